@@ -1,0 +1,47 @@
+#pragma once
+// The physics of the bench: path lengths from both loudspeakers to the
+// microphone and the test for an interference maximum. Distances are whole
+// centimetres; one bench pixel stands for one centimetre.
+
+#include <cstdint>
+#include <string>
+
+namespace lab {
+
+namespace bench {
+constexpr int32_t kLeftSourceX = 83;   // centre of the left loudspeaker
+constexpr int32_t kRightSourceX = 891; // centre of the right loudspeaker
+constexpr int32_t kSourceY = 100;
+constexpr int32_t kMicrophoneY = 345;  // top edge of the microphone picture
+constexpr int64_t kHeightSquared = (kMicrophoneY - kSourceY) * (kMicrophoneY - kSourceY); // 60025
+constexpr int32_t kMicrophoneMinLeft = 100;
+constexpr int32_t kMicrophoneMaxLeft = 809;
+constexpr int32_t kMicrophoneTopCentre = 33; // from the picture's left edge
+} // namespace bench
+
+struct InterferenceResult {
+    int32_t a = 0;         // left path length, cm
+    int32_t b = 0;         // right path length, cm
+    int32_t d = 0;         // |a - b|
+    bool maximum = false;  // the fraction of d / lambda is below 0.1
+    int32_t order = 0;     // d / lambda, truncated; meaningful at a maximum
+    int32_t amplitude = 0; // lev, or 2 x lev at a maximum
+};
+
+// micLeft is the microphone picture's left edge, not its centre.
+InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev);
+
+// Stores the amplitude to play in both channels.
+void applyInterference(const InterferenceResult &result);
+
+// What the four read-outs show: decimal integers, the order empty when the
+// microphone is not at a maximum.
+struct InterferenceTexts {
+    std::string pathLeft;  // Ed_a
+    std::string pathRight; // Ed_b
+    std::string order;     // Ed_v
+    std::string level;     // Lbl_lev
+};
+InterferenceTexts interferenceTexts(const InterferenceResult &result);
+
+} // namespace lab
