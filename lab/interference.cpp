@@ -3,6 +3,7 @@
 #include "labState.h"
 #include "rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +20,10 @@ int32_t pathLength(int64_t horizontal)
 
 InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev)
 {
+    // The microphone cannot leave the rail; far outside it the path lengths
+    // would not fit the integers they are shown as.
+    micLeft = std::clamp(micLeft, bench::kMicrophoneMinLeft, bench::kMicrophoneMaxLeft);
+
     InterferenceResult r;
     r.a = pathLength(int64_t(micLeft) - bench::kLeftSourceX);
     r.b = pathLength(int64_t(bench::kRightSourceX) - micLeft);
