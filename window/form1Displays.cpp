@@ -1,0 +1,79 @@
+// The two small screens on the generator's picture: the waveform trace and
+// the level meter. Each call redraws its whole screen from the lab state.
+
+#include "labState.h"
+#include "mainUnit.h"
+#include "pictureBox.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QColor kScreenColour(53, 54, 60);
+const QColor kTraceColour(0, 255, 0);
+constexpr int kPenWidth = 2;
+
+QPen displayPen(QColor colour)
+{
+    return QPen(colour, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// Rounds to the nearest integer, exact halves to even.
+int roundToInt(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+} // namespace
+
+void TForm1::Graf()
+{
+    QImage &screen = Img_graf->picture();
+    QPainter painter(&screen);
+    painter.fillRect(screen.rect(), kScreenColour);
+    if (lab::gen_on == 1) {
+        // A sine of fixed height about the centre line; ton / 4000 radians
+        // per pixel, so a higher tone shows shorter waves.
+        painter.setPen(displayPen(kTraceColour));
+        QPoint from(0, 55);
+        for (int i = 1; i <= screen.width() - 2; ++i) {
+            const QPoint to(i, 55 + roundToInt(25 * std::sin(lab::ton / 4000.0 * i)));
+            painter.drawLine(from, to);
+            from = to;
+        }
+    }
+    painter.end();
+    Img_graf->update();
+}
+
+void TForm1::urov()
+{
+    // Drawn off screen and copied in whole.
+    QImage meter(Img_ur->picture().size(), QImage::Format_ARGB32_Premultiplied);
+    meter.fill(kScreenColour);
+    if (lab::gen_on == 1) {
+        QPainter painter(&meter);
+        // One row of four bars per 500 units of amplitude, from the bottom
+        // up, warm yellow drifting to a random shade; 16 rows at most keep
+        // every component within 0-255.
+        const int rows = roundToInt(lab::ch_amp[lab::kLeft].load() / 500.0);
+        int r = 255, g = 220, b = 120;
+        int y = 92;
+        for (int row = 0; row < rows; ++row) {
+            painter.setPen(displayPen(QColor(r, g, b)));
+            for (int x = 25; x <= 70; x += 15)
+                painter.drawLine(x, y, x + 10, y);
+            y -= 4;
+            r -= random.below(10);
+            g -= random.below(10);
+            b += random.below(10);
+        }
+    }
+    QPainter copy(&Img_ur->picture());
+    copy.setCompositionMode(QPainter::CompositionMode_Source);
+    copy.drawImage(0, 0, meter);
+    copy.end();
+    Img_ur->update();
+}

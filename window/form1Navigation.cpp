@@ -1,0 +1,51 @@
+// The strip under the pages: three page buttons, the calculator and
+// "Закрыть", visible on every page.
+
+#include "formControls.h"
+#include "mainUnit.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr int kStripTop = 632;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonHeight = 25;
+
+constexpr ButtonSpec kNavigationButtons[] = {
+    {"Button4", {5, kStripTop, kButtonWidth, kButtonHeight}, "Заставка", kArial16},
+    {"Button1", {141, kStripTop, kButtonWidth, kButtonHeight}, "Ход работы", kArial16},
+    {"Button2", {277, kStripTop, kButtonWidth, kButtonHeight}, "Эксперимент", kArial16},
+    {"Button3", {413, kStripTop, kButtonWidth, kButtonHeight}, "Калькулятор", kArial16},
+    {"Button5", {840, kStripTop, kButtonWidth, kButtonHeight}, "Закрыть", kArial16},
+};
+
+} // namespace
+
+void TForm1::buildNavigation()
+{
+    for (const ButtonSpec &spec : kNavigationButtons)
+        addButton(this, spec);
+}
+
+void TForm1::showPage(QFrame *page)
+{
+    for (QFrame *each : {P1, P2, P3})
+        each->setVisible(each == page);
+}
+
+void TForm1::Button4Click()
+{
+    random.seedFromClock();
+    showPage(P1);
+}
+
+void TForm1::Button1Click()
+{
+    showPage(P2);
+}
+
+void TForm1::Button2Click()
+{
+    showPage(P3);
+}

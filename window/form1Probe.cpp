@@ -1,0 +1,89 @@
+// The microphone on its rail: dragged left and right, and while the
+// generator is on, joined to both loudspeakers by red rays, with the maximum
+// test and the level meter redone at every move.
+
+#include "benchRays.h"
+#include "interference.h"
+#include "labState.h"
+#include "mainUnit.h"
+#include "pictureBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+using namespace lab::bench;
+
+QLine leftRay(int x)
+{
+    return QLine(kLeftSourceX, kSourceY, x, kMicrophoneY);
+}
+
+QLine rightRay(int x)
+{
+    return QLine(kRightSourceX, kSourceY, x, kMicrophoneY);
+}
+
+} // namespace
+
+void TForm1::Img_polzMouseDown(QPoint position)
+{
+    lab::dragging = 1;
+    lab::press_x = position.x();
+    if (lab::gen_on != 1)
+        return;
+    // The rays have a layer of their own that always draws in not-xor mode,
+    // so no pen mode of the bench needs saving. A drag whose release never
+    // came (the page changed under it) must not leave its rays behind.
+    rays->clear();
+    lab::ray_x = lab::prev_ray_x = Img_polz->x() + kMicrophoneTopCentre;
+    rays->drawLine(leftRay(lab::prev_ray_x));
+    rays->drawLine(rightRay(lab::prev_ray_x));
+}
+
+void TForm1::Img_polzMouseMove(QPoint position)
+{
+    if (lab::dragging != 1)
+        return;
+    const int left = Img_polz->x();
+    if (left < kMicrophoneMinLeft || left > kMicrophoneMaxLeft)
+        return;
+    const int newLeft = std::clamp(left + position.x() - lab::press_x, kMicrophoneMinLeft, kMicrophoneMaxLeft);
+    Img_polz->move(newLeft, Img_polz->y());
+    if (lab::gen_on != 1)
+        return;
+
+    // Drawing the shown rays again takes them away; the new ones go to where
+    // the microphone stood at the previous move, so they trail it by one.
+    rays->drawLine(leftRay(lab::prev_ray_x));
+    rays->drawLine(leftRay(lab::ray_x));
+    rays->drawLine(rightRay(lab::prev_ray_x));
+    rays->drawLine(rightRay(lab::ray_x));
+    lab::prev_ray_x = lab::ray_x;
+    lab::ray_x = newLeft + kMicrophoneTopCentre;
+
+    reson();
+    urov();
+}
+
+void TForm1::Img_polzMouseUp(QPoint)
+{
+    lab::dragging = 0;
+    // Leaves the bench clean, even where the generator was switched on or
+    // off during the drag and the rays shown are not the ones last drawn.
+    rays->clear();
+}
+
+void TForm1::reson()
+{
+    const lab::InterferenceResult result = lab::evaluateInterference(Img_polz->x(), lab::lambda_cm, lab::lev);
+    lab::applyInterference(result);
+    const lab::InterferenceTexts texts = lab::interferenceTexts(result);
+    Ed_a->setText(QString::fromStdString(texts.pathLeft));
+    Ed_b->setText(QString::fromStdString(texts.pathRight));
+    Ed_v->setText(QString::fromStdString(texts.order));
+    Lbl_lev->setText(QString::fromStdString(texts.level));
+}

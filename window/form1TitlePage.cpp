@@ -1,0 +1,34 @@
+// Page P1, the title page: "Лабораторная работа" at the top left and, lower
+// down, a frame holding the wave diagram and the title lettering.
+
+#include "formControls.h"
+#include "mainUnit.h"
+#include "pictureBox.h"
+#include "pictureResources.h"
+#include "rectangleShape.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+void TForm1::buildTitlePage()
+{
+    addLabel(P1, {"Label1", {144, 16, 215, 24}, "Лабораторная работа", kArial21, AutoSize});
+
+    auto *box = new QGroupBox(P1);
+    box->setObjectName("GroupBox2");
+    box->setGeometry(8, 104, 977, 385);
+    box->setFlat(true);
+
+    // The frame keeps a white margin of 5 px around the wave diagram.
+    auto *frame = new RectangleShape(palette().color(QPalette::Highlight), 1, box);
+    frame->setObjectName("Shape1");
+    frame->setGeometry(32, 8, 510, 149);
+
+    auto *lettering = new PictureBox(assets::titlePicture, box);
+    lettering->setObjectName("Image1");
+    lettering->move(552, 10);
+
+    auto *waves = new PictureBox(assets::wavesPicture, box);
+    waves->setObjectName("Image2");
+    waves->move(37, 13);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The lab's one window, Form1: a title page, a page of theory and working
+// procedure, and the experiment bench, with the navigation buttons beneath.
+// Its handlers change the lab state (lab/labState.h) and redraw what they
+// affect. The code is split by concern:
+//   form1Window.cpp      the window itself, stacking, tab order and wiring
+//   form1TitlePage.cpp   page P1
+//   form1ProcedurePage.cpp  page P2 and its texts
+//   form1Bench.cpp       the bench on page P3
+//   form1AnswerBox.cpp   the answer fields under the bench, their rules
+//   form1Navigation.cpp  the buttons under the pages and the page changes
+//   form1Displays.cpp    the generator's trace and level meter
+//   form1Probe.cpp       the microphone drag and the maximum test
+//   form1Generator.cpp   start-up, shut-down and the generator's buttons
+
+#include "clockRandom.h"
+
+#include <QWidget>
+
+class BenchRays;
+class PictureBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The generator's displays, drawn from the lab state.
+    void Graf();
+    void urov();
+    // The maximum test at the microphone's position, shown in the read-outs.
+    void reson();
+
+public slots:
+    void Button4Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+
+    void Button8Click();
+    void Button12Click();
+    void Button11Click();
+    void Button13Click();
+    void Button14Click();
+    void Button9Click();
+    void Button10Click();
+    void Button15Click();
+    void Button16Click();
+
+    void Button6Click();
+    void Button7Click();
+
+    // Each takes the typed character's 8-bit code and sets it to the
+    // character to insert, or to 0 to insert nothing.
+    void Ed_aKeyPress(char &key);
+    void Ed_bKeyPress(char &key);
+    void Ed_vKeyPress(char &key);
+    void Ed_oKeyPress(char &key);
+
+    void Img_polzMouseDown(QPoint position);
+    void Img_polzMouseMove(QPoint position);
+    void Img_polzMouseUp(QPoint position);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+
+    void setWindowProperties();
+    void buildNavigation();
+    void buildTitlePage();
+    void buildProcedurePage();
+    void buildBench();
+    void buildAnswerBox();
+    void arrangeTabOrder();
+    void wireHandlers();
+    void showPage(QFrame *page);
+    void filterAnswerKey(QLineEdit *edit, char &key);
+
+    QFrame *P1 = nullptr;
+    QFrame *P2 = nullptr;
+    QFrame *P3 = nullptr;
+
+    QGroupBox *GroupBox3 = nullptr;
+    PictureBox *Img_graf = nullptr;
+    PictureBox *Img_ur = nullptr;
+    PictureBox *Img_polz = nullptr;
+    QLabel *Lbl_ton = nullptr;
+    QLabel *Lbl_lev = nullptr;
+    QPushButton *Button8 = nullptr;
+    BenchRays *rays = nullptr;
+
+    QLineEdit *Ed_a = nullptr;
+    QLineEdit *Ed_b = nullptr;
+    QLineEdit *Ed_v = nullptr;
+    QLineEdit *Ed_o = nullptr;
+    QLabel *Lbl_prov = nullptr;
+
+    ClockRandom random;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// An image control: shows its picture at the picture's own size from the
+// top-left corner, without stretching. The picture persists: code may draw
+// into it and then call update(), and the control repaints it by itself.
+// Transparent parts of the picture let the parent show through.
+
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Shows the picture stored at resourcePath, sized to it.
+    PictureBox(const QString &resourcePath, QWidget *parent);
+    // A drawing surface of the given size that shows nothing until drawn into.
+    PictureBox(QSize surface, QWidget *parent);
+
+    QImage &picture() { return m_picture; }
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    // Mouse X and Y relative to the control; the press grabs the mouse until
+    // the release, so moves and the release arrive here even off the control.
+    void mouseDown(QPoint position);
+    void mouseMove(QPoint position);
+    void mouseUp(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+};
