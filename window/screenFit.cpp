@@ -1,22 +1,29 @@
 #include "screenFit.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
+
+namespace {
+
+// The frame around the client area, once the window is shown.
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+} // namespace
 
 ScreenFit::ScreenFit(QWidget &window)
     : m_window(window)
 {
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    window.winId(); // creates the native window, so its frame may be known
-    const QMargins frame = window.windowHandle()->frameMargins();
-    const QSize outer = window.size().grownBy(frame);
-
-    if (outer.width() <= available.width() && outer.height() <= available.height()) {
-        window.move(available.center() - QRect(QPoint(), outer).center());
+    const QRect available = window.screen()->availableGeometry();
+    // The frame is not known before the window is first shown, so the size
+    // is judged by the client area and the window placed once shown.
+    if (window.width() <= available.width() && window.height() <= available.height()) {
         window.show();
+        window.move(window.pos() + available.center() - window.frameGeometry().center());
         return;
     }
 
@@ -24,8 +31,9 @@ ScreenFit::ScreenFit(QWidget &window)
     m_frame->setWindowTitle(window.windowTitle());
     m_frame->setWindowIcon(window.windowIcon());
     m_frame->setWidget(&window); // the frame now holds the window as a child
-    m_frame->setGeometry(available);
-    m_frame->showMaximized();
+    m_frame->show();
+    m_frame->resize(available.size().shrunkBy(frameMargins(*m_frame)));
+    m_frame->move(available.topLeft());
 }
 
 ScreenFit::~ScreenFit()

@@ -1,0 +1,246 @@
+// The microphone dragged along its rail: the picture follows the mouse
+// within the rail's ends; with the generator on, the red rays follow it one
+// move behind, the path lengths, the order of a maximum and the level are
+// shown, and the meter is redrawn; with it off only the picture moves.
+
+#include "benchRays.h"
+#include "pictureBox.h"
+#include "windowFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+class ProbeTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->Button2Click();
+        microphone = control<PictureBox>("Img_polz");
+        bench = control("GroupBox3");
+    }
+
+    // The mouse at a point of the bench; the microphone picture gets it
+    // relative to where it stands at that moment, as under a mouse grab.
+    void mouse(QEvent::Type type, QPoint onBench)
+    {
+        const QPointF global = bench->mapToGlobal(QPointF(onBench));
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, microphone->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(microphone, &event);
+    }
+    // Presses on the microphone's grille, the given distance right of its left edge.
+    void press(int intoPicture = 30) { mouse(QEvent::MouseButtonPress, {microphone->x() + intoPicture, 380}); }
+    void moveTo(int benchX) { mouse(QEvent::MouseMove, {benchX, 380}); }
+    void release(int benchX) { mouse(QEvent::MouseButtonRelease, {benchX, 380}); }
+
+    QImage benchShot() const { return screenshot().copy(QRect(bench->mapTo(form.get(), QPoint()), bench->size())); }
+    std::string text(const char *name) const
+    {
+        if (auto *edit = form->findChild<QLineEdit *>(name))
+            return edit->text().toStdString();
+        return control<QLabel>(name)->text().toStdString();
+    }
+
+    PictureBox *microphone = nullptr;
+    QWidget *bench = nullptr;
+};
+
+// The distance from point p to the segment of the line.
+double distance(QPoint p, QLine line)
+{
+    const QPointF a = line.p1(), b = line.p2(), d = b - a;
+    const double t = std::clamp(QPointF::dotProduct(QPointF(p) - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    const QPointF nearest = a + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// What the not-xor pen turns a pixel into: the inverse of red xor the pixel.
+QRgb notXorRed(QRgb under)
+{
+    return qRgb(qRed(under), 255 - qGreen(under), 255 - qBlue(under));
+}
+
+struct Difference {
+    int changed = 0;
+    int offTheRays = 0;     // changed pixels farther than the pen from every ray
+    int notInverted = 0;    // changed pixels that are not the not-xor of the plain bench
+    int onButtons = 0;      // changed pixels inside a generator button
+};
+
+// Compares a bench grab with a plain one, the rays drawn to ray x, outside
+// the rectangles to skip.
+Difference compare(const QImage &withRays, const QImage &plain, int rayX, const QList<QRect> &skip,
+                   const QList<QRect> &buttons)
+{
+    const QLine rays[] = {QLine(83, 100, rayX, 345), QLine(891, 100, rayX, 345)};
+    Difference d;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QPoint p(x, y);
+            if (withRays.pixel(p) == plain.pixel(p) || std::any_of(skip.begin(), skip.end(), [&](QRect r) { return r.contains(p); }))
+                continue;
+            ++d.changed;
+            d.offTheRays += std::min(distance(p, rays[0]), distance(p, rays[1])) > 2.0;
+            d.notInverted += withRays.pixel(p) != notXorRed(plain.pixel(p));
+            d.onButtons += std::any_of(buttons.begin(), buttons.end(), [&](QRect r) { return r.contains(p); });
+        }
+    return d;
+}
+
+TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
+{
+    lab::gen_on = 1;
+    lab::setBothAmplitudes(lab::lev);
+    QList<QRect> buttons;
+    for (const QPushButton *button : bench->findChildren<QPushButton *>())
+        buttons << button->geometry();
+    const QImage plain = benchShot();
+
+    // Pressed: rays to the top centre of the microphone at 100.
+    press();
+    Difference d = compare(benchShot(), plain, 133, {}, buttons);
+    EXPECT_GT(d.changed, 800);
+    EXPECT_EQ(d.offTheRays, 0);
+    EXPECT_EQ(d.notInverted, 0);
+    EXPECT_EQ(d.onButtons, 0);
+
+    // The first move leaves them where they were; the second brings them to
+    // where the first move put the microphone.
+    moveTo(130 + 387);
+    EXPECT_EQ(microphone->x(), 487);
+    EXPECT_EQ(lab::ray_x, 520);
+    EXPECT_EQ(lab::prev_ray_x, 133);
+    moveTo(130 + 400);
+    EXPECT_EQ(microphone->x(), 500);
+    // The moves redraw the meter and the level read-out, and move the picture.
+    const QList<QRect> skip = {control("Img_ur")->geometry(), control("Lbl_lev")->geometry(),
+                               QRect(100, 345, 67, 177), QRect(487, 345, 67, 177), QRect(500, 345, 67, 177)};
+    d = compare(benchShot(), plain, 520, skip, buttons);
+    EXPECT_GT(d.changed, 800);
+    EXPECT_EQ(d.offTheRays, 0);
+    EXPECT_EQ(d.notInverted, 0);
+    EXPECT_EQ(d.onButtons, 0);
+
+    release(130 + 400);
+    EXPECT_EQ(lab::dragging, 0);
+    EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
+    EXPECT_EQ(compare(benchShot(), plain, 520, skip, buttons).changed, 0);
+}
+
+TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMeter)
+{
+    struct Case {
+        int left;
+        const char *a, *b, *order, *level;
+    };
+    // At level 1000 and 400 Hz (83 cm).
+    const Case cases[] = {
+        {487, "472", "472", "0", "2000"},
+        {488, "473", "472", "0", "2000"},
+        {809, "766", "258", "", "1000"},
+        {100, "246", "828", "7", "2000"},
+    };
+    lab::gen_on = 1;
+    press();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.left);
+        moveTo(c.left + 30);
+        ASSERT_EQ(microphone->x(), c.left);
+        EXPECT_EQ(text("Ed_a"), c.a);
+        EXPECT_EQ(text("Ed_b"), c.b);
+        EXPECT_EQ(text("Ed_v"), c.order);
+        EXPECT_EQ(text("Lbl_lev"), c.level);
+        EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), std::stoi(c.level));
+        EXPECT_EQ(lab::ch_amp[lab::kRight].load(), std::stoi(c.level));
+        // The meter now shows one row per 500 units.
+        const QImage meter = control<PictureBox>("Img_ur")->picture();
+        const int rows = std::stoi(c.level) / 500;
+        EXPECT_NE(meter.pixel(30, 92 - 4 * (rows - 1)) | 0xff000000, qRgb(53, 54, 60));
+        EXPECT_EQ(meter.pixel(30, 92 - 4 * rows) | 0xff000000, qRgb(53, 54, 60));
+    }
+    release(130);
+}
+
+TEST_F(ProbeTest, WithTheGeneratorOffOnlyThePictureMoves)
+{
+    form->findChild<QLineEdit *>("Ed_a")->setText("12");
+    lab::setBothAmplitudes(1000);
+    const QImage plain = benchShot();
+    press();
+    moveTo(130 + 200);
+    moveTo(130 + 387);
+    EXPECT_EQ(microphone->x(), 487);
+    EXPECT_EQ(text("Ed_a"), "12");
+    EXPECT_EQ(text("Ed_b"), "");
+    EXPECT_EQ(text("Ed_v"), "");
+    EXPECT_EQ(text("Lbl_lev"), "1000");
+    EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), 1000);
+    EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
+    const QList<QRect> microphones = {QRect(100, 345, 67, 177), QRect(487, 345, 67, 177)};
+    EXPECT_EQ(compare(benchShot(), plain, 520, microphones, {}).changed, 0);
+    release(130 + 387);
+    EXPECT_EQ(lab::dragging, 0);
+}
+
+TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
+{
+    struct Case {
+        std::vector<int> mouseXs; // where the mouse goes after the press at 130
+        int left;
+    };
+    const Case cases[] = {
+        {{2000}, 809},
+        {{-500}, 100},
+        {{500, -500}, 100},
+        {{2000, 789}, 759}, // back over the picture, 20 px left of where it was pressed
+        {{180}, 150},
+    };
+    for (bool generatorOn : {false, true}) {
+        lab::gen_on = generatorOn;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.left);
+            microphone->move(100, 345);
+            press();
+            for (int x : c.mouseXs)
+                moveTo(x);
+            EXPECT_EQ(microphone->x(), c.left);
+            EXPECT_EQ(microphone->y(), 345);
+            release(c.mouseXs.back());
+        }
+    }
+}
+
+TEST_F(ProbeTest, MovesWithoutAPressAreIgnored)
+{
+    lab::gen_on = 1;
+    moveTo(400);
+    EXPECT_EQ(microphone->x(), 100);
+    EXPECT_EQ(text("Ed_a"), "");
+    EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
+}
+
+TEST(BenchRays, ALineDrawnTwiceIsGone)
+{
+    QWidget bench;
+    bench.resize(200, 100);
+    BenchRays rays(&bench);
+    const QLine a(0, 0, 100, 50), b(10, 90, 190, 10);
+    rays.drawLine(a);
+    rays.drawLine(b);
+    rays.drawLine(a);
+    EXPECT_EQ(rays.shownLines(), QList<QLine>{b});
+    rays.clear();
+    EXPECT_TRUE(rays.shownLines().isEmpty());
+}
+
+} // namespace
