@@ -2,16 +2,32 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 const QColor kRayColour(255, 0, 0);
 constexpr int kRayWidth = 2;
 
-QRect area(QLine line)
+// The pixels near the line, as a chain of small boxes along it, so that
+// taking a ray away repaints only the strip it covered and not the whole
+// rectangle it spans.
+QRegion area(QLine line)
 {
-    const int margin = kRayWidth;
-    return QRect(line.p1(), line.p2()).normalized().adjusted(-margin, -margin, margin, margin);
+    constexpr int kStep = 32;
+    constexpr int kMargin = kRayWidth + 1;
+    const int steps = std::max(std::abs(line.dx()), std::abs(line.dy())) / kStep + 1;
+    QRegion region;
+    QPoint from = line.p1();
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint to = line.p1() + (line.p2() - line.p1()) * i / steps;
+        region += QRect(from, to).normalized().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        from = to;
+    }
+    return region;
 }
 
 } // namespace
@@ -47,7 +63,7 @@ void BenchRays::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(kRayColour, kRayWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kRayColour, kRayWidth));
     for (const QLine &line : std::as_const(m_shown))
         painter.drawLine(line);
 }

@@ -8,7 +8,6 @@
 #include "mainUnit.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +35,7 @@ constexpr ButtonSpec kAnswerButtons[] = {
 
 void TForm1::buildAnswerBox()
 {
-    auto *box = new QGroupBox(P3);
-    box->setObjectName("GroupBox4");
-    box->setGeometry(8, 504, 977, 105);
+    QWidget *box = addGroupBox(P3, "GroupBox4", {8, 504, 977, 105}, GroupBox::Frame::Etched);
 
     for (const LabelSpec &spec : kAnswerLabels)
         addLabel(box, spec);

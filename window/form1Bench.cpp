@@ -11,7 +11,6 @@
 #include "sunkenBevel.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,9 +77,7 @@ PictureBox *addSurface(QWidget *bench, const char *name, QRect geometry)
 void TForm1::buildBench()
 {
     addLabel(P3, {"Lbl_otv", {674, 484, 4, 18}, "", kArial16BoldItalic, AutoSize});
-    GroupBox3 = new QGroupBox(P3);
-    GroupBox3->setObjectName("GroupBox3");
-    GroupBox3->setGeometry(8, 8, 976, 490);
+    GroupBox3 = addGroupBox(P3, "GroupBox3", {8, 8, 976, 490}, GroupBox::Frame::Etched);
 
     // The loudspeaker photograph is opaque, white background included.
     addPicture(GroupBox3, "Img_din", assets::loudspeakerPicture, {8, 8});

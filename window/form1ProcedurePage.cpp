@@ -4,7 +4,6 @@
 #include "mainUnit.h"
 
 #include <QFrame>
-#include <QGroupBox>
 
 namespace {
 
@@ -39,10 +38,7 @@ const char kProcedure[] =
 
 void TForm1::buildProcedurePage()
 {
-    auto *box = new QGroupBox(P2);
-    box->setObjectName("GroupBox1");
-    box->setGeometry(8, 8, 976, 490);
-    box->setFlat(true);
+    QWidget *box = addGroupBox(P2, "GroupBox1", {8, 8, 976, 490}, GroupBox::Frame::Flat);
 
     addLabel(box, {"Label9", {16, 16, 900, 257}, kTheory, kArial16Bold, WordWrap});
     addLabel(box, {"Label10", {16, 272, 900, 217}, kProcedure, kArial16Bold, WordWrap});

@@ -8,16 +8,12 @@
 #include "rectangleShape.h"
 
 #include <QFrame>
-#include <QGroupBox>
 
 void TForm1::buildTitlePage()
 {
     addLabel(P1, {"Label1", {144, 16, 215, 24}, "Лабораторная работа", kArial21, AutoSize});
 
-    auto *box = new QGroupBox(P1);
-    box->setObjectName("GroupBox2");
-    box->setGeometry(8, 104, 977, 385);
-    box->setFlat(true);
+    QWidget *box = addGroupBox(P1, "GroupBox2", {8, 104, 977, 385}, GroupBox::Frame::Flat);
 
     // The frame keeps a white margin of 5 px around the wave diagram.
     auto *frame = new RectangleShape(palette().color(QPalette::Highlight), 1, box);

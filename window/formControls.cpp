@@ -13,6 +13,14 @@ QFont arialFont(FontSpec spec)
     return font;
 }
 
+GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBox::Frame frame)
+{
+    auto *box = new GroupBox(frame, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
 QLabel *addLabel(QWidget *parent, const LabelSpec &spec)
 {
     auto *label = new QLabel(parent);

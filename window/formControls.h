@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QRect>
 
+#include "groupBox.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,7 @@ struct ButtonSpec {
     FontSpec font;
 };
 
+GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBox::Frame frame);
 QLabel *addLabel(QWidget *parent, const LabelSpec &spec);
 QPushButton *addButton(QWidget *parent, const ButtonSpec &spec);
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec font);

@@ -20,7 +20,6 @@
 class BenchRays;
 class PictureBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,7 +91,7 @@ private:
     QFrame *P2 = nullptr;
     QFrame *P3 = nullptr;
 
-    QGroupBox *GroupBox3 = nullptr;
+    QWidget *GroupBox3 = nullptr;
     PictureBox *Img_graf = nullptr;
     PictureBox *Img_ur = nullptr;
     PictureBox *Img_polz = nullptr;

@@ -3,11 +3,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+bool fullyOpaque(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+} // namespace
+
 PictureBox::PictureBox(const QString &resourcePath, QWidget *parent)
     : QWidget(parent)
     , m_picture(QImage(resourcePath).convertToFormat(QImage::Format_ARGB32_Premultiplied))
 {
     resize(m_picture.size());
+    // An opaque picture covers what lies beneath it, which then need not be
+    // painted first; it is also copied faster without an alpha channel.
+    if (fullyOpaque(m_picture)) {
+        m_picture.convertTo(QImage::Format_RGB32);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 }
 
 PictureBox::PictureBox(QSize surface, QWidget *parent)

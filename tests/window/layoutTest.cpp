@@ -40,18 +40,18 @@ const ControlRow kControls[] = {
     {"P3", "QFrame", "Form1", {0, 0, 992, 617}, "", kNoFont},
 
     {"Label1", "QLabel", "P1", {144, 16, 215, 24}, "Лабораторная работа", kArial21, true},
-    {"GroupBox2", "QGroupBox", "P1", {8, 104, 977, 385}, "", kNoFont},
+    {"GroupBox2", "GroupBox", "P1", {8, 104, 977, 385}, "", kNoFont},
     {"Shape1", "RectangleShape", "GroupBox2", {32, 8, 510, 149}, "", kNoFont},
     {"Image1", "PictureBox", "GroupBox2", {552, 10, 293, 80}, "", kNoFont},
     {"Image2", "PictureBox", "GroupBox2", {37, 13, 500, 139}, "", kNoFont},
 
-    {"GroupBox1", "QGroupBox", "P2", {8, 8, 976, 490}, "", kNoFont},
+    {"GroupBox1", "GroupBox", "P2", {8, 8, 976, 490}, "", kNoFont},
     {"Label9", "QLabel", "GroupBox1", {16, 16, 900, 257}, nullptr, kArial16Bold},
     {"Label10", "QLabel", "GroupBox1", {16, 272, 900, 217}, nullptr, kArial16Bold},
 
     {"Lbl_otv", "QLabel", "P3", {674, 484, 4, 18}, "", kArial16BoldItalic, true},
-    {"GroupBox3", "QGroupBox", "P3", {8, 8, 976, 490}, "", kNoFont},
-    {"GroupBox4", "QGroupBox", "P3", {8, 504, 977, 105}, "", kNoFont},
+    {"GroupBox3", "GroupBox", "P3", {8, 8, 976, 490}, "", kNoFont},
+    {"GroupBox4", "GroupBox", "P3", {8, 504, 977, 105}, "", kNoFont},
 
     {"Img_din", "PictureBox", "GroupBox3", {8, 8, 150, 150}, "", kNoFont},
     {"Img_gen", "PictureBox", "GroupBox3", {313, 8, 350, 190}, "", kNoFont},

@@ -1,0 +1,85 @@
+// The cost of one microphone move with the generator on: the maximum test,
+// the level meter, the rays and the repaint of the window they cause, on the
+// offscreen platform (target: under 1 ms). The counter "paints" is the number of times the bench
+// was repainted per move, to show the repaint is part of what is timed.
+
+#include "labState.h"
+#include "mainUnit.h"
+#include "pictureBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void send(QWidget *target, QEvent::Type type, QPointF global)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void MicrophoneMove(benchmark::State &state)
+{
+    lab::resetLabState();
+    lab::gen_on = state.range(0);
+    lab::setBothAmplitudes(lab::lev);
+    TForm1 form;
+    form.show();
+    form.Button2Click();
+    QApplication::processEvents();
+
+    auto *microphone = form.findChild<PictureBox *>("Img_polz");
+    QWidget *bench = microphone->parentWidget();
+    PaintCounter counter;
+    bench->findChild<QWidget *>("BenchRays")->installEventFilter(&counter);
+
+    const auto onBench = [bench](int x) { return bench->mapToGlobal(QPointF(x, 380)); };
+
+    send(microphone, QEvent::MouseButtonPress, onBench(130));
+
+    int x = 130, step = 7;
+    for (auto _ : state) {
+        // Back and forth along the whole rail.
+        if (x + step > 830 || x + step < 130)
+            step = -step;
+        x += step;
+        send(microphone, QEvent::MouseMove, onBench(x));
+        QApplication::processEvents();
+    }
+    send(microphone, QEvent::MouseButtonRelease, onBench(x));
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+// With the generator off only the picture moves, for comparison.
+BENCHMARK(MicrophoneMove)->Unit(benchmark::kMicrosecond)->ArgName("generator")->Arg(1)->Arg(0);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
