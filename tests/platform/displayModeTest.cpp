@@ -12,6 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace platform {
+void PrintTo(const ScreenSize &size, std::ostream *os)
+{
+    *os << size.width << "x" << size.height;
+}
+} // namespace platform
+
 namespace {
 
 using platform::ScreenSize;
@@ -77,7 +84,7 @@ TEST_F(XrandrOnTestDisplay, ASizeWithoutAModeFailsAndLeavesTheMode)
     ASSERT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
     const ScreenSize unknown[] = {{1000, 700}, {1024, 767}, {768, 1024}, {0, 0}, {0, 768}, {65535, 65535}};
     for (const ScreenSize size : unknown) {
-        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        SCOPED_TRACE(testing::PrintToString(size));
         EXPECT_FALSE(platform::SetScreenMode(size.width, size.height));
         expectSize(kLabSize);
     }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct DisplaySize {
     int width = 0;
     int height = 0;
     friend bool operator==(const DisplaySize &, const DisplaySize &) = default;
+    friend std::ostream &operator<<(std::ostream &os, const DisplaySize &s)
+    {
+        return os << s.width << "x" << s.height;
+    }
 };
 
 class TestDisplay {
