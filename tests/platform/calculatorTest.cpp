@@ -11,7 +11,6 @@
 #include <QThread>
 #include <QElapsedTimer>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
