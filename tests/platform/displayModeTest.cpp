@@ -7,6 +7,7 @@
 #include "realService.h"
 #include "testDisplay.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -105,6 +106,65 @@ TEST_F(XrandrOnTestDisplay, AChangeIsCompleteWhenSetSizeReturns)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     expectSize(kLabSize);
+}
+
+// A second monitor to the right of the first: the dummy driver connects an
+// output once it is given a mode.
+class XrandrWithTwoMonitors : public XrandrOnTestDisplay {
+protected:
+    void SetUp() override
+    {
+        XrandrOnTestDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *mode : {"1024x768", "800x600"})
+            ASSERT_TRUE(xrandr({"--addmode", "DUMMY1", mode}));
+        ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"}));
+    }
+    void TearDown() override
+    {
+        if (display_ && display_->answers()) {
+            xrandr({"--output", "DUMMY1", "--off"});
+            xrandr({"--output", "DUMMY0", "--primary"});
+        }
+        XrandrOnTestDisplay::TearDown();
+    }
+
+    bool xrandr(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), "xrandr");
+        return testsupport::runCommand(arguments, display_->environment()).succeeded();
+    }
+    std::string xrandrReport() const
+    {
+        return testsupport::runCommand({"xrandr", "--current"}, display_->environment()).output;
+    }
+};
+
+TEST_F(XrandrWithTwoMonitors, TheOtherMonitorKeepsItsModeAndPlace)
+{
+    ASSERT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
+    EXPECT_EQ(platform::currentScreenSize(), kLabSize);
+    EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 768}));
+    EXPECT_THAT(xrandrReport(), testing::HasSubstr("DUMMY1 connected 1024x768+1280+0"));
+
+    ASSERT_TRUE(platform::SetScreenMode(kStartSize.width, kStartSize.height));
+    EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 1024}));
+    EXPECT_THAT(xrandrReport(), testing::HasSubstr("DUMMY0 connected primary 1280x1024+0+0"));
+}
+
+TEST_F(XrandrWithTwoMonitors, ThePrimaryOutputIsTheOneUsed)
+{
+    ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--primary"}));
+    EXPECT_EQ(platform::currentScreenSize(), kLabSize);
+
+    ASSERT_TRUE(platform::SetScreenMode(800, 600));
+    const std::string report = xrandrReport();
+    EXPECT_THAT(report, testing::HasSubstr("DUMMY1 connected primary 800x600+1280+0"));
+    EXPECT_THAT(report, testing::HasSubstr("DUMMY0 connected 1280x1024+0+0"));
+
+    ASSERT_TRUE(xrandr({"--noprimary"}));
+    EXPECT_EQ(platform::currentScreenSize(), kStartSize) << "without a primary, the first connected";
 }
 
 } // namespace
