@@ -1,0 +1,60 @@
+#include "canvas.h"
+
+#include <QTransform>
+
+#include <algorithm>
+
+namespace pictures {
+
+QImage blankPicture(QSize size, QColor background)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(background);
+    return picture;
+}
+
+QImage storedPicture(const QImage &painted, bool hasTransparency)
+{
+    return painted.convertToFormat(hasTransparency ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+QFont letteringFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+static QPainterPath rawText(const QString &text, const QFont &font)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path;
+}
+
+QPainterPath textFilling(const QString &text, const QFont &font, const QRectF &box)
+{
+    const QPainterPath path = rawText(text, font);
+    const QRectF ink = path.boundingRect();
+    QTransform fit;
+    fit.translate(box.left(), box.top());
+    fit.scale(box.width() / ink.width(), box.height() / ink.height());
+    fit.translate(-ink.left(), -ink.top());
+    return fit.map(path);
+}
+
+QPainterPath textSpanningRows(const QString &text, const QFont &font, const QRectF &box)
+{
+    const QPainterPath path = rawText(text, font);
+    const QRectF ink = path.boundingRect();
+    const qreal scale = box.height() / ink.height();
+    const qreal squeeze = std::min(1.0, box.width() / (ink.width() * scale));
+    QTransform fit;
+    fit.translate(box.left(), box.top());
+    fit.scale(scale * squeeze, scale);
+    fit.translate(-ink.left(), -ink.top());
+    return fit.map(path);
+}
+
+} // namespace pictures
