@@ -44,7 +44,7 @@ QPainterPath textFilling(const QString &text, const QFont &font, const QRectF &b
     return fit.map(path);
 }
 
-QPainterPath textSpanningRows(const QString &text, const QFont &font, const QRectF &box)
+FittedText textSpanningRows(const QString &text, const QFont &font, const QRectF &box)
 {
     const QPainterPath path = rawText(text, font);
     const QRectF ink = path.boundingRect();
@@ -54,7 +54,8 @@ QPainterPath textSpanningRows(const QString &text, const QFont &font, const QRec
     fit.translate(box.left(), box.top());
     fit.scale(scale * squeeze, scale);
     fit.translate(-ink.left(), -ink.top());
-    return fit.map(path);
+    // The raw outline stands on y = 0.
+    return {fit.map(path), fit.map(QPointF(0, 0)).y()};
 }
 
 } // namespace pictures

@@ -27,9 +27,14 @@ QFont letteringFont(int pixelSize, QFont::Weight weight);
 // (horizontally and vertically).
 QPainterPath textFilling(const QString &text, const QFont &font, const QRectF &box);
 
+struct FittedText {
+    QPainterPath outline;
+    qreal baseline; // the row the letters stand on, below it only descenders
+};
+
 // The outline of `text` scaled evenly so that its ink spans the rows of `box`,
 // placed at the box's left edge; narrowed if it would run past the box's
 // right edge.
-QPainterPath textSpanningRows(const QString &text, const QFont &font, const QRectF &box);
+FittedText textSpanningRows(const QString &text, const QFont &font, const QRectF &box);
 
 } // namespace pictures

@@ -73,12 +73,11 @@ void drawTraceScreen(QPainter &painter)
 {
     const QRectF bezel(18, 27, 179, 129);
     painter.setPen(QPen(QColor(120, 120, 124), 1));
-    painter.setBrush(QColor(250, 250, 250));
+    painter.setBrush(Qt::white);
     painter.drawRoundedRect(bezel.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.setPen(QPen(QColor(200, 200, 204), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bezel.adjusted(4.5, 4.5, -4.5, -4.5), 8, 8);
 
+    // A shadow line where the glass sits in the bezel.
+    painter.fillRect(pixels(26, 36, 187, 146), QColor(150, 150, 156));
     painter.fillRect(pixels(27, 37, 186, 145), screenColour);
 }
 

@@ -15,15 +15,16 @@ namespace {
 
 void drawGlossyLine(QPainter &painter, const QString &text, const QRectF &rows)
 {
-    const QPainterPath letters = textSpanningRows(text, letteringFont(40, QFont::Bold), rows);
-    QLinearGradient gloss(0, rows.top(), 0, rows.bottom());
+    const FittedText letters = textSpanningRows(text, letteringFont(40, QFont::Bold), rows);
+    // Shaded from the top of the line to its baseline; descenders stay light.
+    QLinearGradient gloss(0, rows.top(), 0, letters.baseline);
     gloss.setColorAt(0.0, QColor(58, 112, 214));
     gloss.setColorAt(0.48, QColor(8, 28, 132));
     gloss.setColorAt(0.56, QColor(14, 44, 160));
     gloss.setColorAt(1.0, QColor(138, 184, 246));
     painter.setPen(QPen(QColor(6, 18, 92), 0.8));
     painter.setBrush(gloss);
-    painter.drawPath(letters);
+    painter.drawPath(letters.outline);
 }
 
 } // namespace

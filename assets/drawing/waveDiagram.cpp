@@ -77,16 +77,18 @@ void drawCurve(QPainter &painter)
 
 void drawSourceAndArrow(QPainter &painter)
 {
-    painter.setPen(QPen(QColor(120, 0, 0), 1));
-    painter.setBrush(QColor(222, 16, 16));
+    const QColor sourceRed(222, 16, 16);
+    painter.setPen(QPen(sourceRed.darker(160), 1));
+    painter.setBrush(sourceRed);
     painter.drawEllipse(source, 6, 6);
 
     QPainterPath arrowhead;
-    arrowhead.moveTo(16, source.y());
-    arrowhead.lineTo(35.5, source.y() - 8);
+    arrowhead.moveTo(15, source.y());
+    arrowhead.lineTo(36, source.y() - 8);
     arrowhead.lineTo(30, source.y());
-    arrowhead.lineTo(35.5, source.y() + 8);
+    arrowhead.lineTo(36, source.y() + 8);
     arrowhead.closeSubpath();
+    painter.setPen(Qt::NoPen);
     painter.drawPath(arrowhead);
 }
 
