@@ -1,21 +1,22 @@
 #include "canvas.h"
 
+#include <QPainter>
 #include <QTransform>
 
 #include <algorithm>
 
 namespace pictures {
 
-QImage blankPicture(QSize size, QColor background)
+QImage paintedPicture(QSize size, QColor background, const std::function<void(QPainter &)> &paint)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(background);
-    return picture;
-}
-
-QImage storedPicture(const QImage &painted, bool hasTransparency)
-{
-    return painted.convertToFormat(hasTransparency ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    painter.end();
+    const bool transparentParts = background.alpha() < 255;
+    return picture.convertToFormat(transparentParts ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 QFont letteringFont(int pixelSize, QFont::Weight weight)

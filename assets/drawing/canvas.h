@@ -10,15 +10,16 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace pictures {
 
-// A picture of the given size filled with `background`; Qt::transparent
-// leaves it fully transparent.
-QImage blankPicture(QSize size, QColor background);
-
-// The picture as it is stored: 32-bit RGB for an opaque picture, ARGB for one
-// with transparent parts, so that the PNG carries alpha only where needed.
-QImage storedPicture(const QImage &painted, bool hasTransparency);
+// A picture of `size` on `background`, painted by `paint` with antialiasing.
+// On a transparent background it keeps its alpha channel; on an opaque one it
+// is stored as plain RGB, so the PNG carries alpha only where it is needed.
+QImage paintedPicture(QSize size, QColor background, const std::function<void(QPainter &)> &paint);
 
 // Liberation Sans, the face "Arial" resolves to on the target systems.
 QFont letteringFont(int pixelSize, QFont::Weight weight);

@@ -92,17 +92,14 @@ void drawLevelScreen(QPainter &painter)
 
 QImage drawGeneratorFront()
 {
-    QImage picture = blankPicture(pictureSize, Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawCase(painter);
-    drawScrew(painter, QPointF(11, 14));
-    drawScrew(painter, QPointF(338, 14));
-    drawName(painter);
-    drawTraceScreen(painter);
-    drawLevelScreen(painter);
-    painter.end();
-    return storedPicture(picture, false);
+    return paintedPicture(pictureSize, Qt::white, [](QPainter &painter) {
+        drawCase(painter);
+        drawScrew(painter, QPointF(11, 14));
+        drawScrew(painter, QPointF(338, 14));
+        drawName(painter);
+        drawTraceScreen(painter);
+        drawLevelScreen(painter);
+    });
 }
 
 } // namespace pictures

@@ -86,17 +86,14 @@ void drawFrame(QPainter &painter)
 
 QImage drawIcon()
 {
-    QImage picture = blankPicture(QSize(48, 48), Qt::black);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBackground(painter);
-    painter.setClipRect(QRect(2, 2, 44, 44));
-    drawShoulders(painter);
-    drawHead(painter);
-    painter.setClipping(false);
-    drawFrame(painter);
-    painter.end();
-    return storedPicture(picture, false);
+    return paintedPicture(QSize(48, 48), Qt::black, [](QPainter &painter) {
+        drawBackground(painter);
+        painter.setClipRect(QRect(2, 2, 44, 44));
+        drawShoulders(painter);
+        drawHead(painter);
+        painter.setClipping(false);
+        drawFrame(painter);
+    });
 }
 
 } // namespace pictures

@@ -114,15 +114,12 @@ void drawFrameAndCone(QPainter &painter)
 
 QImage drawLoudspeaker()
 {
-    QImage picture = blankPicture(QSize(150, 150), Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBasketLegs(painter);
-    drawMagnet(painter);
-    drawTerminals(painter);
-    drawFrameAndCone(painter);
-    painter.end();
-    return storedPicture(picture, false);
+    return paintedPicture(QSize(150, 150), Qt::white, [](QPainter &painter) {
+        drawBasketLegs(painter);
+        drawMagnet(painter);
+        drawTerminals(painter);
+        drawFrameAndCone(painter);
+    });
 }
 
 } // namespace pictures

@@ -102,14 +102,11 @@ void drawBodyAndStem(QPainter &painter)
 
 QImage drawMicrophone()
 {
-    QImage picture = blankPicture(pictureSize, Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBodyAndStem(painter);
-    drawRing(painter);
-    drawGrille(painter);
-    painter.end();
-    return storedPicture(picture, true);
+    return paintedPicture(pictureSize, Qt::transparent, [](QPainter &painter) {
+        drawBodyAndStem(painter);
+        drawRing(painter);
+        drawGrille(painter);
+    });
 }
 
 } // namespace pictures

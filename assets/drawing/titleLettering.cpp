@@ -31,13 +31,10 @@ void drawGlossyLine(QPainter &painter, const QString &text, const QRectF &rows)
 
 QImage drawTitleLettering()
 {
-    QImage picture = blankPicture(QSize(293, 80), Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawGlossyLine(painter, QStringLiteral("Интерференция"), QRectF(0.5, 0.5, 292, 35));
-    drawGlossyLine(painter, QStringLiteral("звуковых волн"), QRectF(0.5, 51.5, 292, 28));
-    painter.end();
-    return storedPicture(picture, true);
+    return paintedPicture(QSize(293, 80), Qt::transparent, [](QPainter &painter) {
+        drawGlossyLine(painter, QStringLiteral("Интерференция"), QRectF(0.5, 0.5, 292, 35));
+        drawGlossyLine(painter, QStringLiteral("звуковых волн"), QRectF(0.5, 51.5, 292, 28));
+    });
 }
 
 } // namespace pictures

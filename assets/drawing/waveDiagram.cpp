@@ -43,8 +43,9 @@ qreal phaseAt(QPointF point)
     return 2 * std::numbers::pi * emissionAge(point) / period;
 }
 
-void drawRings(QImage &picture)
+QImage rings()
 {
+    QImage picture(pictureSize, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
@@ -56,6 +57,7 @@ void drawRings(QImage &picture)
             line[x] = qRgb(grey, grey, grey);
         }
     }
+    return picture;
 }
 
 void drawCurve(QPainter &painter)
@@ -96,14 +98,11 @@ void drawSourceAndArrow(QPainter &painter)
 
 QImage drawWaveDiagram()
 {
-    QImage picture = blankPicture(pictureSize, Qt::white);
-    drawRings(picture);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawCurve(painter);
-    drawSourceAndArrow(painter);
-    painter.end();
-    return storedPicture(picture, false);
+    return paintedPicture(pictureSize, Qt::white, [](QPainter &painter) {
+        painter.drawImage(0, 0, rings());
+        drawCurve(painter);
+        drawSourceAndArrow(painter);
+    });
 }
 
 } // namespace pictures

@@ -27,11 +27,22 @@ QRect pixels(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-double meanSpacing(const std::vector<double> &positions)
+// The mean distance between neighbouring runs of `columns` left of the
+// source (ahead of it) and right of it (behind it).
+struct Spacings {
+    double ahead = 0;
+    double behind = 0;
+};
+
+Spacings spacingsAroundSource(const std::vector<int> &columns)
 {
-    if (positions.size() < 2)
-        return 0;
-    return (positions.back() - positions.front()) / double(positions.size() - 1);
+    std::vector<double> ahead, behind;
+    for (const double x : runMiddles(columns))
+        (x < 161 ? ahead : behind).push_back(x);
+    const auto mean = [](const std::vector<double> &positions) {
+        return positions.size() < 3 ? 0.0 : (positions.back() - positions.front()) / double(positions.size() - 1);
+    };
+    return {mean(ahead), mean(behind)};
 }
 
 TEST(GeneratorPicture, ScreensAndBandsLieWhereTheControlsAreSet)
@@ -239,26 +250,18 @@ TEST(WavePicture, WavesAreShortAheadOfTheSourceAndLongBehindIt)
     for (int x = 0; x < waves.width(); ++x)
         if (share(waves, pixels(x, 32, x, 35), darkBlue) > 0)
             crestColumns.push_back(x);
-    std::vector<double> crests = runMiddles(crestColumns);
-    std::vector<double> ahead, behind;
-    for (const double x : crests)
-        (x < 161 ? ahead : behind).push_back(x);
-    ASSERT_GE(ahead.size(), 3u);
-    ASSERT_GE(behind.size(), 3u);
-    EXPECT_LT(meanSpacing(ahead) * 1.5, meanSpacing(behind));
+    const Spacings crests = spacingsAroundSource(crestColumns);
+    EXPECT_GT(crests.ahead, 0) << "fewer than three crests left of the source";
+    EXPECT_LT(crests.ahead * 1.5, crests.behind);
 
     // The grey rings along a row above the curve: closer together on the left.
     std::vector<int> greyColumns;
     for (int x = 0; x < waves.width(); ++x)
         if (at(waves, x, 12).lightness() < 215)
             greyColumns.push_back(x);
-    std::vector<double> rings = runMiddles(greyColumns);
-    std::vector<double> left, right;
-    for (const double x : rings)
-        (x < 161 ? left : right).push_back(x);
-    ASSERT_GE(left.size(), 3u);
-    ASSERT_GE(right.size(), 3u);
-    EXPECT_LT(meanSpacing(left) * 1.5, meanSpacing(right));
+    const Spacings rings = spacingsAroundSource(greyColumns);
+    EXPECT_GT(rings.ahead, 0) << "fewer than three rings left of the source";
+    EXPECT_LT(rings.ahead * 1.5, rings.behind);
     // White between the rings.
     EXPECT_GT(share(waves, pixels(0, 0, 499, 20), white), 0.1);
 }
