@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QTransform>
 
@@ -25,6 +26,12 @@ QFont letteringFont(int pixelSize, QFont::Weight weight)
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
+}
+
+bool letteringFontInstalled()
+{
+    const QFont font = letteringFont(16, QFont::Bold);
+    return QFontInfo(font).family() == font.family();
 }
 
 static QPainterPath rawText(const QString &text, const QFont &font)

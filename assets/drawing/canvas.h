@@ -24,6 +24,10 @@ QImage paintedPicture(QSize size, QColor background, const std::function<void(QP
 // Liberation Sans, the face "Arial" resolves to on the target systems.
 QFont letteringFont(int pixelSize, QFont::Weight weight);
 
+// Whether the lettering font is installed (and not replaced by a fallback),
+// so the lettering comes out as committed.
+bool letteringFontInstalled();
+
 // The outline of `text` scaled so that its ink fills `box` exactly
 // (horizontally and vertically).
 QPainterPath textFilling(const QString &text, const QFont &font, const QRectF &box);

@@ -53,6 +53,8 @@ void drawHead(QPainter &painter)
     painter.setPen(Qt::NoPen);
     painter.setBrush(skin.darker(115));
     painter.drawRect(QRectF(21, 26, 6, 8)); // the neck
+    painter.drawEllipse(QPointF(16.2, 20), 1.6, 2.6); // the ears
+    painter.drawEllipse(QPointF(31.8, 20), 1.6, 2.6);
 
     QRadialGradient face(QPointF(22, 18), 12);
     face.setColorAt(0, skin.lighter(110));

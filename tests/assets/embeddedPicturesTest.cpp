@@ -2,6 +2,7 @@
 // them carry transparency, and that the committed files are exactly what the
 // picture generator draws now.
 
+#include "canvas.h"
 #include "pictureResources.h"
 #include "pictures.h"
 
@@ -64,6 +65,8 @@ TEST(EmbeddedPictures, HaveTheirSizesAndTransparency)
 
 TEST(EmbeddedPictures, AreWhatTheGeneratorDrawsNow)
 {
+    ASSERT_TRUE(pictures::letteringFontInstalled())
+        << "Liberation Sans is missing, so no lettering can match; install fonts-liberation2";
     for (const EmbeddedPicture &expected : embeddedPictures) {
         SCOPED_TRACE(expected.resource);
         const QImage drawn = freshlyDrawn(expected.generatedFile);
