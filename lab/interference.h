@@ -28,7 +28,8 @@ struct InterferenceResult {
     int32_t amplitude = 0; // lev, or 2 x lev at a maximum
 };
 
-// micLeft is the microphone picture's left edge, not its centre.
+// micLeft is the microphone picture's left edge, not its centre; a position
+// off the rail counts as the nearest end. lambda_cm is one of the table's.
 InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev);
 
 // Stores the amplitude to play in both channels.

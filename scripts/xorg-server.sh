@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A private Xorg server with the dummy video driver for the display tests.
 #
-#   scripts/xorg-server.sh start DIR   start it; prints DISPLAY=:N
+#   scripts/xorg-server.sh start DIR   start it; prints INTERFERENCE_TEST_DISPLAY=:N
 #   scripts/xorg-server.sh stop DIR    stop the server started with DIR
 #
 # DIR holds the server's configuration, log and pid. The server picks a free
 # display number itself, listens on no TCP port and starts at 1280x1024 with
 # 1024x768 available, which is what the lab switches between. Export the
-# printed value as INTERFERENCE_TEST_DISPLAY for the tests.
+# printed line for the tests; they start their programs on that display.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -73,7 +73,7 @@ start_server() {
     fi
     sleep 0.1
   done
-  echo "DISPLAY=:$number"
+  echo "INTERFERENCE_TEST_DISPLAY=:$number"
 }
 
 stop_server() {

@@ -41,10 +41,7 @@ std::optional<TestDisplay> TestDisplay::fromEnvironment()
     const char *value = std::getenv("INTERFERENCE_TEST_DISPLAY");
     if (!value || !*value)
         return std::nullopt;
-    std::string_view name(value);
-    if (name.starts_with("DISPLAY="))
-        name.remove_prefix(std::string_view("DISPLAY=").size());
-    return TestDisplay(std::string(name));
+    return TestDisplay(value);
 }
 
 Environment TestDisplay::environment() const

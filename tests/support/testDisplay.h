@@ -34,8 +34,7 @@ public:
     // name is an X display name such as ":57".
     explicit TestDisplay(std::string name);
 
-    // The display named by INTERFERENCE_TEST_DISPLAY (":57", or the
-    // script's "DISPLAY=:57"), if set.
+    // The display named by INTERFERENCE_TEST_DISPLAY (":57"), if set.
     static std::optional<TestDisplay> fromEnvironment();
 
     const std::string &name() const { return name_; }

@@ -1,0 +1,41 @@
+#include "answers.h"
+
+#include <charconv>
+
+namespace lab {
+
+namespace {
+constexpr unsigned char kBackspace = 8;
+constexpr char kDiscard = 0;
+} // namespace
+
+char filterAnswerKey(unsigned char typed, std::string_view currentText)
+{
+    if (typed == kBackspace || (typed >= '0' && typed <= '9'))
+        return static_cast<char>(typed);
+    if (typed == '.' || typed == ',') {
+        // The whole text counts: a selected comma the key would replace still
+        // blocks a second one.
+        return currentText.find(',') == std::string_view::npos ? ',' : kDiscard;
+    }
+    return kDiscard;
+}
+
+double expectedWavelength(int32_t ton)
+{
+    return 330.0 / ton * 100.0;
+}
+
+std::string checkText(int32_t ton, std::string_view decimalSeparator)
+{
+    // to_chars ignores the C locale, so "." below is always the point it wrote.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, expectedWavelength(ton),
+                                       std::chars_format::fixed, 2);
+    std::string text(digits, written.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+} // namespace lab

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the lab and runs every test: the plain build first, then the same
+# suite under AddressSanitizer with UndefinedBehaviorSanitizer, then the sound
+# and model tests under ThreadSanitizer. A private PulseAudio server with a
+# null sink and a private Xorg display are started for the tests that play
+# real sound or change the display mode, and stopped again at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+services=$(mktemp -d /tmp/interference-services.XXXXXX)
+
+stop_services() {
+  scripts/pulse-server.sh stop "$services/pulse" || true
+  scripts/xorg-server.sh stop "$services/xorg" || true
+  rm -rf "$services"
+}
+trap stop_services EXIT
+
+# Each start script prints NAME=value lines for the tests to find the server.
+export_service() {
+  local line
+  while IFS= read -r line; do
+    case "$line" in
+      *=*) export "${line?}"; echo "run-tests: $line" ;;
+    esac
+  done
+}
+
+if output=$(scripts/pulse-server.sh start "$services/pulse"); then
+  export_service <<<"$output"
+else
+  echo "run-tests: the PulseAudio test server did not start; its tests will not pass under CI" >&2
+fi
+if output=$(scripts/xorg-server.sh start "$services/xorg"); then
+  export_service <<<"$output"
+else
+  echo "run-tests: the Xorg test display did not start; its tests will not pass under CI" >&2
+fi
+
+# build_and_test DIR LABEL-REGEX CMAKE-ARGS...
+build_and_test() {
+  local dir=$1 labels=$2
+  shift 2
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "$labels"}
+}
+
+build_and_test build/tests "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
+build_and_test build/tsan "lab|tone" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
+
+# A short fuzzing run over the model's rules, seeded with the kept corpus;
+# what it finds goes to a scratch folder, never into the repository.
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DINTERFERENCE_FUZZ=ON -DINTERFERENCE_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz --target lab_fuzzer -j "$jobs"
+mkdir -p "$services/fuzz"
+build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$services/fuzz" tests/fuzz/corpus
