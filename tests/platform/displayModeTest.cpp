@@ -108,8 +108,8 @@ TEST_F(XrandrOnTestDisplay, AChangeIsCompleteWhenSetSizeReturns)
     expectSize(kLabSize);
 }
 
-// A second monitor to the right of the first: the dummy driver connects an
-// output once it is given a mode.
+// A second monitor to the right of the first. The dummy driver reports such
+// an output connected after some probes and disconnected after others.
 class XrandrWithTwoMonitors : public XrandrOnTestDisplay {
 protected:
     void SetUp() override
@@ -146,7 +146,7 @@ TEST_F(XrandrWithTwoMonitors, TheOtherMonitorKeepsItsModeAndPlace)
     ASSERT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
     EXPECT_EQ(platform::currentScreenSize(), kLabSize);
     EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 768}));
-    EXPECT_THAT(xrandrReport(), testing::HasSubstr("DUMMY1 connected 1024x768+1280+0"));
+    EXPECT_THAT(xrandrReport(), testing::ContainsRegex("DUMMY1 [a-z ]+ 1024x768\\+1280\\+0"));
 
     ASSERT_TRUE(platform::SetScreenMode(kStartSize.width, kStartSize.height));
     EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 1024}));
@@ -160,7 +160,7 @@ TEST_F(XrandrWithTwoMonitors, ThePrimaryOutputIsTheOneUsed)
 
     ASSERT_TRUE(platform::SetScreenMode(800, 600));
     const std::string report = xrandrReport();
-    EXPECT_THAT(report, testing::HasSubstr("DUMMY1 connected primary 800x600+1280+0"));
+    EXPECT_THAT(report, testing::ContainsRegex("DUMMY1 [a-z ]*primary 800x600\\+1280\\+0"));
     EXPECT_THAT(report, testing::HasSubstr("DUMMY0 connected 1280x1024+0+0"));
 
     ASSERT_TRUE(xrandr({"--noprimary"}));

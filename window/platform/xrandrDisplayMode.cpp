@@ -95,10 +95,15 @@ struct Target {
     CrtcInfo crtcInfo;
 };
 
-std::optional<Target> connectedTarget(Display *display, XRRScreenResources *resources, RROutput id)
+enum class Connection { Required, NotRequired };
+
+// The output with its CRTC, if it shows a picture.
+std::optional<Target> litTarget(Display *display, XRRScreenResources *resources, RROutput id,
+                                Connection connection)
 {
     OutputInfo output{XRRGetOutputInfo(display, resources, id)};
-    if (!output || output->connection != RR_Connected || output->crtc == 0)
+    if (!output || output->crtc == 0
+        || (connection == Connection::Required && output->connection != RR_Connected))
         return std::nullopt;
     CrtcInfo crtcInfo{XRRGetCrtcInfo(display, resources, output->crtc)};
     if (!crtcInfo || crtcInfo->mode == 0)
@@ -108,14 +113,16 @@ std::optional<Target> connectedTarget(Display *display, XRRScreenResources *reso
 }
 
 // The primary output, or the first connected one when there is no primary.
+// A primary that shows a picture is used even if it reads as disconnected,
+// as some drivers report for outputs they cannot probe.
 std::optional<Target> findTarget(Display *display, Window root, XRRScreenResources *resources)
 {
     if (const RROutput primary = XRRGetOutputPrimary(display, root)) {
-        if (auto target = connectedTarget(display, resources, primary))
+        if (auto target = litTarget(display, resources, primary, Connection::NotRequired))
             return target;
     }
     for (int i = 0; i < resources->noutput; ++i) {
-        if (auto target = connectedTarget(display, resources, resources->outputs[i]))
+        if (auto target = litTarget(display, resources, resources->outputs[i], Connection::Required))
             return target;
     }
     return std::nullopt;
