@@ -1,6 +1,7 @@
 // Draws the window's pictures and writes them as PNG files into the folder
 // given on the command line.
 
+#include "canvas.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -14,6 +15,11 @@ int main(int argc, char *argv[])
     if (argc != 2) {
         std::fprintf(stderr, "usage: picture-generator OUTPUT_FOLDER\n");
         return 2;
+    }
+    if (!pictures::letteringFontInstalled()) {
+        std::fprintf(stderr, "picture-generator: the font Liberation Sans is missing "
+                             "(Debian package fonts-liberation2)\n");
+        return 1;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
