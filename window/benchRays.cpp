@@ -1,6 +1,5 @@
 #include "benchRays.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -54,14 +53,13 @@ void BenchRays::clear()
     m_shown.clear();
 }
 
-void BenchRays::paintEvent(QPaintEvent *event)
+void BenchRays::paintEvent(QPaintEvent *)
 {
     if (m_shown.isEmpty())
         return;
-    // The bench beneath has just been painted afresh in this region, so each
-    // shown line is inverted once against the plain bench.
+    // Wherever this paint reaches, the bench beneath has just been painted
+    // afresh, so each shown line inverts the plain bench once.
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(kRayColour, kRayWidth));
     for (const QLine &line : std::as_const(m_shown))

@@ -37,10 +37,9 @@ PictureBox::PictureBox(QSize surface, QWidget *parent)
     resize(surface);
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     painter.drawImage(0, 0, m_picture);
 }
 
