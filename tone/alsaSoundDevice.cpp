@@ -3,7 +3,6 @@
 #include "toneSynthesis.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <mutex>
 
 namespace tone {
@@ -12,12 +11,10 @@ namespace {
 
 constexpr const char *kDeviceName = "default";
 constexpr int kMaxQueuedBlocks = 2;
-
-bool recoverable(snd_pcm_state_t state)
-{
-    return state == SND_PCM_STATE_XRUN || state == SND_PCM_STATE_SUSPENDED
-        || state == SND_PCM_STATE_RUNNING || state == SND_PCM_STATE_PREPARED;
-}
+// A device reports played frames in steps of its own, so the count may be a
+// little short when looked at. The block still queued leaves ample time to
+// look again a few milliseconds later instead of spinning.
+constexpr std::chrono::milliseconds kShortestRecheck{4};
 
 void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
 
@@ -58,7 +55,7 @@ bool AlsaSoundDevice::open()
         pcm_ = nullptr;
         return false;
     }
-    if (!configure() || !preparePollDescriptors()) {
+    if (!configure()) {
         close();
         return false;
     }
@@ -79,42 +76,29 @@ bool AlsaSoundDevice::configure()
         || snd_pcm_hw_params_set_period_size_near(pcm_, hw, &period, nullptr) < 0
         || snd_pcm_hw_params_set_buffer_size_near(pcm_, hw, &buffer) < 0
         || snd_pcm_hw_params(pcm_, hw) < 0
-        || snd_pcm_hw_params_get_period_size(hw, &period_, nullptr) < 0
         || snd_pcm_hw_params_get_buffer_size(hw, &buffer_) < 0)
         return false;
     // A block must fit whole, or it could never be queued.
     if (buffer_ < snd_pcm_uframes_t(kFramesPerBlock))
         return false;
 
-    // Start with the first block, and report room once at most one block is
-    // left to play.
+    // Playback starts with the first block, as a wave device's does.
     snd_pcm_sw_params_t *sw = nullptr;
     snd_pcm_sw_params_alloca(&sw);
-    const snd_pcm_uframes_t wakeAt = buffer_ - std::min<snd_pcm_uframes_t>(buffer_, kFramesPerBlock);
     return snd_pcm_sw_params_current(pcm_, sw) >= 0
         && snd_pcm_sw_params_set_start_threshold(pcm_, sw, kFramesPerBlock) >= 0
-        && snd_pcm_sw_params_set_avail_min(pcm_, sw, std::max<snd_pcm_uframes_t>(wakeAt, kFramesPerBlock)) >= 0
         && snd_pcm_sw_params(pcm_, sw) >= 0;
-}
-
-bool AlsaSoundDevice::preparePollDescriptors()
-{
-    const int count = snd_pcm_poll_descriptors_count(pcm_);
-    if (count <= 0)
-        return false;
-    pollFds_.assign(count + 1, pollfd{});
-    return snd_pcm_poll_descriptors(pcm_, pollFds_.data(), count) == count;
 }
 
 snd_pcm_sframes_t AlsaSoundDevice::room()
 {
-    snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+    snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
     if (avail < 0) {
         // An underrun (the system stalled us) or a suspend: pick up again
         // with the next block, as a Windows wave device would after a gap.
         if (snd_pcm_recover(pcm_, int(avail), 1) < 0)
             return -1;
-        avail = snd_pcm_avail_update(pcm_);
+        avail = snd_pcm_avail(pcm_);
     }
     return avail;
 }
@@ -123,6 +107,14 @@ bool AlsaSoundDevice::roomForNextBlock(snd_pcm_sframes_t room) const
 {
     const auto queued = snd_pcm_sframes_t(buffer_) - room;
     return room >= kFramesPerBlock && queued <= kFramesPerBlock * (kMaxQueuedBlocks - 1);
+}
+
+std::chrono::milliseconds AlsaSoundDevice::untilRoom(snd_pcm_sframes_t room) const
+{
+    const auto queued = snd_pcm_sframes_t(buffer_) - room;
+    const auto excess = std::max<snd_pcm_sframes_t>(queued - kFramesPerBlock * (kMaxQueuedBlocks - 1),
+                                                    kFramesPerBlock - room);
+    return std::max(kShortestRecheck, std::chrono::milliseconds(long(excess) * 1000 / kSampleRate));
 }
 
 bool AlsaSoundDevice::queue(const int16_t *block)
@@ -136,8 +128,11 @@ bool AlsaSoundDevice::queue(const int16_t *block)
 
 SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit)
 {
-    const unsigned deviceFds = pollFds_.size() - 1;
-    pollFds_.back() = pollfd{wake.descriptor(), POLLIN, 0};
+    // The device's own poll descriptors are no use here: they report room
+    // as soon as the granted buffer has any (the PulseAudio plugin grants
+    // three blocks or more), while a third block must wait. So the wait
+    // sleeps on the wake event for as long as the extra frames take to play
+    // and then looks again.
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const snd_pcm_sframes_t frames = room();
@@ -148,17 +143,8 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Wait::TimedOut;
-        if (poll(pollFds_.data(), pollFds_.size(), int(left.count())) < 0 && errno != EINTR)
-            return Wait::Failed;
-        if (wake.consume())
+        if (wake.wait(std::min(left, untilRoom(frames))))
             return Wait::Woken;
-        unsigned short events = 0;
-        if (snd_pcm_poll_descriptors_revents(pcm_, pollFds_.data(), deviceFds, &events) < 0)
-            return Wait::Failed;
-        // An underrun or a suspend also shows as an error here; room()
-        // recovers from those on the next turn.
-        if ((events & (POLLERR | POLLNVAL)) && !recoverable(snd_pcm_state(pcm_)))
-            return Wait::Failed;
     }
 }
 
@@ -173,8 +159,7 @@ void AlsaSoundDevice::close()
     if (pcm_)
         snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    pollFds_.clear();
-    period_ = buffer_ = 0;
+    buffer_ = 0;
 }
 
 } // namespace tone

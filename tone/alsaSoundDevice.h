@@ -7,9 +7,6 @@
 #include "soundDevice.h"
 
 #include <alsa/asoundlib.h>
-#include <poll.h>
-
-#include <vector>
 
 namespace tone {
 
@@ -23,22 +20,17 @@ public:
     void reset() override;
     void close() override;
 
-    // What the device granted, in frames; 0 until opened.
-    snd_pcm_uframes_t grantedPeriod() const { return period_; }
-    snd_pcm_uframes_t grantedBuffer() const { return buffer_; }
-
 private:
     bool configure();
-    bool preparePollDescriptors();
     // Frames the device can take now, after recovering from an underrun or
     // a suspend; negative when the device has failed.
     snd_pcm_sframes_t room();
     bool roomForNextBlock(snd_pcm_sframes_t room) const;
+    // How long until the frames beyond one queued block have played.
+    std::chrono::milliseconds untilRoom(snd_pcm_sframes_t room) const;
 
     snd_pcm_t *pcm_ = nullptr;
-    std::vector<pollfd> pollFds_; // the device's descriptors, then the wake event
-    snd_pcm_uframes_t period_ = 0;
-    snd_pcm_uframes_t buffer_ = 0;
+    snd_pcm_uframes_t buffer_ = 0; // granted, in frames
 };
 
 // ALSA prints its own errors on stderr; the program learns of failures from

@@ -1,51 +1,22 @@
 #include "autoResetEvent.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 namespace tone {
-
-AutoResetEvent::AutoResetEvent()
-    : fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
-{
-}
-
-AutoResetEvent::~AutoResetEvent()
-{
-    if (fd_ >= 0)
-        close(fd_);
-}
 
 void AutoResetEvent::set()
 {
-    const uint64_t one = 1;
-    // The counter only saturates after 2^64 - 2 sets, so this write cannot
-    // fail on a valid descriptor.
-    [[maybe_unused]] const ssize_t written = write(fd_, &one, sizeof one);
-}
-
-bool AutoResetEvent::consume()
-{
-    uint64_t count = 0;
-    return read(fd_, &count, sizeof count) == sizeof count;
+    {
+        std::lock_guard lock(mutex_);
+        set_ = true;
+    }
+    signalled_.notify_one();
 }
 
 bool AutoResetEvent::wait(std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (consume())
-            return true;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd entry{fd_, POLLIN, 0};
-        if (poll(&entry, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
-            return false;
-    }
+    std::unique_lock lock(mutex_);
+    const bool seen = signalled_.wait_for(lock, limit, [this] { return set_; });
+    set_ = false;
+    return seen;
 }
 
 } // namespace tone

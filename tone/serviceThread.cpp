@@ -98,11 +98,9 @@ void TServiceThread::Execute(std::stop_token stop)
 {
     {
         AutoResetEvent wake;
-        if (wake.isValid()) {
-            // A stop request wakes a wait on the device at once.
-            std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
-            openAndPlay(makeDevice_().get(), wake, stop);
-        }
+        // A stop request wakes a wait on the device at once.
+        std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
+        openAndPlay(makeDevice_().get(), wake, stop);
     }
     ended_.store(true, std::memory_order_release);
 }

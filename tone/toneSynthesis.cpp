@@ -24,25 +24,28 @@ int16_t toSample(double value)
 
 void GenTone(int16_t *block, int32_t freq, int32_t amp, int count, double &time)
 {
-    // The phase is counted in whole turns and reduced to one turn before the
-    // sine: sin(2π × freq × (T0 + k / rate)) splits into the turns at T0, kept
-    // in extended precision, plus k × freq / rate turns, an exact fraction
-    // counted in integers. This keeps every sample as exact at hour ten as at
-    // the start, and lets a double sine do the work (an extended one would
-    // take a tenth of the block's time).
+    // sin(2π × freq × (T0 + k / rate)) is computed as a phasor turned by a
+    // fixed step per sample. The phase at T0 is taken in turns and reduced to
+    // one turn in extended precision first, since 2π × freq × T0 is millions
+    // of radians an hour into play; the step is 2π × freq / rate. Turning the
+    // phasor costs a few multiplications where a sine per sample would take a
+    // fifth of the block's time budget, and over one block it stays within
+    // about 1e-12 of the sine: the phasor starts afresh from an exact sine and
+    // cosine at every block, so nothing adds up from block to block.
     const int n = count / 2;
     const long double turnsAtStart = static_cast<long double>(freq) * time;
-    const double startFraction = static_cast<double>(turnsAtStart - std::trunc(turnsAtStart));
-    const int32_t stepPerSample = ((freq % kSampleRate) + kSampleRate) % kSampleRate;
-    const double twoPi = static_cast<double>(kTwoPi);
-    int32_t sampleTurns = 0; // numerator over kSampleRate, below one turn
+    const double startAngle = static_cast<double>(kTwoPi * (turnsAtStart - std::trunc(turnsAtStart)));
+    const double stepAngle = static_cast<double>(kTwoPi * freq / kSampleRate);
+    const double stepCos = std::cos(stepAngle);
+    const double stepSin = std::sin(stepAngle);
+    double cosine = std::cos(startAngle);
+    double sine = std::sin(startAngle);
 
     for (int k = 0; k < n; ++k) {
-        const double turns = startFraction + double(sampleTurns) / kSampleRate;
-        block[k] = toSample(std::sin(twoPi * turns) * amp);
-        sampleTurns += stepPerSample;
-        if (sampleTurns >= kSampleRate)
-            sampleTurns -= kSampleRate;
+        block[k] = toSample(sine * amp);
+        const double turnedCosine = cosine * stepCos - sine * stepSin;
+        sine = sine * stepCos + cosine * stepSin;
+        cosine = turnedCosine;
     }
     time = advanceRunningTime(time, n);
 }
