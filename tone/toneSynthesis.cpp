@@ -61,9 +61,10 @@ void MixStereo(int16_t *out, const int16_t *left, const int16_t *right, int coun
 double advanceRunningTime(double time, int samples)
 {
     // Adding a block's 2048 / 44100 s to a double rounds every time, always
-    // the same way for a while, and the error grows with the running time: a
-    // loud 1000 Hz tone would be a unit off after about two and a half hours.
-    // Counting in samples instead keeps the grid point exact.
+    // the same way for a while, so the error adds up: a loud 1000 Hz tone
+    // would stray half a unit from its formula after about two and a half
+    // hours and some 26 units after ten. Counting in samples instead keeps
+    // the grid point exact.
     const long double position = static_cast<long double>(time) * kSampleRate + samples;
     const long double gridPoint = std::nearbyint(position);
     if (std::fabs(position - gridPoint) < kOnGridTolerance)
