@@ -56,7 +56,9 @@ start() {
     fi
     sleep 0.1
   done
-  PULSE_SERVER="unix:$socket" pactl set-default-sink lab_null
+  # The null sink is the only sink, so it is the default already; say so
+  # anyway for clients that ask for the default by name.
+  PULSE_SERVER="unix:$socket" pactl set-default-sink lab_null || true
   echo "PULSE_SERVER=unix:$socket"
 }
 
