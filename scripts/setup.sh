@@ -14,7 +14,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool xauth
-  appstream clang libclang-rt-14-dev
+  appstream desktop-file-utils clang libclang-rt-14-dev
 )
 
 missing=()

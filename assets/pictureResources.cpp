@@ -1,0 +1,3 @@
+// The library's one source file; the pictures themselves are compiled in
+// as Qt resources.
+#include "pictureResources.h"

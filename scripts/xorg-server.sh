@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# A private Xorg server with the dummy video driver for the display tests.
+#
+#   scripts/xorg-server.sh start DIR   start it; prints INTERFERENCE_TEST_DISPLAY=:N
+#   scripts/xorg-server.sh stop DIR    stop the server started with DIR
+#
+# DIR holds the server's configuration, log and pid. The server picks a free
+# display number itself, listens on no TCP port and starts at 1280x1024 with
+# 1024x768 available, which is what the lab switches between. Export the
+# printed line for the tests; they start their programs on that display.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+start_timeout_s=20
+stop_timeout_s=10
+
+usage() {
+  echo "usage: $0 start|stop DIR" >&2
+  exit 2
+}
+
+# True when PID is alive and is the Xorg started with DIR's configuration,
+# so a pid file left over from an earlier run never kills a stranger.
+is_our_server() {
+  local pid="$1" dir="$2"
+  [ -r "/proc/$pid/cmdline" ] || return 1
+  tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qxF "$dir/xorg.conf"
+}
+
+wait_until_gone() {
+  local pid="$1" deadline=$((SECONDS + stop_timeout_s))
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+start_server() {
+  local dir="$1"
+  mkdir -p "$dir/xorg.conf.d"
+  dir="$(cd "$dir" && pwd)"
+  if [ -f "$dir/pid" ] && is_our_server "$(cat "$dir/pid")" "$dir"; then
+    echo "xorg-server: a server from $dir is already running" >&2
+    exit 1
+  fi
+  cp "$here/xorg-dummy.conf" "$dir/xorg.conf"
+  rm -f "$dir/display" "$dir/pid"
+
+  # -displayfd makes the server choose a free display and write its number
+  # once it accepts connections. -sharevts keeps it off the console's VT.
+  Xorg -noreset -nolisten tcp -novtswitch -sharevts \
+    -config "$dir/xorg.conf" -configdir "$dir/xorg.conf.d" \
+    -logfile "$dir/xorg.log" -displayfd 3 \
+    3>"$dir/display" </dev/null >"$dir/xorg.out" 2>&1 &
+  local pid=$!
+  echo "$pid" >"$dir/pid"
+
+  local deadline=$((SECONDS + start_timeout_s)) number=""
+  while :; do
+    number="$(tr -dc '0-9' <"$dir/display")"
+    if [ -n "$number" ] && DISPLAY=":$number" xrandr --current >/dev/null 2>&1; then
+      break
+    fi
+    if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      echo "xorg-server: the server did not start; the end of $dir/xorg.log:" >&2
+      tail -n 20 "$dir/xorg.log" >&2 2>/dev/null || true
+      kill "$pid" 2>/dev/null || true
+      wait_until_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+      rm -f "$dir/pid"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "INTERFERENCE_TEST_DISPLAY=:$number"
+}
+
+stop_server() {
+  local dir="$1"
+  [ -f "$dir/pid" ] || exit 0
+  dir="$(cd "$dir" && pwd)"
+  local pid
+  pid="$(cat "$dir/pid")"
+  if is_our_server "$pid" "$dir"; then
+    kill "$pid"
+    if ! wait_until_gone "$pid"; then
+      echo "xorg-server: $pid did not end in ${stop_timeout_s}s, killing it" >&2
+      kill -KILL "$pid" 2>/dev/null || true
+      wait_until_gone "$pid" || true
+    fi
+  fi
+  rm -f "$dir/pid"
+}
+
+[ $# -eq 2 ] || usage
+case "$1" in
+  start) start_server "$2" ;;
+  stop) stop_server "$2" ;;
+  *) usage ;;
+esac

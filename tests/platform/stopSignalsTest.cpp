@@ -1,0 +1,80 @@
+// The stop signals reach the event loop as a Qt signal, and leave the
+// program's signal handling as it was afterwards.
+
+#include "platform/stopSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <csignal>
+
+namespace {
+
+class StopSignalDelivery : public testing::TestWithParam<int> {};
+
+TEST_P(StopSignalDelivery, ReachesTheEventLoop)
+{
+    platform::StopSignals stop;
+    QSignalSpy spy(&stop, &platform::StopSignals::stopRequested);
+
+    ASSERT_EQ(std::raise(GetParam()), 0);
+
+    ASSERT_TRUE(spy.count() > 0 || spy.wait(2000));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stop, StopSignalDelivery, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST(StopSignals, OneSignalOfEachKindIsOneRequestEach)
+{
+    platform::StopSignals stop;
+    QSignalSpy spy(&stop, &platform::StopSignals::stopRequested);
+
+    std::raise(SIGINT);
+    std::raise(SIGHUP);
+
+    while (spy.count() < 2 && spy.wait(2000)) {
+    }
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), SIGINT);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), SIGHUP);
+}
+
+void (*handlerOf(int signalNumber))(int)
+{
+    struct sigaction current = {};
+    sigaction(signalNumber, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST(StopSignals, PutsBackTheHandlingTheyFound)
+{
+    std::signal(SIGHUP, SIG_IGN);
+    {
+        platform::StopSignals stop;
+        EXPECT_NE(handlerOf(SIGHUP), SIG_IGN);
+    }
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+}
+
+// Should closing hang, a second stop signal must still end the program.
+TEST(StopSignalsDeathTest, ASecondSignalEndsTheProgramAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            platform::StopSignals stop;
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The display mode the lab switches while it runs: read the current size,
+// ask for another. Failures are reported as false and otherwise ignored.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+struct ScreenSize {
+    uint16_t width = 0;
+    uint16_t height = 0;
+    friend bool operator==(const ScreenSize &, const ScreenSize &) = default;
+};
+
+class DisplayMode {
+public:
+    virtual ~DisplayMode() = default;
+    // The size of the display the program runs on, if it can be read.
+    virtual std::optional<ScreenSize> currentSize() = 0;
+    // Switches the display to a mode of this size; false when it cannot.
+    virtual bool setSize(ScreenSize size) = 0;
+};
+
+// The display mode of the platform Qt runs on: Xrandr on X11 (xcb), one
+// that changes nothing elsewhere (Wayland, offscreen, no application yet).
+std::unique_ptr<DisplayMode> createDisplayMode();
+
+} // namespace platform

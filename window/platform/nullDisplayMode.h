@@ -1,0 +1,15 @@
+#pragma once
+// Where the program may not change the display (Wayland, offscreen): reports
+// Qt's size of the primary screen and refuses every change.
+
+#include "displayMode.h"
+
+namespace platform {
+
+class NullDisplayMode final : public DisplayMode {
+public:
+    std::optional<ScreenSize> currentSize() override;
+    bool setSize(ScreenSize size) override;
+};
+
+} // namespace platform

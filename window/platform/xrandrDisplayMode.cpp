@@ -1,0 +1,279 @@
+#include "xrandrDisplayMode.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct FreeResources {
+    void operator()(XRRScreenResources *r) const { XRRFreeScreenResources(r); }
+};
+struct FreeOutputInfo {
+    void operator()(XRROutputInfo *o) const { XRRFreeOutputInfo(o); }
+};
+struct FreeCrtcInfo {
+    void operator()(XRRCrtcInfo *c) const { XRRFreeCrtcInfo(c); }
+};
+using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, FreeOutputInfo>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtcInfo>;
+
+// Xlib's default error handler ends the program; a refused mode change must
+// not. Errors raised while a trap is alive are only noted.
+class XErrorTrap {
+public:
+    explicit XErrorTrap(Display *display) : display_(display)
+    {
+        XSync(display_, False);
+        caught_ = false;
+        previous_ = XSetErrorHandler(&note);
+    }
+    ~XErrorTrap() { XSetErrorHandler(previous_); }
+    XErrorTrap(const XErrorTrap &) = delete;
+    XErrorTrap &operator=(const XErrorTrap &) = delete;
+
+    // Waits until the server has handled every request sent so far.
+    bool failed()
+    {
+        XSync(display_, False);
+        return caught_;
+    }
+
+private:
+    static int note(Display *, XErrorEvent *)
+    {
+        caught_ = true;
+        return 0;
+    }
+
+    static inline bool caught_ = false;
+    Display *display_;
+    XErrorHandler previous_;
+};
+
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+
+bool isSideways(Rotation rotation)
+{
+    return rotation & (RR_Rotate_90 | RR_Rotate_270);
+}
+
+Extent extentOf(const XRRModeInfo &mode, Rotation rotation)
+{
+    const int w = static_cast<int>(mode.width);
+    const int h = static_cast<int>(mode.height);
+    return isSideways(rotation) ? Extent{h, w} : Extent{w, h};
+}
+
+double refreshRate(const XRRModeInfo &mode)
+{
+    const double dots = double(mode.hTotal) * double(mode.vTotal);
+    return dots > 0 ? double(mode.dotClock) / dots : 0.0;
+}
+
+const XRRModeInfo *findModeInfo(const XRRScreenResources &resources, RRMode id)
+{
+    const XRRModeInfo *begin = resources.modes;
+    const XRRModeInfo *end = begin + resources.nmode;
+    const XRRModeInfo *found = std::find_if(begin, end,
+                                     [id](const XRRModeInfo &m) { return m.id == id; });
+    return found == end ? nullptr : found;
+}
+
+// The output the lab works on, with the CRTC that drives it.
+struct Target {
+    OutputInfo output;
+    RRCrtc crtc = 0;
+    CrtcInfo crtcInfo;
+};
+
+enum class Connection { Required, NotRequired };
+
+// The output with its CRTC, if it shows a picture.
+std::optional<Target> litTarget(Display *display, XRRScreenResources *resources, RROutput id,
+                                Connection connection)
+{
+    OutputInfo output{XRRGetOutputInfo(display, resources, id)};
+    if (!output || output->crtc == 0
+        || (connection == Connection::Required && output->connection != RR_Connected))
+        return std::nullopt;
+    CrtcInfo crtcInfo{XRRGetCrtcInfo(display, resources, output->crtc)};
+    if (!crtcInfo || crtcInfo->mode == 0)
+        return std::nullopt;
+    const RRCrtc crtc = output->crtc;
+    return Target{std::move(output), crtc, std::move(crtcInfo)};
+}
+
+// The primary output, or the first connected one when there is no primary.
+// A primary that shows a picture is used even if it reads as disconnected,
+// as some drivers report for outputs they cannot probe.
+std::optional<Target> findTarget(Display *display, Window root, XRRScreenResources *resources)
+{
+    if (const RROutput primary = XRRGetOutputPrimary(display, root)) {
+        if (auto target = litTarget(display, resources, primary, Connection::NotRequired))
+            return target;
+    }
+    for (int i = 0; i < resources->noutput; ++i) {
+        if (auto target = litTarget(display, resources, resources->outputs[i], Connection::Required))
+            return target;
+    }
+    return std::nullopt;
+}
+
+// A mode of the output with this extent, keeping the current refresh rate
+// when the output offers it; otherwise the output's first such mode, which is
+// its preferred one.
+const XRRModeInfo *findMode(const XRRScreenResources &resources, const Target &target,
+                            ScreenSize size)
+{
+    const XRRModeInfo *current = findModeInfo(resources, target.crtcInfo->mode);
+    const double currentRate = current ? refreshRate(*current) : 0.0;
+    const XRRModeInfo *chosen = nullptr;
+    for (int i = 0; i < target.output->nmode; ++i) {
+        const XRRModeInfo *mode = findModeInfo(resources, target.output->modes[i]);
+        if (!mode)
+            continue;
+        const Extent extent = extentOf(*mode, target.crtcInfo->rotation);
+        if (extent.width != size.width || extent.height != size.height)
+            continue;
+        if (std::abs(refreshRate(*mode) - currentRate) < 0.5)
+            return mode;
+        if (!chosen)
+            chosen = mode;
+    }
+    return chosen;
+}
+
+// The screen must hold every active CRTC: ours with its new extent, the
+// others as they are.
+Extent screenExtentWith(Display *display, XRRScreenResources *resources, RRCrtc changed,
+                        Extent changedExtent)
+{
+    Extent needed;
+    for (int i = 0; i < resources->ncrtc; ++i) {
+        CrtcInfo info{XRRGetCrtcInfo(display, resources, resources->crtcs[i])};
+        if (!info || info->mode == 0)
+            continue;
+        const bool isChanged = resources->crtcs[i] == changed;
+        const int w = isChanged ? changedExtent.width : static_cast<int>(info->width);
+        const int h = isChanged ? changedExtent.height : static_cast<int>(info->height);
+        needed.width = std::max(needed.width, info->x + w);
+        needed.height = std::max(needed.height, info->y + h);
+    }
+    return needed;
+}
+
+Extent rootExtent(Display *display, Window root)
+{
+    Window returnedRoot = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display, root, &returnedRoot, &x, &y, &width, &height, &border, &depth);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+} // namespace
+
+std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::open(const char *displayName)
+{
+    Display *display = XOpenDisplay(displayName);
+    if (!display)
+        return nullptr;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)
+        || !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<XrandrDisplayMode>(new XrandrDisplayMode(display));
+}
+
+XrandrDisplayMode::XrandrDisplayMode(Display *display)
+    : display_(display)
+{
+    const int screen = DefaultScreen(display);
+    const double fallback = 25.4 / 96.0;
+    const int widthMm = DisplayWidthMM(display, screen);
+    const int heightMm = DisplayHeightMM(display, screen);
+    mmPerPixelX_ = widthMm > 0 ? double(widthMm) / DisplayWidth(display, screen) : fallback;
+    mmPerPixelY_ = heightMm > 0 ? double(heightMm) / DisplayHeight(display, screen) : fallback;
+}
+
+XrandrDisplayMode::~XrandrDisplayMode()
+{
+    XCloseDisplay(display_);
+}
+
+std::optional<ScreenSize> XrandrDisplayMode::currentSize()
+{
+    const Window root = DefaultRootWindow(display_);
+    Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
+    if (!resources)
+        return std::nullopt;
+    const auto target = findTarget(display_, root, resources.get());
+    if (!target)
+        return std::nullopt;
+    return ScreenSize{static_cast<uint16_t>(target->crtcInfo->width),
+                      static_cast<uint16_t>(target->crtcInfo->height)};
+}
+
+bool XrandrDisplayMode::setSize(ScreenSize size)
+{
+    const Window root = DefaultRootWindow(display_);
+    Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
+    if (!resources)
+        return false;
+    const auto target = findTarget(display_, root, resources.get());
+    if (!target)
+        return false;
+    const XRRModeInfo *mode = findMode(*resources, *target, size);
+    if (!mode)
+        return false;
+    if (mode->id == target->crtcInfo->mode)
+        return true;
+
+    const Extent modeExtent = extentOf(*mode, target->crtcInfo->rotation);
+    const Extent before = rootExtent(display_, root);
+    const Extent after = screenExtentWith(display_, resources.get(), target->crtc, modeExtent);
+    // While the CRTC changes, the screen must hold both its old and new extent.
+    const Extent during{std::max(before.width, after.width), std::max(before.height, after.height)};
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    if (!XRRGetScreenSizeRange(display_, root, &minWidth, &minHeight, &maxWidth, &maxHeight)
+        || after.width < minWidth || after.height < minHeight
+        || during.width > maxWidth || during.height > maxHeight)
+        return false;
+
+    const auto resizeScreen = [&](Extent extent) {
+        XRRSetScreenSize(display_, root, extent.width, extent.height,
+                         static_cast<int>(std::lround(extent.width * mmPerPixelX_)),
+                         static_cast<int>(std::lround(extent.height * mmPerPixelY_)));
+    };
+
+    XErrorTrap trap(display_);
+    XGrabServer(display_);
+    const bool grows = during.width != before.width || during.height != before.height;
+    if (grows)
+        resizeScreen(during);
+    std::vector<RROutput> outputs(target->crtcInfo->outputs,
+                                  target->crtcInfo->outputs + target->crtcInfo->noutput);
+    const Status status = XRRSetCrtcConfig(display_, resources.get(), target->crtc, CurrentTime,
+                                           target->crtcInfo->x, target->crtcInfo->y, mode->id,
+                                           target->crtcInfo->rotation, outputs.data(),
+                                           static_cast<int>(outputs.size()));
+    const bool modeSet = status == RRSetConfigSuccess;
+    const Extent finalExtent = modeSet ? after : before;
+    if (finalExtent.width != during.width || finalExtent.height != during.height)
+        resizeScreen(finalExtent);
+    XUngrabServer(display_);
+    return !trap.failed() && modeSet;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The display mode of an X11 display through RandR 1.3: the mode of the
+// primary output (or the first connected one) is set through its CRTC, and
+// the screen is resized to fit.
+//
+// It keeps a connection of its own, independent of Qt's, and flushes every
+// change before returning, so a restore made on the way out is not lost.
+
+#include "displayMode.h"
+
+#include <memory>
+
+struct _XDisplay;
+
+namespace platform {
+
+class XrandrDisplayMode final : public DisplayMode {
+public:
+    // Connects to the named display (nullptr: $DISPLAY); empty when it cannot
+    // be reached or lacks RandR 1.3.
+    static std::unique_ptr<XrandrDisplayMode> open(const char *displayName = nullptr);
+    ~XrandrDisplayMode() override;
+
+    XrandrDisplayMode(const XrandrDisplayMode &) = delete;
+    XrandrDisplayMode &operator=(const XrandrDisplayMode &) = delete;
+
+    std::optional<ScreenSize> currentSize() override;
+    bool setSize(ScreenSize size) override;
+
+private:
+    explicit XrandrDisplayMode(_XDisplay *display);
+
+    _XDisplay *display_;
+    // Kept from the start so that resizing the screen keeps its resolution.
+    double mmPerPixelX_;
+    double mmPerPixelY_;
+};
+
+} // namespace platform
