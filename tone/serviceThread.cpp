@@ -6,6 +6,8 @@
 #include <labState.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace tone {
 
@@ -53,6 +55,10 @@ bool waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_toke
 void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent &wake,
                       const std::stop_token &stop)
 {
+    // Freed while the device was still opening: a thread left to finish by
+    // itself must not touch the running times any more.
+    if (stop.stop_requested())
+        return;
     fillStereoBuffer(memory, 0);
     int index = 0;
     while (!stop.stop_requested()) {
@@ -81,28 +87,57 @@ void openAndPlay(SoundDevice *device, AutoResetEvent &wake, const std::stop_toke
 
 } // namespace
 
+struct TServiceThread::Shared {
+    explicit Shared(SoundDeviceFactory factory)
+        : makeDevice(std::move(factory))
+    {
+    }
+
+    SoundDeviceFactory makeDevice;
+    mutable std::mutex mutex;
+    std::condition_variable endedChanged;
+    bool ended = false;
+};
+
 TServiceThread::TServiceThread(SoundDeviceFactory makeDevice)
-    : makeDevice_(std::move(makeDevice))
-    , thread_([this](std::stop_token stop) { Execute(std::move(stop)); })
+    : shared_(std::make_shared<Shared>(std::move(makeDevice)))
+    , thread_([shared = shared_](std::stop_token stop) { Execute(stop, *shared); })
 {
 }
 
-TServiceThread::~TServiceThread() = default; // the jthread raises the request and joins
+TServiceThread::~TServiceThread()
+{
+    thread_.request_stop();
+    std::unique_lock lock(shared_->mutex);
+    if (!shared_->endedChanged.wait_for(lock, kReleaseLimit, [this] { return shared_->ended; }))
+        thread_.detach();
+    // Otherwise the jthread joins the thread, which has as good as returned.
+}
 
 void TServiceThread::Terminate()
 {
     thread_.request_stop();
 }
 
-void TServiceThread::Execute(std::stop_token stop)
+bool TServiceThread::ended() const
+{
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended;
+}
+
+void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
 {
     {
         AutoResetEvent wake;
         // A stop request wakes a wait on the device at once.
         std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
-        openAndPlay(makeDevice_().get(), wake, stop);
+        openAndPlay(shared.makeDevice().get(), wake, stop);
     }
-    ended_.store(true, std::memory_order_release);
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.ended = true;
+    }
+    shared.endedChanged.notify_all();
 }
 
 void startServiceThread(std::unique_ptr<TServiceThread> &slot, SoundDeviceFactory makeDevice)

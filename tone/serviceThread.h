@@ -6,7 +6,7 @@
 
 #include "soundDevice.h"
 
-#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stop_token>
 #include <thread>
@@ -18,24 +18,32 @@ public:
     // Starts running at once. The device is made by `makeDevice` on the new
     // thread, so every device call happens there.
     explicit TServiceThread(SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
-    // Raises the stop request and waits for the thread to end.
+    // Raises the stop request and waits for the thread to end, normally a few
+    // milliseconds. A sound server that has stopped answering can hold the
+    // device's release for as long as it stays silent; after kReleaseLimit
+    // the thread, which plays no more by then, is left to finish by itself
+    // so that the program can still close.
     ~TServiceThread();
     TServiceThread(const TServiceThread &) = delete;
     TServiceThread &operator=(const TServiceThread &) = delete;
+
+    static constexpr std::chrono::milliseconds kReleaseLimit{1000};
 
     // Raises the stop request and returns at once; the thread ends within
     // about one block.
     void Terminate();
     // Whether the thread has released everything and ended, by request or
     // because its device failed or never opened.
-    bool ended() const { return ended_.load(std::memory_order_acquire); }
+    bool ended() const;
 
 private:
-    void Execute(std::stop_token stop);
+    // What the thread works with; it lives as long as the thread or this
+    // object, whichever is longer.
+    struct Shared;
+    static void Execute(const std::stop_token &stop, Shared &shared);
 
-    SoundDeviceFactory makeDevice_;
-    std::atomic<bool> ended_{false};
-    std::jthread thread_; // last: starts once the members above exist
+    std::shared_ptr<Shared> shared_;
+    std::jthread thread_;
 };
 
 // Switch-on: makes sure the previous thread in `slot` has ended (asking it to

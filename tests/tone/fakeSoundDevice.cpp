@@ -1,5 +1,7 @@
 #include "fakeSoundDevice.h"
 
+#include <algorithm>
+
 namespace tonetest {
 
 std::vector<std::string> FakeDeviceRecord::calls() const
@@ -24,6 +26,12 @@ bool FakeDeviceRecord::waitForBlocks(std::size_t count, std::chrono::millisecond
 {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, limit, [&] { return blocks_.size() >= count; });
+}
+
+bool FakeDeviceRecord::waitForCall(const std::string &call, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return std::find(calls_.begin(), calls_.end(), call) != calls_.end(); });
 }
 
 void FakeDeviceRecord::note(const std::string &call, const std::function<void()> &change)
@@ -86,6 +94,8 @@ void FakeSoundDevice::reset()
 {
     queued_ = 0;
     record_->note("reset");
+    if (script_.duringReset)
+        script_.duringReset();
 }
 
 void FakeSoundDevice::close()

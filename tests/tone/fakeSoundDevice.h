@@ -24,6 +24,8 @@ struct FakeDeviceScript {
     int playableBlocks = 0;
     // Called on the audio thread after the block with this index was queued.
     std::function<void(int index)> afterQueue = {};
+    // Called on the audio thread inside reset, after the call was logged.
+    std::function<void()> duringReset = {};
 };
 
 using StereoBlock = std::vector<int16_t>;
@@ -35,6 +37,8 @@ public:
     bool isOpen() const;
     // Waits until at least `count` blocks were queued.
     bool waitForBlocks(std::size_t count, std::chrono::milliseconds limit) const;
+    // Waits until `call` was logged.
+    bool waitForCall(const std::string &call, std::chrono::milliseconds limit) const;
 
 private:
     friend class FakeSoundDevice;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -134,6 +135,22 @@ TEST_F(ServiceThread, EndsByItselfWhenTheDeviceFails)
         EXPECT_EQ(device.record->calls(), c.calls);
         EXPECT_FALSE(device.record->isOpen());
     }
+}
+
+TEST_F(ServiceThread, FreeingItReturnsWhileADeadDeviceHoldsTheRelease)
+{
+    // A device whose reset does not return until the test lets it, as a
+    // sound server that stopped answering holds it.
+    std::promise<void> answer;
+    FakeDevice device({.duringReset = [answered = answer.get_future().share()] { answered.wait(); }});
+    auto thread = std::make_unique<tone::TServiceThread>(device.factory);
+    ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
+    thread.reset(); // the program closing
+    EXPECT_EQ(device.record->calls().back(), "reset"); // still held there
+
+    answer.set_value();
+    EXPECT_TRUE(device.record->waitForCall("close", kLimit)); // the thread finishes by itself
+    EXPECT_EQ(device.record->blocks().size(), 2u);
 }
 
 TEST_F(ServiceThread, AQuickOffOnStartsTheNewThreadOnlyAfterTheOldOneEnded)
