@@ -46,9 +46,9 @@ private:
     std::jthread thread_;
 };
 
-// Switch-on: makes sure the previous thread in `slot` has ended (asking it to
-// stop if it still plays and waiting for it), then resets both running times
-// and starts a new thread in `slot`. So no two threads ever advance
+// Switch-on: asks the previous thread in `slot`, if any, to stop and frees
+// it, which waits for its end (see ~TServiceThread), then resets both running
+// times and starts a new thread in `slot`. So no two threads ever advance
 // lab::ch_time together, however quickly the generator goes off and on.
 void startServiceThread(std::unique_ptr<TServiceThread> &slot,
                         SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
