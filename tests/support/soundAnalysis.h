@@ -1,0 +1,44 @@
+#pragma once
+// Measurements on recorded sound: interleaved 16-bit stereo at 44100 Hz,
+// left samples at even positions.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace testsupport {
+
+using StereoSamples = std::span<const int16_t>;
+
+constexpr int kRecordedRate = 44100;
+constexpr int kLeftChannel = 0;
+constexpr int kRightChannel = 1;
+
+std::size_t frameCount(StereoSamples samples);
+// `count` frames from `first` on, fewer where the recording ends.
+StereoSamples framesOf(StereoSamples samples, std::size_t first, std::size_t count);
+StereoSamples lastFrames(StereoSamples samples, std::size_t count);
+
+// The largest absolute sample of one channel.
+int peak(StereoSamples samples, int channel);
+bool channelsEqual(StereoSamples samples);
+// The first frame with a sample louder than `level` on either channel.
+std::optional<std::size_t> firstFrameLouderThan(StereoSamples samples, int level);
+
+// The frequency of a steady tone from its rising zero crossings, in hertz;
+// 0 when there are fewer than two.
+double toneFrequency(StereoSamples samples, int channel);
+
+// sin(2π × freq × n / 44100) × amp for sample n, in extended precision:
+// the lab's tone before rounding.
+long double exactToneSample(int freq, int amp, long double n);
+// The largest absolute difference of one channel from the exact tone, the
+// recording's first frame being sample `startSample` of the tone.
+long double deviationFromToneAt(StereoSamples samples, int channel, int freq, int amp, long double startSample);
+// How far one channel is from the exact lab tone at its best alignment:
+// the largest absolute difference over the frames, minimised over where on
+// the sample grid the recording started.
+long double deviationFromTone(StereoSamples samples, int channel, int freq, int amp);
+
+} // namespace testsupport

@@ -1,0 +1,114 @@
+// The tone played through a real PulseAudio server (the private one of
+// scripts/pulse-server.sh, found through PULSE_SERVER) into a null sink, and
+// recorded from the sink's monitor. At 44100 Hz and full volume the null sink
+// hands back the very samples played.
+
+#include <labState.h>
+#include <monitorRecorder.h>
+#include <realService.h>
+#include <serviceThread.h>
+#include <soundAnalysis.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport;
+
+constexpr std::size_t kSegmentFrames = 4410; // 0.1 s: 40 periods at 400 Hz
+constexpr std::size_t kSliceFrames = 441;
+constexpr long double kOneUnit = 1.0L;
+constexpr auto kHeardWithin = 3s; // generous: only a broken path reaches it
+
+bool serverAnswers()
+{
+    return !serviceVariable("PULSE_SERVER").empty() && tone::outputDeviceAvailable();
+}
+
+// Every 10 ms slice of the last 0.2 s recorded peaks at `amp` (441 samples
+// hold every phase the rounded tone takes), and the tone is at `freq`. A
+// slice where the tone starts or changes can still reach the peak, so only
+// the second half is a steady segment to measure.
+MonitorRecorder::Condition playing(int freq, int amp)
+{
+    return [freq, amp](StereoSamples samples) {
+        const StereoSamples last = lastFrames(samples, 2 * kSegmentFrames);
+        if (frameCount(last) < 2 * kSegmentFrames)
+            return false;
+        for (std::size_t first = 0; first < 2 * kSegmentFrames; first += kSliceFrames)
+            if (peak(framesOf(last, first, kSliceFrames), kLeftChannel) != amp)
+                return false;
+        return std::abs(toneFrequency(last, kLeftChannel) - freq) < 1.0;
+    };
+}
+
+class RealSound : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_REAL_SERVICE(serverAnswers(), "the PulseAudio test server");
+        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+        lab::resetLabState();
+        lab::setBothFrequencies(400);
+        lab::setBothAmplitudes(1000);
+        tone::startServiceThread(slot);
+    }
+
+    // Waits for the tone, then checks a steady stretch of it sample by sample.
+    void expectPlaying(int freq, int amp)
+    {
+        ASSERT_TRUE(recorder.waitUntil(playing(freq, amp), kHeardWithin))
+            << "no steady " << freq << " Hz at peak " << amp << " was recorded";
+        const std::vector<int16_t> samples = recorder.samples();
+        const StereoSamples segment = lastFrames(samples, kSegmentFrames);
+        EXPECT_EQ(peak(segment, kLeftChannel), amp);
+        EXPECT_EQ(peak(segment, kRightChannel), amp);
+        EXPECT_TRUE(channelsEqual(segment));
+        EXPECT_NEAR(toneFrequency(segment, kLeftChannel), freq, 0.5);
+        EXPECT_LE(deviationFromTone(segment, kLeftChannel, freq, amp), kOneUnit);
+    }
+
+    MonitorRecorder recorder;
+    std::unique_ptr<tone::TServiceThread> slot;
+};
+
+TEST_F(RealSound, PlaysThe400HzToneExactly)
+{
+    expectPlaying(400, 1000);
+}
+
+TEST_F(RealSound, ALouderLevelIsHeard)
+{
+    expectPlaying(400, 1000);
+    lab::setBothAmplitudes(2000);
+    expectPlaying(400, 2000);
+}
+
+TEST_F(RealSound, ANewFrequencyIsHeard)
+{
+    expectPlaying(400, 1000);
+    lab::setBothFrequencies(1000);
+    expectPlaying(1000, 1000);
+}
+
+TEST_F(RealSound, SilenceFollowsTheStopRequest)
+{
+    expectPlaying(400, 1000);
+    slot->Terminate();
+    const auto silent = [](StereoSamples samples) {
+        const StereoSamples last = lastFrames(samples, kSegmentFrames);
+        return frameCount(last) == kSegmentFrames && peak(last, kLeftChannel) == 0 && peak(last, kRightChannel) == 0;
+    };
+    EXPECT_TRUE(recorder.waitUntil(silent, kHeardWithin));
+    slot.reset();
+    // Nothing is left to play once the thread has gone.
+    recorder.recordFor(200ms);
+    const std::vector<int16_t> samples = recorder.samples();
+    EXPECT_EQ(peak(lastFrames(samples, kSegmentFrames), kLeftChannel), 0);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "fakeSoundDevice.h"
+
+#include <labState.h>
+#include <serviceThread.h>
+#include <soundAnalysis.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using tone::kFramesPerBlock;
+using tonetest::FakeDevice;
+using tonetest::FakeDeviceScript;
+using Calls = std::vector<std::string>;
+
+constexpr long double kRoundedTolerance = 0.5L + 1e-6L;
+constexpr auto kLimit = 5s; // generous: only a hang reaches it
+
+bool waitForEnd(const tone::TServiceThread &thread)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    while (!thread.ended()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Checks that a queued block is the lab tone, the same in both channels, its
+// first frame being frame `firstFrame` of the tone.
+void expectToneBlock(const tonetest::StereoBlock &block, long firstFrame, int freq, int amp)
+{
+    EXPECT_TRUE(testsupport::channelsEqual(block));
+    EXPECT_LE(testsupport::deviationFromToneAt(block, testsupport::kLeftChannel, freq, amp, firstFrame),
+              kRoundedTolerance);
+}
+
+class ServiceThread : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        lab::resetLabState();
+        lab::setBothFrequencies(400);
+        lab::setBothAmplitudes(1000);
+    }
+    std::unique_ptr<tone::TServiceThread> slot;
+};
+
+TEST_F(ServiceThread, QueuesTwoBlocksOfOneContinuous400HzSineAtOnce)
+{
+    FakeDevice device; // nothing finishes playing
+    tone::startServiceThread(slot, device.factory);
+    ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
+    slot.reset();
+
+    const auto blocks = device.record->blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    for (int b = 0; b < 2; ++b)
+        expectToneBlock(blocks[b], b * kFramesPerBlock, 400, 1000);
+    EXPECT_EQ(lab::ch_time[lab::kLeft], lab::ch_time[lab::kRight]);
+}
+
+TEST_F(ServiceThread, ASettingsChangeIsInTheNextFilledBlock)
+{
+    struct Case {
+        const char *what;
+        void (*change)();
+        int freq;
+        int amp;
+    };
+    const Case cases[] = {
+        {"amplitude", [] { lab::setBothAmplitudes(2000); }, 400, 2000},
+        {"frequency", [] { lab::setBothFrequencies(1000); }, 1000, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // The change comes after block 2 was queued, so block 3 is the first
+        // filled after it.
+        FakeDevice device({.playableBlocks = 3, .afterQueue = [&c](int index) {
+                               if (index == 2)
+                                   c.change();
+                           }});
+        tone::startServiceThread(slot, device.factory);
+        ASSERT_TRUE(device.record->waitForBlocks(5, kLimit));
+        slot.reset();
+
+        const auto blocks = device.record->blocks();
+        ASSERT_EQ(blocks.size(), 5u);
+        for (int b = 0; b < 5; ++b) {
+            SCOPED_TRACE(b);
+            expectToneBlock(blocks[b], b * kFramesPerBlock, b < 3 ? 400 : c.freq, b < 3 ? 1000 : c.amp);
+        }
+    }
+}
+
+TEST_F(ServiceThread, AStopRequestWakesTheWaitResetsAndReleasesEverything)
+{
+    FakeDevice device;
+    slot = std::make_unique<tone::TServiceThread>(device.factory);
+    ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
+    slot->Terminate();
+    ASSERT_TRUE(waitForEnd(*slot));
+    // The wait ended on the request, not by its time limit, and the block
+    // filled last was never queued.
+    EXPECT_EQ(device.record->calls(), (Calls{"open", "queue", "queue", "reset", "close"}));
+    EXPECT_FALSE(device.record->isOpen());
+}
+
+TEST_F(ServiceThread, EndsByItselfWhenTheDeviceFails)
+{
+    struct Case {
+        const char *what;
+        FakeDeviceScript script;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"open", {.openFails = true}, {"open"}},
+        {"queue", {.failingQueue = 3, .playableBlocks = 10},
+         {"open", "queue", "queue", "queue", "queue failed", "reset", "close"}},
+        {"wait", {.failingWait = 2, .playableBlocks = 10},
+         {"open", "queue", "queue", "queue", "wait failed", "reset", "close"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDevice device(c.script);
+        tone::TServiceThread thread(device.factory);
+        ASSERT_TRUE(waitForEnd(thread)); // no stop request was raised
+        EXPECT_EQ(device.record->calls(), c.calls);
+        EXPECT_FALSE(device.record->isOpen());
+    }
+}
+
+TEST_F(ServiceThread, FreeingItReturnsWhileADeadDeviceHoldsTheRelease)
+{
+    // A device whose reset does not return until the test lets it, as a
+    // sound server that stopped answering holds it.
+    std::promise<void> answer;
+    FakeDevice device({.duringReset = [answered = answer.get_future().share()] { answered.wait(); }});
+    auto thread = std::make_unique<tone::TServiceThread>(device.factory);
+    ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
+    thread.reset(); // the program closing
+    EXPECT_EQ(device.record->calls().back(), "reset"); // still held there
+
+    answer.set_value();
+    EXPECT_TRUE(device.record->waitForCall("close", kLimit)); // the thread finishes by itself
+    EXPECT_EQ(device.record->blocks().size(), 2u);
+}
+
+TEST_F(ServiceThread, AQuickOffOnStartsTheNewThreadOnlyAfterTheOldOneEnded)
+{
+    FakeDevice first;
+    tone::startServiceThread(slot, first.factory);
+    ASSERT_TRUE(first.record->waitForBlocks(2, kLimit));
+    slot->Terminate(); // switched off, and at once on again
+
+    bool firstClosedBeforeSecondOpened = false;
+    FakeDevice second;
+    tone::SoundDeviceFactory makeSecond = [&] {
+        firstClosedBeforeSecondOpened = !first.record->isOpen() && first.record->calls().back() == "close";
+        return second.factory();
+    };
+    tone::startServiceThread(slot, makeSecond);
+    ASSERT_TRUE(second.record->waitForBlocks(2, kLimit));
+    slot.reset();
+
+    EXPECT_TRUE(firstClosedBeforeSecondOpened);
+    EXPECT_EQ(first.record->blocks().size(), 2u);
+    // The new tone starts again from running time 0.
+    const auto blocks = second.record->blocks();
+    for (int b = 0; b < 2; ++b)
+        expectToneBlock(blocks[b], b * kFramesPerBlock, 400, 1000);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "serviceThread.h"
+
+#include "sampleMemory.h"
+#include "toneSynthesis.h"
+
+#include <labState.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace tone {
+
+namespace {
+
+// A device that stops answering must not hold the thread: it waits this
+// long at a time and looks at the stop request in between.
+constexpr std::chrono::milliseconds kWaitSlice{250};
+
+void fillChannel(int channel, int16_t *block)
+{
+    double time = lab::ch_time[channel].load(std::memory_order_relaxed);
+    GenTone(block, lab::ch_freq[channel].load(std::memory_order_relaxed),
+            lab::ch_amp[channel].load(std::memory_order_relaxed), kStereoSamplesPerBlock, time);
+    lab::ch_time[channel].store(time, std::memory_order_relaxed);
+}
+
+void fillStereoBuffer(SampleMemory &memory, int index)
+{
+    fillChannel(lab::kLeft, memory.leftChannel());
+    fillChannel(lab::kRight, memory.rightChannel());
+    MixStereo(memory.stereoBuffer(index), memory.leftChannel(), memory.rightChannel(),
+              kStereoSamplesPerBlock);
+}
+
+// Waits until the device has room for the next block. False when the thread
+// should end instead: on a stop request or a device failure.
+bool waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
+{
+    for (;;) {
+        switch (device.waitPlayed(wake, kWaitSlice)) {
+        case SoundDevice::Wait::Played:
+            return true;
+        case SoundDevice::Wait::Failed:
+            return false;
+        case SoundDevice::Wait::Woken:
+        case SoundDevice::Wait::TimedOut:
+            if (stop.stop_requested())
+                return false;
+            break;
+        }
+    }
+}
+
+void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent &wake,
+                      const std::stop_token &stop)
+{
+    // Freed while the device was still opening: a thread left to finish by
+    // itself must not touch the running times any more.
+    if (stop.stop_requested())
+        return;
+    fillStereoBuffer(memory, 0);
+    int index = 0;
+    while (!stop.stop_requested()) {
+        if (!device.queue(memory.stereoBuffer(index)) || !waitForRoom(device, wake, stop))
+            return;
+        index = 1 - index;
+        fillStereoBuffer(memory, index);
+    }
+}
+
+// Opens the device, plays, and releases what it took in reverse order: the
+// device is reset (dropping what is queued), the memory freed, the device
+// closed. A device that does not open leaves nothing to release.
+void openAndPlay(SoundDevice *device, AutoResetEvent &wake, const std::stop_token &stop)
+{
+    if (!device || !device->open())
+        return;
+    {
+        SampleMemory memory;
+        if (memory.isValid())
+            playUntilStopped(*device, memory, wake, stop);
+        device->reset();
+    }
+    device->close();
+}
+
+} // namespace
+
+struct TServiceThread::Shared {
+    explicit Shared(SoundDeviceFactory factory)
+        : makeDevice(std::move(factory))
+    {
+    }
+
+    SoundDeviceFactory makeDevice;
+    mutable std::mutex mutex;
+    std::condition_variable endedChanged;
+    bool ended = false;
+};
+
+TServiceThread::TServiceThread(SoundDeviceFactory makeDevice)
+    : shared_(std::make_shared<Shared>(std::move(makeDevice)))
+    , thread_([shared = shared_](std::stop_token stop) { Execute(stop, *shared); })
+{
+}
+
+TServiceThread::~TServiceThread()
+{
+    thread_.request_stop();
+    std::unique_lock lock(shared_->mutex);
+    if (!shared_->endedChanged.wait_for(lock, kReleaseLimit, [this] { return shared_->ended; }))
+        thread_.detach();
+    // Otherwise the jthread joins the thread, which has as good as returned.
+}
+
+void TServiceThread::Terminate()
+{
+    thread_.request_stop();
+}
+
+bool TServiceThread::ended() const
+{
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended;
+}
+
+void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
+{
+    {
+        AutoResetEvent wake;
+        // A stop request wakes a wait on the device at once.
+        std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
+        openAndPlay(shared.makeDevice().get(), wake, stop);
+    }
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.ended = true;
+    }
+    shared.endedChanged.notify_all();
+}
+
+void startServiceThread(std::unique_ptr<TServiceThread> &slot, SoundDeviceFactory makeDevice)
+{
+    slot.reset(); // raises the stop request of a thread still playing and waits for it
+    lab::resetBothRunningTimes();
+    slot = std::make_unique<TServiceThread>(std::move(makeDevice));
+}
+
+} // namespace tone

@@ -1,0 +1,50 @@
+#pragma once
+// What the audio thread needs of a sound output: the system's default output
+// at 44100 Hz, 16-bit signed little-endian, two channels interleaved, fed one
+// stereo block of 2048 frames at a time with at most two blocks queued.
+// Every call on a device is made from the audio thread that owns it.
+
+#include "autoResetEvent.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace tone {
+
+class SoundDevice {
+public:
+    enum class Wait {
+        Played,   // a queued block has played: there is room for the next
+        Woken,    // the wake event was set
+        TimedOut, // the limit passed first
+        Failed,   // the device stopped working
+    };
+
+    virtual ~SoundDevice() = default;
+
+    // Opens the default output; false when there is none or it refuses the format.
+    virtual bool open() = 0;
+    // Queues one stereo block of kStereoSamplesPerBlock samples; false on a device error.
+    virtual bool queue(const int16_t *block) = 0;
+    // Returns as soon as fewer than two blocks are queued (at once after the
+    // first block), when `wake` is set, or after `limit`.
+    virtual Wait waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit) = 0;
+    // Stops playback at once and drops whatever is still queued.
+    virtual void reset() = 0;
+    virtual void close() = 0;
+};
+
+// Makes the device an audio thread plays on. It is called on that thread.
+using SoundDeviceFactory = std::function<std::unique_ptr<SoundDevice>()>;
+
+// The system's default output (ALSA "default", which reaches PulseAudio or
+// PipeWire on a desktop).
+std::unique_ptr<SoundDevice> makeDefaultSoundDevice();
+
+// The check at switch-on: whether the default output can be opened for
+// playback. Opens it without blocking and closes it again.
+bool outputDeviceAvailable();
+
+} // namespace tone
