@@ -1,0 +1,68 @@
+// The sound server goes away while the tone plays. The lab neither hangs
+// nor crashes: its switch still works, with the device message when no
+// device is left, "Закрыть" still ends it promptly, and once the server is
+// back the next switch-on plays again.
+
+#include "labSession.h"
+#include "privateSoundServer.h"
+#include "realService.h"
+
+namespace e2e {
+namespace {
+
+using namespace testsupport;
+
+class LabLosingItsSoundServer : public LabSession {
+protected:
+    void SetUp() override
+    {
+        LabSession::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+        startOnTheBench(server.environment());
+        if (HasFatalFailure())
+            return;
+        MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+        clickSwitch();
+        expectTone(recorder, 400, 1000);
+        ASSERT_TRUE(server.kill()) << "the private sound server did not end";
+    }
+
+    PrivateSoundServer server;
+};
+
+TEST_F(LabLosingItsSoundServer, KeepsWorkingAndStillCloses)
+{
+    clickSwitch(); // off
+    clickSwitch(); // on again: the device check looks for a device
+    const auto message = lab->deviceMessage(kStopsWithin);
+    if (machineHasSoundCard()) {
+        EXPECT_FALSE(message) << "the sound card's own device is left, yet the device message came";
+    } else {
+        ASSERT_TRUE(message) << "no device is left, yet the message \"Ошибка аудиоустройства\" did not come";
+        ASSERT_TRUE(lab->dismissDeviceMessage(*message));
+    }
+    EXPECT_FALSE(lab->waitForExit(0ms)) << "the lab ended by itself";
+
+    closeAndExpectPromptEnd();
+}
+
+TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
+{
+    clickSwitch(); // off
+    ASSERT_TRUE(server.start()) << "the private sound server did not start again";
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+
+    clickSwitch(); // on
+    expectTone(recorder, 400, 1000);
+    EXPECT_FALSE(lab->deviceMessage(0ms)) << "the device message came with a device there";
+
+    closeAndExpectPromptEnd();
+    expectSilence(recorder);
+}
+
+} // namespace
+} // namespace e2e
