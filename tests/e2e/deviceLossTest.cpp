@@ -7,6 +7,8 @@
 #include "privateSoundServer.h"
 #include "realService.h"
 
+#include <csignal>
+
 namespace e2e {
 namespace {
 
@@ -47,6 +49,20 @@ TEST_F(LabLosingItsSoundServer, KeepsWorkingAndStillCloses)
     EXPECT_FALSE(lab->waitForExit(0ms)) << "the lab ended by itself";
 
     closeAndExpectPromptEnd();
+}
+
+// The message's own event loop must not keep a stop from outside from
+// closing the lab.
+TEST_F(LabLosingItsSoundServer, AStopSignalWhileTheMessageIsShownEndsCleanly)
+{
+    if (machineHasSoundCard())
+        GTEST_SKIP() << "the sound card's own device is left, so no device message comes";
+    clickSwitch(); // off
+    clickSwitch(); // on again: no device is left
+    ASSERT_TRUE(lab->deviceMessage(kStopsWithin)) << "the message \"Ошибка аудиоустройства\" did not come";
+
+    ASSERT_TRUE(lab->sendSignal(SIGTERM));
+    expectEndsCleanly(kStopsWithin);
 }
 
 TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)

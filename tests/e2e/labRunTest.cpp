@@ -28,6 +28,46 @@ TEST_F(LabWithSound, APupilsRunFromStartToClose)
     expectSilence(recorder);
 }
 
+// The generator's buttons while the tone plays, one after the other: what is
+// heard follows each.
+TEST_F(LabWithSound, TheGeneratorButtonsChangeWhatIsHeard)
+{
+    startOnTheBench();
+    clickSwitch();
+    expectTone(recorder, 400, 1000);
+
+    struct Step {
+        const char *button;
+        Point at;
+        int freq;
+        int amp;
+    };
+    const Step steps[] = {
+        {"frequency \"4\"", labControls::kFrequencyButtons[3], 1000, 1000},
+        {"level \"3\"", labControls::kLevelButtons[2], 1000, 3000},
+        {"frequency \"2\"", labControls::kFrequencyButtons[1], 600, 3000},
+        {"level \"1\"", labControls::kLevelButtons[0], 600, 1000},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.button);
+        ASSERT_TRUE(lab->click(step.at));
+        expectTone(recorder, step.freq, step.amp);
+    }
+    closeAndExpectPromptEnd();
+}
+
+TEST_F(LabWithSound, TheSwitchStopsTheToneAndStartsItAgain)
+{
+    startOnTheBench();
+    clickSwitch();
+    expectTone(recorder, 400, 1000);
+    clickSwitch();
+    expectSilence(recorder);
+    clickSwitch();
+    expectTone(recorder, 400, 1000);
+    closeAndExpectPromptEnd();
+}
+
 TEST_F(LabWithSound, ClosingWithoutEverSwitchingOnRestoresTheDisplay)
 {
     startOnTheBench();

@@ -74,6 +74,7 @@ void LabSession::closeAndExpectPromptEnd()
     const bool ended = lab->waitForExit(kStopsWithin).has_value();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clicked);
     if (ended) {
+        RecordProperty("close_ms", static_cast<int>(took.count()));
         EXPECT_LT(took, kClosesWithin) << "\"Закрыть\" took " << took.count() << " ms to end the lab";
     }
     expectEndsCleanly(0ms);
