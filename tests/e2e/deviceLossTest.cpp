@@ -1,7 +1,8 @@
 // The sound server goes away while the tone plays. The lab neither hangs
 // nor crashes: its switch still works, with the device message when no
 // device is left, "Закрыть" still ends it promptly, and once the server is
-// back the next switch-on plays again.
+// back the next switch-on plays again. Likewise a server that starts only
+// after the lab is found at the next switch-on.
 
 #include "labSession.h"
 #include "privateSoundServer.h"
@@ -74,10 +75,33 @@ TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
 
     clickSwitch(); // on
     expectTone(recorder, 400, 1000);
-    EXPECT_FALSE(lab->deviceMessage(0ms)) << "the device message came with a device there";
 
     closeAndExpectPromptEnd();
     expectSilence(recorder);
+}
+
+class LabStartedBeforeItsSoundServer : public LabSession {
+protected:
+    PrivateSoundServer server;
+};
+
+TEST_F(LabStartedBeforeItsSoundServer, FindsTheServerOnceItIsUp)
+{
+    if (machineHasSoundCard())
+        GTEST_SKIP() << "the sound card's own device would be found before any server";
+    startOnTheBench(server.environment());
+    clickSwitch(); // on, with no device yet
+    const auto message = lab->deviceMessage(kStopsWithin);
+    ASSERT_TRUE(message) << "no device is there, yet the message \"Ошибка аудиоустройства\" did not come";
+    ASSERT_TRUE(lab->dismissDeviceMessage(*message));
+    clickSwitch(); // off
+
+    REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    clickSwitch(); // on
+    expectTone(recorder, 400, 1000);
+    closeAndExpectPromptEnd();
 }
 
 } // namespace

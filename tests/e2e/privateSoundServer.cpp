@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kServerLine = "PULSE_SERVER=";
-
 pid_t pidIn(const fs::path &file)
 {
     std::ifstream in(file);
@@ -26,11 +24,13 @@ pid_t pidIn(const fs::path &file)
 } // namespace
 
 PrivateSoundServer::PrivateSoundServer()
-    : folder_(fs::temp_directory_path() / ("interference-e2e-pulse-" + std::to_string(::getpid())))
 {
     // The script leaves the server running when it ends; it comes to us.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    fs::create_directories(folder_);
+    const fs::path folder = fs::temp_directory_path() / ("interference-e2e-pulse-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    folder_ = fs::canonical(folder); // as the script names it
+    server_ = "unix:" + (folder_ / "native").string();
     std::ofstream(folder_ / "client.conf") << "autospawn = no\n";
 }
 
@@ -48,11 +48,8 @@ bool PrivateSoundServer::start()
 {
     const testsupport::CommandResult started =
         testsupport::runCommand({PULSE_SERVER_SCRIPT, "start", folder_.string()}, {}, 30s);
-    const std::size_t at = started.output.find(kServerLine);
-    if (!started.succeeded() || at == std::string::npos)
+    if (!started.succeeded() || started.output.find("PULSE_SERVER=" + server_ + "\n") == std::string::npos)
         return false;
-    const std::string rest = started.output.substr(at + kServerLine.size());
-    server_ = rest.substr(0, rest.find('\n'));
     pid_ = pidIn(folder_ / "pid");
     return pid_ > 0;
 }

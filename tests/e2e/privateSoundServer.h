@@ -29,7 +29,8 @@ public:
     // it has gone; its socket file stays behind.
     bool kill();
 
-    // "unix:/path/native", the same across restarts.
+    // "unix:/path/native", known before the first start and the same
+    // across restarts.
     const std::string &server() const { return server_; }
     // PULSE_SERVER for a program to use this server, and a client setting
     // that never starts a server of its own on demand.
