@@ -48,9 +48,7 @@ build_and_test() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "$labels"}
 }
 
-build_and_test build/tests "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build_and_test build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
-build_and_test build/tsan "lab|tone" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
+build_and_test build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.
@@ -58,3 +56,8 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DINTERFERENCE_FUZZ=ON -DI
 cmake --build build/fuzz --target lab_fuzzer -j "$jobs"
 mkdir -p "$services/fuzz"
 build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$services/fuzz" tests/fuzz/corpus
+
+scripts/run-benchmarks.sh build/plain
+
+build_and_test build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
+build_and_test build/tsan "lab|tone" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
