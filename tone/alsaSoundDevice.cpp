@@ -3,7 +3,12 @@
 #include "toneSynthesis.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 namespace tone {
 
@@ -31,7 +36,9 @@ std::unique_ptr<SoundDevice> makeDefaultSoundDevice()
     return std::make_unique<AlsaSoundDevice>();
 }
 
-bool outputDeviceAvailable()
+namespace {
+
+bool openAndCloseDefault()
 {
     silenceAlsaMessages();
     // ALSA decides once, when it first reads its configuration, whether
@@ -45,6 +52,38 @@ bool outputDeviceAvailable()
         return false;
     snd_pcm_close(pcm);
     return true;
+}
+
+// A check still waiting for a sound server that stopped answering.
+std::atomic<bool> checkInFlight{false};
+
+} // namespace
+
+bool outputDeviceAvailable(std::chrono::milliseconds limit)
+{
+    // A sound server that hangs (rather than dies) holds the open forever,
+    // so the check runs on a thread of its own and a late answer counts as
+    // no device. While such a check still hangs, the next one answers at
+    // once the same way instead of piling up another waiting thread.
+    if (checkInFlight.exchange(true))
+        return false;
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable given;
+        std::optional<bool> available;
+    };
+    auto answer = std::make_shared<Answer>();
+    std::thread([answer] {
+        const bool available = openAndCloseDefault();
+        checkInFlight = false;
+        std::lock_guard lock(answer->mutex);
+        answer->available = available;
+        answer->given.notify_all();
+    }).detach();
+
+    std::unique_lock lock(answer->mutex);
+    answer->given.wait_for(lock, limit, [&] { return answer->available.has_value(); });
+    return answer->available.value_or(false);
 }
 
 AlsaSoundDevice::~AlsaSoundDevice()

@@ -44,7 +44,8 @@ using SoundDeviceFactory = std::function<std::unique_ptr<SoundDevice>()>;
 std::unique_ptr<SoundDevice> makeDefaultSoundDevice();
 
 // The check at switch-on: whether the default output can be opened for
-// playback. Opens it without blocking and closes it again.
-bool outputDeviceAvailable();
+// playback. Opens it without blocking and closes it again; a sound server
+// that does not answer within the limit counts as no device.
+bool outputDeviceAvailable(std::chrono::milliseconds limit = std::chrono::seconds(1));
 
 } // namespace tone

@@ -8,6 +8,6 @@
 #include <functional>
 
 struct SoundOutput {
-    std::function<bool()> deviceAvailable = tone::outputDeviceAvailable;
+    std::function<bool()> deviceAvailable = [] { return tone::outputDeviceAvailable(); };
     tone::SoundDeviceFactory makeDevice = tone::makeDefaultSoundDevice;
 };

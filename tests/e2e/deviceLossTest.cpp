@@ -80,6 +80,35 @@ TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
     expectSilence(recorder);
 }
 
+// A server that stops answering without going away: the lab must not wait
+// for it with its window frozen.
+class LabWithAHungSoundServer : public LabSession {
+protected:
+    PrivateSoundServer server;
+};
+
+TEST_F(LabWithAHungSoundServer, StaysResponsiveAndStillCloses)
+{
+    REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+    startOnTheBench(server.environment());
+    if (HasFatalFailure())
+        return;
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    clickSwitch();
+    expectTone(recorder, 400, 1000);
+    ASSERT_TRUE(server.freeze());
+
+    clickSwitch(); // off
+    clickSwitch(); // on again: the device check gets no answer
+    const auto message = lab->deviceMessage(kStopsWithin);
+    ASSERT_TRUE(message) << "the window did not answer while the sound server hung";
+    ASSERT_TRUE(lab->dismissDeviceMessage(*message));
+
+    ASSERT_TRUE(lab->click(testsupport::labControls::kCloseButton));
+    expectEndsCleanly(kStopsWithin);
+}
+
 class LabStartedBeforeItsSoundServer : public LabSession {
 protected:
     PrivateSoundServer server;

@@ -36,6 +36,7 @@ PrivateSoundServer::PrivateSoundServer()
 
 PrivateSoundServer::~PrivateSoundServer()
 {
+    thaw(); // a frozen server would not hear the request to end
     if (pid_ > 0 && ::kill(pid_, SIGTERM) == 0 && !waitUntilGone(pid_, 5s))
         kill();
     // Removes what the server left; the server itself is gone by now.
@@ -61,6 +62,16 @@ bool PrivateSoundServer::kill()
     const bool gone = waitUntilGone(pid_, 5s);
     pid_ = -1;
     return gone;
+}
+
+bool PrivateSoundServer::freeze()
+{
+    return pid_ > 0 && ::kill(pid_, SIGSTOP) == 0;
+}
+
+bool PrivateSoundServer::thaw()
+{
+    return pid_ > 0 && ::kill(pid_, SIGCONT) == 0;
 }
 
 testsupport::Environment PrivateSoundServer::environment() const

@@ -28,6 +28,10 @@ public:
     // Ends the server at once, as a crash would (SIGKILL), and waits until
     // it has gone; its socket file stays behind.
     bool kill();
+    // Stops the server where it stands (SIGSTOP), as a hung one would, and
+    // lets it go on again (SIGCONT).
+    bool freeze();
+    bool thaw();
 
     // "unix:/path/native", known before the first start and the same
     // across restarts.
