@@ -2,26 +2,75 @@
 
 #include "labState.h"
 #include "mainUnit.h"
+#include "platform/calculator.h"
+#include "platform/screenMode.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr uint16_t kLabScreenWidth = 1024;
+constexpr uint16_t kLabScreenHeight = 768;
+
+// Qt hears of a display-mode change through the event loop; waiting for it
+// here lets the window be centred on the new screen when first shown.
+void awaitScreenSize(const QWidget &window, QSize size)
+{
+    QDeadlineTimer deadline(1000);
+    while (window.screen()->geometry().size() != size && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The table row of the generator button with that name.
+template <typename Table>
+const typename Table::value_type &rowOf(const Table &table, std::string_view button)
+{
+    for (const auto &row : table)
+        if (row.button == button)
+            return row;
+    std::abort(); // every button has its row
+}
+
+QString frequencyText(int32_t hertz)
+{
+    return QString::number(hertz) + QStringLiteral(" Гц");
+}
+
+} // namespace
 
 void TForm1::FormCreate()
 {
     random.seedFromClock();
+
+    const platform::ScreenSize start = platform::currentScreenSize();
+    lab::saved_screen_w = start.width;
+    lab::saved_screen_h = start.height;
+    if (platform::SetScreenMode(kLabScreenWidth, kLabScreenHeight))
+        awaitScreenSize(*this, QSize(kLabScreenWidth, kLabScreenHeight));
+
     showPage(P1);
     Lbl_prov->clear();
-    Lbl_ton->setText(QString::number(lab::ton) + QStringLiteral(" Гц"));
+    Lbl_ton->setText(frequencyText(lab::ton));
     Lbl_lev->setText(QString::number(lab::lev));
     // Qt paints every widget double-buffered, the bench included.
 }
 
 void TForm1::FormDestroy()
 {
+    // The tone has stopped before the display changes back.
+    service_thread.reset();
+    platform::SetScreenMode(lab::saved_screen_w, lab::saved_screen_h);
 }
 
 void TForm1::Button3Click()
 {
+    platform::calculator().start();
 }
 
 void TForm1::Button5Click()
@@ -29,38 +78,64 @@ void TForm1::Button5Click()
     window()->close();
 }
 
+void TForm1::showAudioDeviceError()
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                    QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, this);
+    box.exec();
+}
+
 void TForm1::Button8Click()
 {
+    if (lab::gen_on == 0) {
+        lab::gen_on = 1;
+        Button8->setText(QStringLiteral("выкл"));
+        if (!sound.deviceAvailable()) {
+            // The switch stays on, silent; the next click turns it off.
+            showAudioDeviceError();
+            return;
+        }
+        lab::setBothFrequencies(lab::ton);
+        lab::setBothAmplitudes(lab::lev);
+        // Ends a previous thread that may still be stopping before the
+        // running times are reset for the new one.
+        tone::startServiceThread(service_thread, sound.makeDevice);
+        urov();
+        Graf();
+    } else {
+        lab::gen_on = 0;
+        urov();
+        Button8->setText(QStringLiteral("вкл"));
+        if (service_thread)
+            service_thread->Terminate();
+        Graf();
+    }
 }
 
-void TForm1::Button12Click()
+void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
+    lab::ton = row.ton;
+    Lbl_ton->setText(frequencyText(row.ton));
+    lab::setBothFrequencies(row.ton);
+    lab::lambda_cm = row.lambda_cm;
+    if (lab::gen_on == 1)
+        Graf();
 }
 
-void TForm1::Button11Click()
+void TForm1::selectLevel(const lab::LevelRow &row)
 {
+    lab::lev = row.lev;
+    Lbl_lev->setText(QString::number(row.lev));
+    lab::setBothAmplitudes(row.lev);
+    urov();
 }
 
-void TForm1::Button13Click()
-{
-}
+void TForm1::Button12Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button12")); }
+void TForm1::Button11Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button11")); }
+void TForm1::Button13Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button13")); }
+void TForm1::Button14Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button14")); }
 
-void TForm1::Button14Click()
-{
-}
-
-void TForm1::Button9Click()
-{
-}
-
-void TForm1::Button10Click()
-{
-}
-
-void TForm1::Button15Click()
-{
-}
-
-void TForm1::Button16Click()
-{
-}
+void TForm1::Button9Click() { selectLevel(rowOf(lab::kLevelTable, "Button9")); }
+void TForm1::Button10Click() { selectLevel(rowOf(lab::kLevelTable, "Button10")); }
+void TForm1::Button15Click() { selectLevel(rowOf(lab::kLevelTable, "Button15")); }
+void TForm1::Button16Click() { selectLevel(rowOf(lab::kLevelTable, "Button16")); }

@@ -39,8 +39,9 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(SoundOutput soundOutput, QWidget *parent)
     : QWidget(parent)
+    , sound(std::move(soundOutput))
 {
     setObjectName("Form1");
     setWindowProperties();

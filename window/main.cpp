@@ -1,19 +1,27 @@
-// The lab: one window, the title page first, until "Закрыть" or the title
-// bar's close button ends it.
+// The lab: one window, the title page first, until "Закрыть", the title
+// bar's close button or a stop signal ends it.
 
 #include "mainUnit.h"
+#include "platform/stopSignals.h"
+#include "platform/x11Platform.h"
 #include "screenFit.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 
+    // A stop from outside closes the window the normal way, so the tone
+    // stops and the display size comes back.
+    platform::StopSignals stopSignals;
+
     TForm1 Form1;
     ScreenFit fit(Form1);
+    QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, fit.shownWindow(), &QWidget::close);
     return app.exec();
 }

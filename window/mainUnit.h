@@ -14,8 +14,13 @@
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
 
 #include "clockRandom.h"
+#include "labState.h"
+#include "serviceThread.h"
+#include "soundOutput.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class BenchRays;
 class PictureBox;
@@ -29,7 +34,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(SoundOutput sound = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The generator's displays, drawn from the lab state.
@@ -86,6 +91,9 @@ private:
     void wireHandlers();
     void showPage(QFrame *page);
     void filterAnswerKey(QLineEdit *edit, char &key);
+    void selectFrequency(const lab::FrequencyRow &row);
+    void selectLevel(const lab::LevelRow &row);
+    void showAudioDeviceError();
 
     QFrame *P1 = nullptr;
     QFrame *P2 = nullptr;
@@ -107,4 +115,8 @@ private:
     QLabel *Lbl_prov = nullptr;
 
     ClockRandom random;
+
+    SoundOutput sound;
+    // The audio thread started at the last switch-on.
+    std::unique_ptr<tone::TServiceThread> service_thread;
 };

@@ -1,0 +1,13 @@
+#pragma once
+// What the generator's switch needs of the sound system: the check that an
+// output device exists, and the device the audio thread plays on. The
+// window's tests hand in fakes; the program uses the system's default output.
+
+#include "soundDevice.h"
+
+#include <functional>
+
+struct SoundOutput {
+    std::function<bool()> deviceAvailable = tone::outputDeviceAvailable;
+    tone::SoundDeviceFactory makeDevice = tone::makeDefaultSoundDevice;
+};
