@@ -19,8 +19,9 @@ constexpr int kChannels = 2;
 
 } // namespace
 
-MonitorRecorder::MonitorRecorder(std::string source)
+MonitorRecorder::MonitorRecorder(std::string source, std::string server)
     : source_(std::move(source))
+    , server_(std::move(server))
 {
 }
 
@@ -36,12 +37,16 @@ bool MonitorRecorder::start(std::chrono::milliseconds limit)
         return false;
 
     const std::string device = "--device=" + source_;
-    const char *argv[] = {"parec", device.c_str(), "--format=s16le", "--rate=44100", "--channels=2",
-                          "--raw", "--latency-msec=5", nullptr};
+    const std::string server = "--server=" + server_;
+    std::vector<const char *> argv = {"parec", device.c_str(), "--format=s16le", "--rate=44100",
+                                      "--channels=2", "--raw", "--latency-msec=5"};
+    if (!server_.empty())
+        argv.push_back(server.c_str());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    const int spawned = posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char **>(argv), environ);
+    const int spawned = posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char **>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {

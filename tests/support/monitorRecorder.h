@@ -2,7 +2,8 @@
 // Records what a PulseAudio server plays: parec reads a source (by default the
 // monitor of the default sink) as raw 16-bit little-endian stereo at 44100 Hz,
 // the lab's own format, so a null sink hands back exactly the samples played.
-// The server is the one PULSE_SERVER names, as for every PulseAudio client.
+// The server is the one PULSE_SERVER names, as for every PulseAudio client,
+// unless one is given ("unix:/path/native").
 
 #include <chrono>
 #include <condition_variable>
@@ -23,7 +24,7 @@ public:
     // Receives the interleaved samples recorded so far.
     using Condition = std::function<bool(std::span<const int16_t>)>;
 
-    explicit MonitorRecorder(std::string source = "@DEFAULT_MONITOR@");
+    explicit MonitorRecorder(std::string source = "@DEFAULT_MONITOR@", std::string server = {});
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder &) = delete;
     MonitorRecorder &operator=(const MonitorRecorder &) = delete;
@@ -48,6 +49,7 @@ private:
     void readUntilEnd(int fd);
 
     std::string source_;
+    std::string server_;
     pid_t pid_ = -1;
     mutable std::mutex mutex_;
     std::condition_variable grown_;

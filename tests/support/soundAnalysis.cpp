@@ -63,6 +63,24 @@ std::optional<std::size_t> firstFrameLouderThan(StereoSamples samples, int level
     return std::nullopt;
 }
 
+bool endsInSteadyTone(StereoSamples samples, int freq, int amp)
+{
+    constexpr std::size_t kSliceFrames = 441;
+    const StereoSamples last = lastFrames(samples, 2 * kSteadyFrames);
+    if (frameCount(last) < 2 * kSteadyFrames)
+        return false;
+    for (std::size_t first = 0; first < 2 * kSteadyFrames; first += kSliceFrames)
+        if (peak(framesOf(last, first, kSliceFrames), kLeftChannel) != amp)
+            return false;
+    return std::abs(toneFrequency(last, kLeftChannel) - freq) < 1.0;
+}
+
+bool endsInSilence(StereoSamples samples, std::size_t frames)
+{
+    const StereoSamples last = lastFrames(samples, frames);
+    return frameCount(last) == frames && peak(last, kLeftChannel) == 0 && peak(last, kRightChannel) == 0;
+}
+
 double toneFrequency(StereoSamples samples, int channel)
 {
     // Crossing positions are interpolated between the two samples around them.

@@ -26,6 +26,16 @@ bool channelsEqual(StereoSamples samples);
 // The first frame with a sample louder than `level` on either channel.
 std::optional<std::size_t> firstFrameLouderThan(StereoSamples samples, int level);
 
+// Whether the recording ends in a steady tone of `freq` hertz whose every
+// 10 ms slice of the last 0.2 s peaks at exactly `amp` on the left channel
+// (441 samples hold every phase the rounded tone takes). A slice where the
+// tone starts or changes can still reach the peak, so only the second 0.1 s
+// of it counts as a steady stretch to measure further.
+bool endsInSteadyTone(StereoSamples samples, int freq, int amp);
+constexpr std::size_t kSteadyFrames = 4410; // 0.1 s: 40 periods at 400 Hz
+// Whether the last `frames` frames were recorded and are all zero.
+bool endsInSilence(StereoSamples samples, std::size_t frames);
+
 // The frequency of a steady tone from its rising zero crossings, in hertz;
 // 0 when there are fewer than two.
 double toneFrequency(StereoSamples samples, int channel);

@@ -1,5 +1,6 @@
 #include "testDisplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -81,11 +82,46 @@ std::optional<std::string> TestDisplay::findWindow(std::string_view title,
     }
 }
 
+std::vector<std::string> TestDisplay::windowsOf(pid_t pid, std::string_view title, TitleMatch match) const
+{
+    const std::string pattern =
+        match == TitleMatch::Exactly ? "^" + literalPattern(title) + "$" : literalPattern(title);
+    const CommandResult result = runCommand(
+        {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", pattern},
+        environment(), 5s);
+    std::vector<std::string> windows;
+    std::size_t begin = 0;
+    while (begin < result.output.size()) {
+        const std::size_t end = std::min(result.output.find('\n', begin), result.output.size());
+        if (end > begin)
+            windows.push_back(result.output.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return windows;
+}
+
 bool TestDisplay::click(const std::string &window, Point at, int button) const
 {
     std::vector<std::string> arguments = mouseMove(window, at);
     append(arguments, {"click", std::to_string(button)});
     return xdotool(arguments);
+}
+
+bool TestDisplay::pressButton(const std::string &window, Point at) const
+{
+    std::vector<std::string> arguments = mouseMove(window, at);
+    append(arguments, {"mousedown", "1"});
+    return xdotool(arguments);
+}
+
+bool TestDisplay::movePointer(const std::string &window, Point to) const
+{
+    return xdotool(mouseMove(window, to));
+}
+
+bool TestDisplay::releaseButton() const
+{
+    return xdotool({"mouseup", "1"});
 }
 
 bool TestDisplay::drag(const std::string &window, Point from, Point to, int steps) const

@@ -48,8 +48,19 @@ public:
     // The visible window whose title contains title, waiting up to timeout.
     std::optional<std::string> findWindow(std::string_view title,
                                           std::chrono::milliseconds timeout = 10s) const;
+    enum class TitleMatch { Contains, Exactly };
+    // The visible windows of one process whose title contains title, or is
+    // exactly title, now.
+    std::vector<std::string> windowsOf(pid_t pid, std::string_view title,
+                                       TitleMatch match = TitleMatch::Contains) const;
 
     bool click(const std::string &window, Point at, int button = 1) const;
+    // The parts of a drag for a test that acts while the button is held:
+    // press the left button at a point, move the pointer, release it.
+    bool pressButton(const std::string &window, Point at) const;
+    bool movePointer(const std::string &window, Point to) const;
+    // Works without a window too, for a program that has gone meanwhile.
+    bool releaseButton() const;
     // Presses the left button at from, moves in steps to to, releases there.
     bool drag(const std::string &window, Point from, Point to, int steps = 10) const;
     // Gives the window the keyboard focus and types text (UTF-8).

@@ -19,8 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testsupport;
 
-constexpr std::size_t kSegmentFrames = 4410; // 0.1 s: 40 periods at 400 Hz
-constexpr std::size_t kSliceFrames = 441;
 constexpr long double kOneUnit = 1.0L;
 constexpr auto kHeardWithin = 3s; // generous: only a broken path reaches it
 
@@ -29,21 +27,9 @@ bool serverAnswers()
     return !serviceVariable("PULSE_SERVER").empty() && tone::outputDeviceAvailable();
 }
 
-// Every 10 ms slice of the last 0.2 s recorded peaks at `amp` (441 samples
-// hold every phase the rounded tone takes), and the tone is at `freq`. A
-// slice where the tone starts or changes can still reach the peak, so only
-// the second half is a steady segment to measure.
 MonitorRecorder::Condition playing(int freq, int amp)
 {
-    return [freq, amp](StereoSamples samples) {
-        const StereoSamples last = lastFrames(samples, 2 * kSegmentFrames);
-        if (frameCount(last) < 2 * kSegmentFrames)
-            return false;
-        for (std::size_t first = 0; first < 2 * kSegmentFrames; first += kSliceFrames)
-            if (peak(framesOf(last, first, kSliceFrames), kLeftChannel) != amp)
-                return false;
-        return std::abs(toneFrequency(last, kLeftChannel) - freq) < 1.0;
-    };
+    return [freq, amp](StereoSamples samples) { return endsInSteadyTone(samples, freq, amp); };
 }
 
 class RealSound : public testing::Test {
@@ -64,7 +50,7 @@ protected:
         ASSERT_TRUE(recorder.waitUntil(playing(freq, amp), kHeardWithin))
             << "no steady " << freq << " Hz at peak " << amp << " was recorded";
         const std::vector<int16_t> samples = recorder.samples();
-        const StereoSamples segment = lastFrames(samples, kSegmentFrames);
+        const StereoSamples segment = lastFrames(samples, kSteadyFrames);
         EXPECT_EQ(peak(segment, kLeftChannel), amp);
         EXPECT_EQ(peak(segment, kRightChannel), amp);
         EXPECT_TRUE(channelsEqual(segment));
@@ -99,16 +85,13 @@ TEST_F(RealSound, SilenceFollowsTheStopRequest)
 {
     expectPlaying(400, 1000);
     slot->Terminate();
-    const auto silent = [](StereoSamples samples) {
-        const StereoSamples last = lastFrames(samples, kSegmentFrames);
-        return frameCount(last) == kSegmentFrames && peak(last, kLeftChannel) == 0 && peak(last, kRightChannel) == 0;
-    };
+    const auto silent = [](StereoSamples samples) { return endsInSilence(samples, kSteadyFrames); };
     EXPECT_TRUE(recorder.waitUntil(silent, kHeardWithin));
     slot.reset();
     // Nothing is left to play once the thread has gone.
     recorder.recordFor(200ms);
     const std::vector<int16_t> samples = recorder.samples();
-    EXPECT_EQ(peak(lastFrames(samples, kSegmentFrames), kLeftChannel), 0);
+    EXPECT_EQ(peak(lastFrames(samples, kSteadyFrames), kLeftChannel), 0);
 }
 
 } // namespace
