@@ -139,7 +139,14 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     ASSERT_TRUE(warmResident && lastResident) << "no VmRSS in /proc/" << pid << "/status";
     std::cout << "random drive: resident " << *warmResident << " kB after " << kWarmUpEvents << " events, "
               << *lastResident << " kB after " << kEvents << std::endl;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back from reuse for a while, so
+    // the figures grow with every allocation; its leak check at the
+    // program's end stands in for this comparison here.
+    std::cout << "random drive: memory growth not judged under AddressSanitizer" << std::endl;
+#else
     EXPECT_LT(*lastResident - *warmResident, kGrowthLimitKilobytes);
+#endif
 
     const std::vector<int16_t> played = recorder.samples();
     EXPECT_LE(peak(played, kLeftChannel), kLoudestTone);
