@@ -128,7 +128,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
         ASSERT_TRUE(lab.process().running()) << "the program ended by event " << sent;
         ASSERT_FALSE(lab.deviceMessage(0ms)) << "\"Ошибка аудиоустройства\" by event " << sent
                                              << ", with the sound server running";
-        ASSERT_LT(Clock::now(), deadline) << "the drive ran out of time at event " << sent;
+        ASSERT_TRUE(Clock::now() < deadline) << "the drive ran out of time at event " << sent;
         if (sent == kWarmUpEvents) {
             ASSERT_TRUE(settles(pid)) << "the program stayed busy after event " << sent;
             warmResident = residentKilobytes(pid);
