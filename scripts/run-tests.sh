@@ -39,18 +39,17 @@ else
   echo "run-tests: the Xorg test display did not start; its tests will not pass under CI" >&2
 fi
 
-# build_and_test DIR LABEL-REGEX CMAKE-ARGS...
+# build_and_test DIR LABEL-REGEX TARGETS CMAKE-ARGS...: builds the targets
+# (all when empty) and runs the tests with those labels (all when empty).
 build_and_test() {
-  local dir=$1 labels=$2
-  shift 2
+  local dir=$1 labels=$2 targets=$3
+  shift 3
   cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "$labels"}
 }
 
-build_and_test build/tests "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build_and_test build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
-build_and_test build/tsan "lab|tone" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
+build_and_test build/plain "" "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.
@@ -58,3 +57,8 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DINTERFERENCE_FUZZ=ON -DI
 cmake --build build/fuzz --target lab_fuzzer -j "$jobs"
 mkdir -p "$services/fuzz"
 build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$services/fuzz" tests/fuzz/corpus
+
+scripts/run-benchmarks.sh build/plain
+
+build_and_test build/asan "" "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
+build_and_test build/tsan "lab|tone" "lab_tests lab_fuzz_replay tone_tests tone_realsound_tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF

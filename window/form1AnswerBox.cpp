@@ -37,11 +37,11 @@ void TForm1::buildAnswerBox()
 {
     QWidget *box = addGroupBox(P3, "GroupBox4", {8, 504, 977, 105}, GroupBox::Frame::Etched);
 
-    for (const LabelSpec &spec : kAnswerLabels)
-        addLabel(box, spec);
+    for (const LabelSpec &label : kAnswerLabels)
+        addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
-    for (const ButtonSpec &spec : kAnswerButtons)
-        addButton(box, spec);
+    for (const ButtonSpec &button : kAnswerButtons)
+        addButton(box, button);
 
     Ed_a = addEdit(box, "Ed_a", {256, 7, 49, 26}, kArial16BoldItalic);
     Ed_b = addEdit(box, "Ed_b", {256, 39, 49, 26}, kArial16BoldItalic);

@@ -88,8 +88,8 @@ void TForm1::buildBench()
     Img_polz = addPicture(GroupBox3, "Img_polz", assets::microphonePicture, {100, 345});
     Img_polz->setCursor(Qt::PointingHandCursor);
 
-    for (const LabelSpec &spec : kBenchLabels)
-        addLabel(GroupBox3, spec);
+    for (const LabelSpec &label : kBenchLabels)
+        addLabel(GroupBox3, label);
     Lbl_ton = GroupBox3->findChild<QLabel *>("Lbl_ton");
     Lbl_lev = GroupBox3->findChild<QLabel *>("Lbl_lev");
 
@@ -105,8 +105,8 @@ void TForm1::buildBench()
 
     rays = new BenchRays(GroupBox3);
 
-    for (const ButtonSpec &spec : kGeneratorButtons)
-        addButton(GroupBox3, spec);
+    for (const ButtonSpec &button : kGeneratorButtons)
+        addButton(GroupBox3, button);
     Button8 = GroupBox3->findChild<QPushButton *>("Button8");
 
     // The read-outs lie over the display surfaces, the microphone over the

@@ -2,6 +2,7 @@
 // the level meter. Each call redraws its whole screen from the lab state.
 
 #include "labState.h"
+#include "rounding.h"
 #include "mainUnit.h"
 #include "pictureBox.h"
 
@@ -22,12 +23,6 @@ QPen displayPen(QColor colour)
     return QPen(colour, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-// Rounds to the nearest integer, exact halves to even.
-int roundToInt(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
-
 } // namespace
 
 void TForm1::Graf()
@@ -41,7 +36,7 @@ void TForm1::Graf()
         painter.setPen(displayPen(kTraceColour));
         QPoint from(0, 55);
         for (int i = 1; i <= screen.width() - 2; ++i) {
-            const QPoint to(i, 55 + roundToInt(25 * std::sin(lab::ton / 4000.0 * i)));
+            const QPoint to(i, 55 + lab::roundToNearestEven(25 * std::sin(lab::ton / 4000.0 * i)));
             painter.drawLine(from, to);
             from = to;
         }
@@ -60,7 +55,7 @@ void TForm1::urov()
         // One row of four bars per 500 units of amplitude, from the bottom
         // up, warm yellow drifting to a random shade; 16 rows at most keep
         // every component within 0-255.
-        const int rows = roundToInt(lab::ch_amp[lab::kLeft].load() / 500.0);
+        const int rows = lab::roundToNearestEven(lab::ch_amp[lab::kLeft].load() / 500.0);
         int r = 255, g = 220, b = 120;
         int y = 92;
         for (int row = 0; row < rows; ++row) {

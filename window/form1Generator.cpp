@@ -18,10 +18,12 @@ namespace {
 constexpr uint16_t kLabScreenWidth = 1024;
 constexpr uint16_t kLabScreenHeight = 768;
 
-// Qt hears of a display-mode change through the event loop; waiting for it
-// here lets the window be centred on the new screen when first shown.
+// On X11 Qt hears of a display-mode change through the event loop; waiting
+// for it here lets the window be centred on the new screen when first shown.
 void awaitScreenSize(const QWidget &window, QSize size)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     QDeadlineTimer deadline(1000);
     while (window.screen()->geometry().size() != size && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -24,8 +24,8 @@ constexpr ButtonSpec kNavigationButtons[] = {
 
 void TForm1::buildNavigation()
 {
-    for (const ButtonSpec &spec : kNavigationButtons)
-        addButton(this, spec);
+    for (const ButtonSpec &button : kNavigationButtons)
+        addButton(this, button);
 }
 
 void TForm1::showPage(QFrame *page)

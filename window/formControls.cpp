@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QFont arialFont(FontSpec spec)
+QFont arialFont(FontSpec face)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(face.pixelSize);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
     return font;
 }
 
@@ -21,36 +21,36 @@ GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBo
     return box;
 }
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *addLabel(QWidget *parent, const LabelSpec &control)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(spec.name);
+    label->setObjectName(control.name);
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(spec.text));
-    label->setFont(arialFont(spec.font));
-    label->setAlignment(Qt::AlignTop | ((spec.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
-    if (spec.colour.isValid()) {
+    label->setText(QString::fromUtf8(control.text));
+    label->setFont(arialFont(control.font));
+    label->setAlignment(Qt::AlignTop | ((control.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (control.colour.isValid()) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, spec.colour);
+        palette.setColor(QPalette::WindowText, control.colour);
         label->setPalette(palette);
     }
-    label->setGeometry(spec.geometry);
+    label->setGeometry(control.geometry);
     // Measured before word wrap is on, so a one-line text keeps one line;
     // an empty label keeps the width of a space.
-    if (spec.options & AutoSize) {
+    if (control.options & AutoSize) {
         const QSize text = label->sizeHint();
-        label->resize(spec.text[0] ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
+        label->resize(control.text[0] ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
     }
-    label->setWordWrap(spec.options & WordWrap);
+    label->setWordWrap(control.options & WordWrap);
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &spec)
+QPushButton *addButton(QWidget *parent, const ButtonSpec &control)
 {
-    auto *button = new QPushButton(QString::fromUtf8(spec.text), parent);
-    button->setObjectName(spec.name);
-    button->setFont(arialFont(spec.font));
-    button->setGeometry(spec.geometry);
+    auto *button = new QPushButton(QString::fromUtf8(control.text), parent);
+    button->setObjectName(control.name);
+    button->setFont(arialFont(control.font));
+    button->setGeometry(control.geometry);
     return button;
 }
 

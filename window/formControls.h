@@ -28,7 +28,7 @@ inline constexpr FontSpec kArial16Bold{16, true, false};
 inline constexpr FontSpec kArial16BoldItalic{16, true, true};
 inline constexpr FontSpec kArial21{21, false, false};
 
-QFont arialFont(FontSpec spec);
+QFont arialFont(FontSpec control);
 
 inline constexpr QColor kWhite(255, 255, 255);
 inline constexpr QColor kGreen(0, 128, 0);
@@ -57,8 +57,8 @@ struct ButtonSpec {
 };
 
 GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBox::Frame frame);
-QLabel *addLabel(QWidget *parent, const LabelSpec &spec);
-QPushButton *addButton(QWidget *parent, const ButtonSpec &spec);
+QLabel *addLabel(QWidget *parent, const LabelSpec &control);
+QPushButton *addButton(QWidget *parent, const ButtonSpec &control);
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec font);
 
 // Raises the named children of parent one after the other, so that they end

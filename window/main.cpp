@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
     platform::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -2,6 +2,7 @@
 // drawn from the lab state into the persistent images of the bench.
 
 #include "pictureBox.h"
+#include "screenProbes.h"
 #include "windowFixture.h"
 
 #include <cmath>
@@ -9,33 +10,6 @@
 #include <vector>
 
 namespace {
-
-const QRgb kScreen = qRgb(53, 54, 60);
-
-// Rows of one column of the image that are not the screen's colour, as runs
-// of consecutive rows (first, last).
-std::vector<std::pair<int, int>> litRuns(const QImage &image, int x)
-{
-    std::vector<std::pair<int, int>> runs;
-    for (int y = 0; y < image.height(); ++y) {
-        if ((image.pixel(x, y) | 0xff000000) == kScreen)
-            continue;
-        if (!runs.empty() && runs.back().second == y - 1)
-            runs.back().second = y;
-        else
-            runs.push_back({y, y});
-    }
-    return runs;
-}
-
-bool onlyScreen(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) | 0xff000000) != kScreen)
-                return false;
-    return true;
-}
 
 using DisplaysTest = WindowTest;
 

@@ -1,9 +1,14 @@
 #pragma once
 // A freshly built lab window on the offscreen platform, the lab state at its
-// start values, and a few helpers to look at what it shows.
+// start values, and a few helpers to look at what it shows. The sound
+// device, the display mode and the calculator are fakes the tests can look at.
 
+#include "fakePlatform.h"
+#include "fakeSoundDevice.h"
 #include "labState.h"
 #include "mainUnit.h"
+#include "platform/calculator.h"
+#include "platform/screenMode.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +23,17 @@ protected:
     void SetUp() override
     {
         lab::resetLabState();
-        form = std::make_unique<TForm1>();
+        platform::installDisplayMode(std::make_unique<FakeDisplayMode>(display));
+        platform::installCalculator(std::make_unique<FakeCalculator>(calculatorStarts));
+        form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory});
         form->show();
     }
 
     void TearDown() override
     {
         form.reset();
+        platform::installDisplayMode(nullptr);
+        platform::installCalculator(nullptr);
         lab::resetLabState();
     }
 
@@ -42,5 +51,10 @@ protected:
     // A point of the bench in window coordinates.
     QPoint onWindow(const char *name, QPoint local) const { return control(name)->mapTo(form.get(), local); }
 
+    bool deviceAvailable = true;
+    // Two blocks play at once, then the device waits as a real one would.
+    tonetest::FakeDevice device{{.playableBlocks = 2}};
+    std::shared_ptr<FakeDisplayState> display = std::make_shared<FakeDisplayState>();
+    std::shared_ptr<int> calculatorStarts = std::make_shared<int>(0);
     std::unique_ptr<TForm1> form;
 };

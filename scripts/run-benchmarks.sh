@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build and prints their figures. The ones that need
+# the sound server or the test display say so and measure nothing without it.
+set -euo pipefail
+build=${1:?usage: run-benchmarks.sh BUILD-DIRECTORY}
+
+echo "== filling one stereo block"
+"$build/bench/toneBlockBench" --benchmark_min_time=0.2
+echo "== through the sound server"
+"$build/bench/soundServerBench"
+echo "== one microphone move on the bench"
+QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" --benchmark_min_time=0.2

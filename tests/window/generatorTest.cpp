@@ -1,0 +1,237 @@
+// The generator's switch and buttons, and what start-up and shut-down do to
+// the display mode and the sound.
+
+#include "pictureBox.h"
+#include "screenProbes.h"
+#include "windowFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class GeneratorTest : public WindowTest
+{
+protected:
+    void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    QString caption(const char *name) const
+    {
+        if (auto *button = form->findChild<QPushButton *>(name))
+            return button->text();
+        return control<QLabel>(name)->text();
+    }
+
+    int meterRows() const { return int(litRuns(control<PictureBox>("Img_ur")->picture(), 30).size()); }
+    QImage trace() const { return control<PictureBox>("Img_graf")->picture(); }
+
+    // Whether the call log holds an "open" while an earlier device is open.
+    bool twoDevicesEverOpen() const
+    {
+        int open = 0;
+        for (const auto &call : device.record->calls()) {
+            open += call == "open" ? 1 : call == "close" ? -1 : 0;
+            if (open > 1)
+                return true;
+        }
+        return false;
+    }
+};
+
+struct MessageSeen {
+    QString title, text;
+    int buttons = 0;
+};
+
+// Answers the next modal message box with OK and notes what it showed.
+void answerNextMessageBox(MessageSeen &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), int(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST_F(GeneratorTest, StartUpSwitchesTheDisplayAndShutDownRestoresItAfterTheToneStopped)
+{
+    EXPECT_EQ(lab::saved_screen_w, 1280);
+    EXPECT_EQ(lab::saved_screen_h, 1024);
+    ASSERT_EQ(display->requested.size(), 1u);
+    EXPECT_EQ(display->requested[0], (platform::ScreenSize{1024, 768}));
+
+    click("Button8");
+    ASSERT_TRUE(device.record->waitForBlocks(2, 2s));
+    bool deviceOpenAtRestore = true;
+    display->onRequest = [this, &deviceOpenAtRestore](platform::ScreenSize) {
+        deviceOpenAtRestore = device.record->isOpen();
+    };
+    form.reset();
+    ASSERT_EQ(display->requested.size(), 2u);
+    EXPECT_EQ(display->requested[1], (platform::ScreenSize{1280, 1024}));
+    EXPECT_FALSE(deviceOpenAtRestore);
+}
+
+TEST_F(GeneratorTest, ClosingWithoutEverPlayingRestoresTheDisplay)
+{
+    form.reset();
+    EXPECT_EQ(display->size, (platform::ScreenSize{1280, 1024}));
+    EXPECT_TRUE(device.record->calls().empty());
+}
+
+TEST_F(GeneratorTest, SwitchingOnPlaysTheSelectionAndOffStopsIt)
+{
+    lab::ch_time[0] = lab::ch_time[1] = 12.5; // left from an earlier run
+    click("Button8");
+    EXPECT_EQ(lab::gen_on, 1);
+    EXPECT_EQ(caption("Button8"), "выкл");
+    for (int ch : {lab::kLeft, lab::kRight}) {
+        EXPECT_EQ(lab::ch_freq[ch], 400);
+        EXPECT_EQ(lab::ch_amp[ch], 1000);
+    }
+    ASSERT_TRUE(device.record->waitForBlocks(2, 2s));
+    // The first block starts the sine from time 0.
+    const auto first = device.record->blocks().front();
+    EXPECT_EQ(first[0], 0);
+    EXPECT_EQ(first[2], 57);
+    EXPECT_EQ(meterRows(), 2);
+    EXPECT_FALSE(onlyScreen(trace()));
+
+    click("Button8");
+    EXPECT_EQ(lab::gen_on, 0);
+    EXPECT_EQ(caption("Button8"), "вкл");
+    EXPECT_TRUE(device.record->waitForCall("close", 1s));
+    EXPECT_EQ(meterRows(), 0);
+    EXPECT_TRUE(onlyScreen(trace()));
+}
+
+TEST_F(GeneratorTest, AQuickOffAndOnNeverPlaysTwoThreads)
+{
+    for (int round = 0; round < 5; ++round) {
+        click("Button8");
+        click("Button8");
+    }
+    click("Button8");
+    ASSERT_TRUE(device.record->waitForBlocks(2, 2s));
+    EXPECT_FALSE(twoDevicesEverOpen());
+    EXPECT_LT(lab::ch_time[lab::kLeft].load(), 1.0); // restarted, not run on
+}
+
+TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
+{
+    deviceAvailable = false;
+    lab::setBothAmplitudes(0);
+    const QImage traceBefore = trace();
+    const QImage meterBefore = control<PictureBox>("Img_ur")->picture();
+    MessageSeen seen;
+    answerNextMessageBox(seen);
+    click("Button8");
+
+    EXPECT_EQ(seen.text, "Ошибка аудиоустройства");
+    EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.buttons, 1);
+    // Marked on, silent, displays untouched.
+    EXPECT_EQ(lab::gen_on, 1);
+    EXPECT_EQ(caption("Button8"), "выкл");
+    EXPECT_EQ(lab::ch_amp[lab::kLeft], 0);
+    EXPECT_TRUE(device.record->calls().empty());
+    EXPECT_EQ(trace(), traceBefore);
+    EXPECT_EQ(control<PictureBox>("Img_ur")->picture(), meterBefore);
+
+    click("Button8");
+    EXPECT_EQ(lab::gen_on, 0);
+    EXPECT_EQ(caption("Button8"), "вкл");
+}
+
+struct SelectionCase {
+    const char *button;
+    const char *readOut; // Lbl_ton or Lbl_lev
+    QString text;
+    int ton, lambda, lev;
+};
+
+const SelectionCase kSelections[] = {
+    {"Button12", "Lbl_ton", "400 Гц", 400, 83, 1000},
+    {"Button11", "Lbl_ton", "600 Гц", 600, 55, 1000},
+    {"Button13", "Lbl_ton", "800 Гц", 800, 41, 1000},
+    {"Button14", "Lbl_ton", "1000 Гц", 1000, 33, 1000},
+    {"Button9", "Lbl_lev", "1000", 400, 83, 1000},
+    {"Button10", "Lbl_lev", "2000", 400, 83, 2000},
+    {"Button15", "Lbl_lev", "3000", 400, 83, 3000},
+    {"Button16", "Lbl_lev", "4000", 400, 83, 4000},
+};
+
+TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem)
+{
+    for (const auto &c : kSelections) {
+        SCOPED_TRACE(c.button);
+        lab::resetLabState();
+        lab::gen_on = 0;
+        form->Graf();
+        form->urov();
+        click(c.button);
+        EXPECT_EQ(caption(c.readOut), c.text);
+        EXPECT_EQ(lab::ton, c.ton);
+        EXPECT_EQ(lab::lambda_cm, c.lambda);
+        EXPECT_EQ(lab::lev, c.lev);
+        // The level buttons set the channels at once, the frequency ones too.
+        EXPECT_EQ(lab::ch_freq[lab::kRight], std::string_view(c.readOut) == "Lbl_ton" ? c.ton : 0);
+        EXPECT_EQ(lab::ch_amp[lab::kRight], std::string_view(c.readOut) == "Lbl_lev" ? c.lev : 0);
+        EXPECT_TRUE(onlyScreen(trace()));
+        EXPECT_EQ(meterRows(), 0);
+
+        click("Button8");
+        EXPECT_EQ(lab::ch_freq[lab::kLeft], c.ton);
+        EXPECT_EQ(lab::ch_amp[lab::kLeft], c.lev);
+        EXPECT_EQ(meterRows(), c.lev / 500);
+        click("Button8");
+    }
+}
+
+TEST_F(GeneratorTest, FrequencyWhilePlayingRedrawsOnlyTheTraceAndLevelOnlyTheMeter)
+{
+    click("Button8");
+    const QImage trace400 = trace();
+    const QImage meter = control<PictureBox>("Img_ur")->picture();
+
+    click("Button14");
+    EXPECT_EQ(lab::ch_freq[lab::kLeft], 1000);
+    EXPECT_NE(trace(), trace400);
+    EXPECT_EQ(control<PictureBox>("Img_ur")->picture(), meter); // meter left alone
+
+    const QImage trace1000 = trace();
+    click("Button16");
+    EXPECT_EQ(lab::ch_amp[lab::kLeft], 4000);
+    EXPECT_EQ(meterRows(), 8);
+    EXPECT_EQ(trace(), trace1000);
+}
+
+TEST_F(GeneratorTest, LevelDropsTheDoublingOfAMaximum)
+{
+    click("Button8");
+    lab::setBothAmplitudes(2 * lab::lev); // as at a maximum
+    click("Button10");
+    EXPECT_EQ(lab::ch_amp[lab::kLeft], 2000);
+    EXPECT_EQ(lab::ch_amp[lab::kRight], 2000);
+    EXPECT_EQ(caption("Lbl_lev"), "2000");
+}
+
+TEST_F(GeneratorTest, TheCalculatorButtonStartsTheCalculatorAndChangesNothingElse)
+{
+    click("Button2");
+    click("Button3");
+    EXPECT_EQ(*calculatorStarts, 1);
+    EXPECT_TRUE(control("P3")->isVisible());
+    EXPECT_EQ(lab::gen_on, 0);
+}
+
+} // namespace
