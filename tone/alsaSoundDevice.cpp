@@ -34,6 +34,12 @@ std::unique_ptr<SoundDevice> makeDefaultSoundDevice()
 bool outputDeviceAvailable()
 {
     silenceAlsaMessages();
+    // ALSA decides once, when it first reads its configuration, whether
+    // "default" is the sound server (only if one answers then). Reading it
+    // afresh here lets a server that started, or came back, after the lab
+    // be found at the next switch-on. Devices still open keep the old
+    // configuration until they close.
+    snd_config_update_free_global();
     snd_pcm_t *pcm = nullptr;
     if (snd_pcm_open(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
         return false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ inline std::string serviceVariable(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+// Whether ALSA sees a sound card, whose default device stays when no sound
+// server answers.
+inline bool machineHasSoundCard()
+{
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
 }
 
 } // namespace testsupport

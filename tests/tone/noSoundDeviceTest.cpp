@@ -5,6 +5,7 @@
 // neither PulseAudio nor PipeWire is found (nor started on demand).
 
 #include <childProcess.h>
+#include <realService.h>
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool machineHasSoundCard()
-{
-    std::ifstream cards("/proc/asound/cards");
-    std::string line;
-    return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
-}
-
 TEST(NoSoundDevice, TheCheckFailsAndTheThreadEndsByItself)
 {
-    if (machineHasSoundCard())
+    if (testsupport::machineHasSoundCard())
         GTEST_SKIP() << "this machine has a sound card, so the default device exists";
 
     const fs::path empty = fs::temp_directory_path() / ("interference-no-sound-" + std::to_string(getpid()));

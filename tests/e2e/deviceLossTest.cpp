@@ -1,0 +1,108 @@
+// The sound server goes away while the tone plays. The lab neither hangs
+// nor crashes: its switch still works, with the device message when no
+// device is left, "Закрыть" still ends it promptly, and once the server is
+// back the next switch-on plays again. Likewise a server that starts only
+// after the lab is found at the next switch-on.
+
+#include "labSession.h"
+#include "privateSoundServer.h"
+#include "realService.h"
+
+#include <csignal>
+
+namespace e2e {
+namespace {
+
+using namespace testsupport;
+
+class LabLosingItsSoundServer : public LabSession {
+protected:
+    void SetUp() override
+    {
+        LabSession::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+        startOnTheBench(server.environment());
+        if (HasFatalFailure())
+            return;
+        MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+        clickSwitch();
+        expectTone(recorder, 400, 1000);
+        ASSERT_TRUE(server.kill()) << "the private sound server did not end";
+    }
+
+    PrivateSoundServer server;
+};
+
+TEST_F(LabLosingItsSoundServer, KeepsWorkingAndStillCloses)
+{
+    clickSwitch(); // off
+    clickSwitch(); // on again: the device check looks for a device
+    const auto message = lab->deviceMessage(kStopsWithin);
+    if (machineHasSoundCard()) {
+        EXPECT_FALSE(message) << "the sound card's own device is left, yet the device message came";
+    } else {
+        ASSERT_TRUE(message) << "no device is left, yet the message \"Ошибка аудиоустройства\" did not come";
+        ASSERT_TRUE(lab->dismissDeviceMessage(*message));
+    }
+    EXPECT_FALSE(lab->waitForExit(0ms)) << "the lab ended by itself";
+
+    closeAndExpectPromptEnd();
+}
+
+// The message's own event loop must not keep a stop from outside from
+// closing the lab.
+TEST_F(LabLosingItsSoundServer, AStopSignalWhileTheMessageIsShownEndsCleanly)
+{
+    if (machineHasSoundCard())
+        GTEST_SKIP() << "the sound card's own device is left, so no device message comes";
+    clickSwitch(); // off
+    clickSwitch(); // on again: no device is left
+    ASSERT_TRUE(lab->deviceMessage(kStopsWithin)) << "the message \"Ошибка аудиоустройства\" did not come";
+
+    ASSERT_TRUE(lab->sendSignal(SIGTERM));
+    expectEndsCleanly(kStopsWithin);
+}
+
+TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
+{
+    clickSwitch(); // off
+    ASSERT_TRUE(server.start()) << "the private sound server did not start again";
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+
+    clickSwitch(); // on
+    expectTone(recorder, 400, 1000);
+
+    closeAndExpectPromptEnd();
+    expectSilence(recorder);
+}
+
+class LabStartedBeforeItsSoundServer : public LabSession {
+protected:
+    PrivateSoundServer server;
+};
+
+TEST_F(LabStartedBeforeItsSoundServer, FindsTheServerOnceItIsUp)
+{
+    if (machineHasSoundCard())
+        GTEST_SKIP() << "the sound card's own device would be found before any server";
+    startOnTheBench(server.environment());
+    clickSwitch(); // on, with no device yet
+    const auto message = lab->deviceMessage(kStopsWithin);
+    ASSERT_TRUE(message) << "no device is there, yet the message \"Ошибка аудиоустройства\" did not come";
+    ASSERT_TRUE(lab->dismissDeviceMessage(*message));
+    clickSwitch(); // off
+
+    REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    clickSwitch(); // on
+    expectTone(recorder, 400, 1000);
+    closeAndExpectPromptEnd();
+}
+
+} // namespace
+} // namespace e2e

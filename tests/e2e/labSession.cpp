@@ -1,0 +1,93 @@
+#include "labSession.h"
+
+#include "realService.h"
+#include "soundAnalysis.h"
+
+namespace e2e {
+
+using namespace testsupport;
+
+bool soundServerAnswers(const std::string &server)
+{
+    return !server.empty() && runCommand({"pactl", "--server=" + server, "info"}, {}, 5s).succeeded();
+}
+
+void LabSession::SetUp()
+{
+    display = TestDisplay::fromEnvironment();
+    REQUIRE_REAL_SERVICE(display && display->answers(), "The test X display (INTERFERENCE_TEST_DISPLAY)");
+    ASSERT_TRUE(runCommand({"xrandr", "-s", "1280x1024"}, display->environment()).succeeded());
+    lab.emplace(*display, LAB_PROGRAM);
+}
+
+void LabSession::TearDown()
+{
+    lab.reset();
+    if (display && display->answers())
+        runCommand({"xrandr", "-s", "1280x1024"}, display->environment());
+}
+
+void LabSession::startOnTheBench(const Environment &environment)
+{
+    ASSERT_TRUE(lab->start(environment)) << "the lab's window did not appear";
+    // The switch happens before the window is first shown.
+    EXPECT_EQ(display->size(), kLabSize);
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+}
+
+void LabSession::clickSwitch()
+{
+    ASSERT_TRUE(lab->click(labControls::kSwitchButton));
+}
+
+void LabSession::expectTone(MonitorRecorder &recorder, int freq, int amp)
+{
+    ASSERT_TRUE(recorder.waitUntil([=](StereoSamples s) { return endsInSteadyTone(s, freq, amp); }, kHeardWithin))
+        << "no steady " << freq << " Hz at peak " << amp << " was recorded; the last 0.1 s peaks at "
+        << peak(lastFrames(recorder.samples(), kSteadyFrames), kLeftChannel);
+    const std::vector<int16_t> samples = recorder.samples();
+    const StereoSamples steady = lastFrames(samples, kSteadyFrames);
+    EXPECT_TRUE(channelsEqual(steady)) << "left and right differ";
+    EXPECT_EQ(peak(steady, kRightChannel), amp);
+    EXPECT_NEAR(toneFrequency(steady, kLeftChannel), freq, 0.5);
+}
+
+void LabSession::expectSilence(MonitorRecorder &recorder)
+{
+    EXPECT_TRUE(recorder.waitUntil([](StereoSamples s) { return endsInSilence(s, kSteadyFrames); }, kHeardWithin))
+        << "the tone did not stop";
+}
+
+void LabSession::expectEndsCleanly(std::chrono::milliseconds limit)
+{
+    const auto exit = lab->waitForExit(limit);
+    ASSERT_TRUE(exit.has_value()) << "the lab still runs after " << limit.count() << " ms";
+    EXPECT_TRUE(exit->exitedWith(0)) << "exit code " << exit->code << ", signal " << exit->signal;
+    EXPECT_EQ(display->size(), kStartSize) << "the display was not restored";
+}
+
+void LabSession::closeAndExpectPromptEnd()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto clicked = Clock::now();
+    ASSERT_TRUE(lab->close());
+    const bool ended = lab->waitForExit(kStopsWithin).has_value();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clicked);
+    if (ended) {
+        RecordProperty("close_ms", static_cast<int>(took.count()));
+        EXPECT_LT(took, kClosesWithin) << "\"Закрыть\" took " << took.count() << " ms to end the lab";
+    }
+    expectEndsCleanly(0ms);
+}
+
+void LabWithSound::SetUp()
+{
+    LabSession::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    REQUIRE_REAL_SERVICE(soundServerAnswers(serviceVariable("PULSE_SERVER")),
+                         "The PulseAudio test server (PULSE_SERVER)");
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+}
+
+} // namespace e2e

@@ -1,0 +1,69 @@
+#pragma once
+// The built lab on the real test servers: the Xorg dummy display
+// (INTERFERENCE_TEST_DISPLAY) and a PulseAudio server whose null sink's
+// monitor is recorded. The display starts each test at 1280 x 1024, the
+// size the lab must come back to.
+
+#include "labProgram.h"
+#include "monitorRecorder.h"
+#include "testDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using testsupport::DisplaySize;
+
+constexpr DisplaySize kStartSize{1280, 1024};
+constexpr DisplaySize kLabSize{1024, 768};
+
+// "Закрыть" must end the program within this.
+constexpr auto kClosesWithin = 1500ms;
+// Generous limits for what only a fault reaches, with room for a slow,
+// sanitized build on two cores.
+constexpr auto kHeardWithin = 5s;
+constexpr auto kStopsWithin = 5s;
+
+// Whether a PulseAudio server answers at `server` ("unix:/path/native").
+bool soundServerAnswers(const std::string &server);
+
+class LabSession : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the lab with these settings over the test's environment, checks
+    // the display switched to 1024 x 768, and opens the bench page.
+    void startOnTheBench(const testsupport::Environment &environment = {});
+    // Switches the generator with "вкл" / "выкл".
+    void clickSwitch();
+
+    // The recording ends in a steady tone at `freq` and peak `amp`, the same
+    // on both channels.
+    void expectTone(testsupport::MonitorRecorder &recorder, int freq, int amp);
+    void expectSilence(testsupport::MonitorRecorder &recorder);
+    // The program ends within `limit` with exit code 0, the display back at
+    // its start size.
+    void expectEndsCleanly(std::chrono::milliseconds limit);
+    // Clicks "Закрыть": the program ends cleanly within kClosesWithin.
+    void closeAndExpectPromptEnd();
+
+    std::optional<testsupport::TestDisplay> display;
+    std::optional<testsupport::LabProgram> lab;
+};
+
+// With the sound server of the test's environment (PULSE_SERVER), recorded
+// from its null sink's monitor.
+class LabWithSound : public LabSession {
+protected:
+    void SetUp() override;
+
+    testsupport::MonitorRecorder recorder;
+};
+
+} // namespace e2e
