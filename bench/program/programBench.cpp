@@ -7,9 +7,12 @@
 //     arrives, so display-mode switching and Qt's own start are included
 //     and no polling interval is;
 //   BM_PlayingIdle: with the tone playing and nothing moving, the program's
-//     processor time over 10 s from /proc/PID/stat, all its threads
-//     together, as a share of one core (target under 1 %), and its resident
-//     memory, VmRSS (target under 60 MB), with the peak so far, VmHWM.
+//     processor time over 10 s, all its threads together, as a share of one
+//     core (target under 1 %): cpu_% from the threads' schedstat, to the
+//     nanosecond, and cpu_%_by_ticks from /proc/PID/stat, which charges
+//     whole clock ticks to the threads that happen to run at them and so
+//     varies by a few tenths between runs; and its resident memory, VmRSS
+//     (target under 60 MB), with the peak so far, VmHWM.
 
 #include "windowMapWatch.h"
 
@@ -80,38 +83,47 @@ void BM_StartToFirstWindow(benchmark::State &state)
     state.counters["longest_ms"] = longest * 1e3;
 }
 
+// Whether the tone of the start values, 400 Hz at level 1000, plays. The
+// recording runs only for this check: a monitor read at low latency makes
+// the sound server ask the program for sound more often.
+bool startTonePlays()
+{
+    MonitorRecorder recorder;
+    return recorder.start()
+           && recorder.waitUntil([](StereoSamples s) { return endsInSteadyTone(s, 400, 1000); }, 5s);
+}
+
 void BM_PlayingIdle(benchmark::State &state)
 {
     for (auto _ : state) {
-        MonitorRecorder recorder;
         LabProgram lab(testDisplay(), LAB_PROGRAM);
-        if (!recorder.start() || !lab.start()) {
-            state.SkipWithError("the program or the recording did not start");
+        if (!lab.start()) {
+            state.SkipWithError("the program did not start");
             return;
         }
         lab.click(labControls::kExperimentButton);
         lab.click(labControls::kSwitchButton);
-        // The tone of the start values, 400 Hz at level 1000.
-        const auto playing = [](StereoSamples s) { return endsInSteadyTone(s, 400, 1000); };
-        if (!recorder.waitUntil(playing, 5s)) {
+        if (!startTonePlays()) {
             state.SkipWithError("the tone was not heard");
             return;
         }
         std::this_thread::sleep_for(1s); // past the start of the sound
         const pid_t pid = lab.process().pid();
-        const std::optional<double> cpuBefore = cpuSeconds(pid);
+        const std::optional<double> runningBefore = runningSeconds(pid), ticksBefore = cpuSeconds(pid);
         const auto from = Clock::now();
         std::this_thread::sleep_for(kIdleSpan);
-        const std::optional<double> cpuAfter = cpuSeconds(pid);
+        const std::optional<double> runningAfter = runningSeconds(pid), ticksAfter = cpuSeconds(pid);
         const double span = seconds(Clock::now() - from);
         const std::optional<long> resident = residentKilobytes(pid);
         const std::optional<long> peakResident = peakResidentKilobytes(pid);
-        if (!cpuBefore || !cpuAfter || !resident || !peakResident || !recorder.waitUntil(playing, 1s)) {
+        if (!runningBefore || !runningAfter || !ticksBefore || !ticksAfter || !resident || !peakResident
+            || !startTonePlays()) {
             state.SkipWithError("the program stopped playing or could not be measured");
             return;
         }
         state.SetIterationTime(span);
-        state.counters["cpu_%_of_core"] = 100.0 * (*cpuAfter - *cpuBefore) / span;
+        state.counters["cpu_%"] = 100.0 * (*runningAfter - *runningBefore) / span;
+        state.counters["cpu_%_by_ticks"] = 100.0 * (*ticksAfter - *ticksBefore) / span;
         state.counters["resident_MB"] = *resident / 1024.0;
         state.counters["peak_resident_MB"] = *peakResident / 1024.0;
         lab.close();

@@ -1,5 +1,6 @@
 #include "processStats.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,6 +56,21 @@ std::optional<double> cpuSeconds(pid_t pid)
     if (!(fields >> userTicks >> systemTicks))
         return std::nullopt;
     return static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> runningSeconds(pid_t pid)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator tasks(procFile(pid, "task"), error);
+    if (error)
+        return std::nullopt;
+    double nanoseconds = 0;
+    for (const auto &task : tasks) {
+        double onProcessor = 0; // the first of the three figures
+        if (std::ifstream(task.path() / "schedstat") >> onProcessor)
+            nanoseconds += onProcessor;
+    }
+    return nanoseconds * 1e-9;
 }
 
 } // namespace testsupport
