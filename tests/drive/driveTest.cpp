@@ -10,6 +10,7 @@
 #include "randomDrive.h"
 
 #include <childProcess.h>
+#include <interference.h>
 #include <labProgram.h>
 #include <labState.h>
 #include <monitorRecorder.h>
@@ -169,9 +170,9 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     EXPECT_TRUE(heard(recorder, silence())) << "the generator should be off";
     ASSERT_TRUE(lab.click(labControls::kSwitchButton));
     EXPECT_TRUE(heard(recorder, steadyTone(freq, amp))) << "switching on plays no clean tone";
-    // The microphone stands where the drags left it: taken there and put at
-    // the bench's centre, a maximum, it doubles the tone.
-    const int centre = 487;
+    // The microphone stands where the drags left it: taken there and put
+    // where both paths are equal, a maximum, it doubles the tone.
+    const int centre = (lab::bench::kLeftSourceX + lab::bench::kRightSourceX) / 2;
     ASSERT_TRUE(display->drag(lab.window(), labControls::microphoneGrip(pupil.model().microphoneLeft),
                               labControls::microphoneGrip(centre)));
     EXPECT_TRUE(heard(recorder, steadyTone(freq, 2 * amp))) << "the microphone was not where the drags left it";
