@@ -161,7 +161,8 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     // Still answering, and in the state the events left it in: at 400 Hz
     // and level 1000 the switch stops and starts that tone.
     const int freq = lab::kFrequencyTable.front().ton, amp = lab::kLevelTable.front().lev;
-    for (Point at : {labControls::kExperimentButton, labControls::kFrequencyButtons[0], labControls::kLevelButtons[0]})
+    for (Point at :
+         {labControls::kExperimentButton, labControls::kFrequencyButtons[0], labControls::kLevelButtons[0]})
         ASSERT_TRUE(lab.click(at));
     if (pupil.model().generatorOn) {
         EXPECT_TRUE(heard(recorder, steadyTone(freq, amp))) << "the generator should be on";

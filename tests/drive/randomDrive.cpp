@@ -169,10 +169,13 @@ std::vector<std::string> RandomDrive::clickEmptyPlace()
 {
     // Pictures, labels, the rail, the microphone, the pages' texts and the
     // white strip: anything but a button or a field.
+    const auto onAControl = [](Point p) {
+        return std::any_of(controlBoxes().begin(), controlBoxes().end(), [&](const Box &b) { return b.holds(p); });
+    };
     Point at;
     do {
         at = {uniform(0, kClientWidth - 1), uniform(0, kClientHeight - 1)};
-    } while (std::any_of(controlBoxes().begin(), controlBoxes().end(), [&](const Box &b) { return b.holds(at); }));
+    } while (onAControl(at));
     return click(at);
 }
 
