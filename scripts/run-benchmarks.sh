@@ -10,3 +10,5 @@ echo "== through the sound server"
 "$build/bench/soundServerBench"
 echo "== one microphone move on the bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" --benchmark_min_time=0.2
+echo "== the whole program on the test display"
+"$build/bench/program/programBench"

@@ -17,18 +17,34 @@ namespace {
 // long at a time and looks at the stop request in between.
 constexpr std::chrono::milliseconds kWaitSlice{250};
 
-void fillChannel(int channel, int16_t *block)
+struct ChannelSetting {
+    int32_t freq;
+    int32_t amp;
+};
+
+ChannelSetting settingOf(int channel)
+{
+    return {lab::ch_freq[channel].load(std::memory_order_relaxed),
+            lab::ch_amp[channel].load(std::memory_order_relaxed)};
+}
+
+void fillChannel(int channel, ChannelSetting setting, int16_t *block)
 {
     double time = lab::ch_time[channel].load(std::memory_order_relaxed);
-    GenTone(block, lab::ch_freq[channel].load(std::memory_order_relaxed),
-            lab::ch_amp[channel].load(std::memory_order_relaxed), kStereoSamplesPerBlock, time);
+    GenTone(block, setting.freq, setting.amp, kStereoSamplesPerBlock, time);
     lab::ch_time[channel].store(time, std::memory_order_relaxed);
 }
 
 void fillStereoBuffer(SampleMemory &memory, int index)
 {
-    fillChannel(lab::kLeft, memory.leftChannel());
-    fillChannel(lab::kRight, memory.rightChannel());
+    // Both channels' settings are read before either block is computed: a
+    // change the window makes meanwhile then reaches both channels at the
+    // same block, where reading the right one after computing the left
+    // would let it sound in one channel a block before the other.
+    const ChannelSetting left = settingOf(lab::kLeft);
+    const ChannelSetting right = settingOf(lab::kRight);
+    fillChannel(lab::kLeft, left, memory.leftChannel());
+    fillChannel(lab::kRight, right, memory.rightChannel());
     MixStereo(memory.stereoBuffer(index), memory.leftChannel(), memory.rightChannel(),
               kStereoSamplesPerBlock);
 }

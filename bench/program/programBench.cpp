@@ -1,0 +1,159 @@
+// Figures of the whole lab program on the Xorg test display with the
+// PulseAudio test server (INTERFERENCE_TEST_DISPLAY and PULSE_SERVER, as
+// scripts/run-tests.sh exports them):
+//   BM_StartToFirstWindow: from starting the program until its window is
+//     mapped (target under 300 ms). The clock starts just before the
+//     program is forked and stops when the X server's notice of the map
+//     arrives, so display-mode switching and Qt's own start are included
+//     and no polling interval is;
+//   BM_PlayingIdle: with the tone playing and nothing moving, the program's
+//     processor time over 10 s, all its threads together, as a share of one
+//     core (target under 1 %): cpu_% from the threads' schedstat, to the
+//     nanosecond, and cpu_%_by_ticks from /proc/PID/stat, which charges
+//     whole clock ticks to the threads that happen to run at them and so
+//     varies by a few tenths between runs; and its resident memory, VmRSS
+//     (target under 60 MB), with the peak so far, VmHWM.
+
+#include "windowMapWatch.h"
+
+#include <childProcess.h>
+#include <labProgram.h>
+#include <monitorRecorder.h>
+#include <processStats.h>
+#include <realService.h>
+#include <soundAnalysis.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testsupport;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kIdleSpan = 10s;
+
+TestDisplay testDisplay()
+{
+    return *TestDisplay::fromEnvironment();
+}
+
+double seconds(Clock::duration span)
+{
+    return std::chrono::duration<double>(span).count();
+}
+
+void BM_StartToFirstWindow(benchmark::State &state)
+{
+    const TestDisplay display = testDisplay();
+    Environment settings = display.environment();
+    settings.push_back("QT_QPA_PLATFORM="); // Qt's own choice, as for a user
+    double first = 0, longest = 0;
+    for (auto _ : state) {
+        WindowMapWatch watch(display.name());
+        ChildProcess program;
+        const auto started = Clock::now();
+        if (!watch.connected() || !program.start({LAB_PROGRAM}, settings)) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        const auto mapped = watch.waitForMapOf(program.pid(), 10s);
+        if (!mapped) {
+            state.SkipWithError("no window of the program was mapped");
+            return;
+        }
+        const double took = seconds(*mapped - started);
+        state.SetIterationTime(took);
+        first = first == 0 ? took : first;
+        longest = std::max(longest, took);
+        // A stop signal closes the window the normal way, which restores the
+        // display for the next start.
+        program.sendSignal(SIGTERM);
+        if (!program.waitForExit(10s)) {
+            state.SkipWithError("the program did not end on SIGTERM");
+            return;
+        }
+    }
+    state.counters["first_ms"] = first * 1e3;
+    state.counters["longest_ms"] = longest * 1e3;
+}
+
+// Whether the tone of the start values, 400 Hz at level 1000, plays. The
+// recording runs only for this check: a monitor read at low latency makes
+// the sound server ask the program for sound more often.
+bool startTonePlays()
+{
+    MonitorRecorder recorder;
+    return recorder.start()
+           && recorder.waitUntil([](StereoSamples s) { return endsInSteadyTone(s, 400, 1000); }, 5s);
+}
+
+void BM_PlayingIdle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        LabProgram lab(testDisplay(), LAB_PROGRAM);
+        if (!lab.start()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        lab.click(labControls::kExperimentButton);
+        lab.click(labControls::kSwitchButton);
+        if (!startTonePlays()) {
+            state.SkipWithError("the tone was not heard");
+            return;
+        }
+        std::this_thread::sleep_for(1s); // past the start of the sound
+        const pid_t pid = lab.process().pid();
+        const std::optional<double> runningBefore = runningSeconds(pid), ticksBefore = cpuSeconds(pid);
+        const auto from = Clock::now();
+        std::this_thread::sleep_for(kIdleSpan);
+        const std::optional<double> runningAfter = runningSeconds(pid), ticksAfter = cpuSeconds(pid);
+        const double span = seconds(Clock::now() - from);
+        const std::optional<long> resident = residentKilobytes(pid);
+        const std::optional<long> peakResident = peakResidentKilobytes(pid);
+        if (!runningBefore || !runningAfter || !ticksBefore || !ticksAfter || !resident || !peakResident
+            || !startTonePlays()) {
+            state.SkipWithError("the program stopped playing or could not be measured");
+            return;
+        }
+        state.SetIterationTime(span);
+        state.counters["cpu_%"] = 100.0 * (*runningAfter - *runningBefore) / span;
+        state.counters["cpu_%_by_ticks"] = 100.0 * (*ticksAfter - *ticksBefore) / span;
+        state.counters["resident_MB"] = *resident / 1024.0;
+        state.counters["peak_resident_MB"] = *peakResident / 1024.0;
+        lab.close();
+        lab.waitForExit(5s);
+    }
+}
+
+BENCHMARK(BM_StartToFirstWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayingIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Both servers answer: the display to xrandr, the sound server to pactl.
+bool servicesRunning()
+{
+    const std::optional<TestDisplay> display = TestDisplay::fromEnvironment();
+    return display && display->answers() && !serviceVariable("PULSE_SERVER").empty()
+           && runCommand({"pactl", "info"}, {}, 5s).succeeded();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (!servicesRunning()) {
+        std::puts("programBench: the Xorg test display or the PulseAudio test server is not running (start "
+                  "them with scripts/xorg-server.sh and scripts/pulse-server.sh and export what they print); "
+                  "nothing measured");
+        return 0;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
