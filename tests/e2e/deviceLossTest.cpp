@@ -15,7 +15,8 @@ namespace {
 
 using namespace testsupport;
 
-class LabLosingItsSoundServer : public LabSession {
+// The lab playing its tone through a sound server of the test's own.
+class LabPlayingOnItsOwnServer : public LabSession {
 protected:
     void SetUp() override
     {
@@ -30,10 +31,20 @@ protected:
         ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
         clickSwitch();
         expectTone(recorder, 400, 1000);
-        ASSERT_TRUE(server.kill()) << "the private sound server did not end";
     }
 
     PrivateSoundServer server;
+};
+
+class LabLosingItsSoundServer : public LabPlayingOnItsOwnServer {
+protected:
+    void SetUp() override
+    {
+        LabPlayingOnItsOwnServer::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(server.kill()) << "the private sound server did not end";
+    }
 };
 
 TEST_F(LabLosingItsSoundServer, KeepsWorkingAndStillCloses)
@@ -82,21 +93,10 @@ TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
 
 // A server that stops answering without going away: the lab must not wait
 // for it with its window frozen.
-class LabWithAHungSoundServer : public LabSession {
-protected:
-    PrivateSoundServer server;
-};
+using LabWithAHungSoundServer = LabPlayingOnItsOwnServer;
 
 TEST_F(LabWithAHungSoundServer, StaysResponsiveAndStillCloses)
 {
-    REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
-    startOnTheBench(server.environment());
-    if (HasFatalFailure())
-        return;
-    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
-    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
-    clickSwitch();
-    expectTone(recorder, 400, 1000);
     ASSERT_TRUE(server.freeze());
 
     clickSwitch(); // off
