@@ -11,7 +11,18 @@ scripts/setup.sh
 jobs=$(nproc)
 services=$(mktemp -d /tmp/interference-services.XXXXXX)
 
+# A server that died under the tests leaves its log behind for the reader.
+report_dead_server() {
+  local dir=$1 name=$2 log=$3
+  if [ -s "$dir/pid" ] && ! kill -0 "$(cat "$dir/pid")" 2>/dev/null; then
+    echo "run-tests: the $name ended during the tests; the end of its log:" >&2
+    tail -n 30 "$dir/$log" >&2 || true
+  fi
+}
+
 stop_services() {
+  report_dead_server "$services/pulse" "PulseAudio test server" log
+  report_dead_server "$services/xorg" "Xorg test display" xorg.log
   scripts/pulse-server.sh stop "$services/pulse" || true
   scripts/xorg-server.sh stop "$services/xorg" || true
   rm -rf "$services"
