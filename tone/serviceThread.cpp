@@ -56,7 +56,9 @@ bool waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_toke
     for (;;) {
         switch (device.waitPlayed(wake, kWaitSlice)) {
         case SoundDevice::Wait::Played:
-            return true;
+            // A block filled now would never play; and a thread that was
+            // left to finish by itself must not touch the running times.
+            return !stop.stop_requested();
         case SoundDevice::Wait::Failed:
             return false;
         case SoundDevice::Wait::Woken:
