@@ -32,10 +32,11 @@ start() {
   mkdir -p "$dir/runtime" "$dir/state"
   chmod 700 "$dir/runtime"
   # The server's own files stay in DIR; it loads only the modules named here.
+  # Its CPU limiter would end it on a machine busy with the test builds.
   env XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime" \
       PULSE_STATE_PATH="$dir/state" HOME="$dir" \
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-      --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr \
+      --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit --log-target=stderr \
       -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
       -L "module-null-sink sink_name=lab_null rate=44100 format=s16le channels=2 sink_properties=device.description=lab_null" \
       </dev/null >"$dir/log" 2>&1 &
