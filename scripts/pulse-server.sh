@@ -32,11 +32,14 @@ start() {
   mkdir -p "$dir/runtime" "$dir/state"
   chmod 700 "$dir/runtime"
   # The server's own files stay in DIR; it loads only the modules named here.
-  # Its CPU limiter would end it on a machine busy with the test builds.
+  # Its CPU limiter would end it on a machine busy with the test builds, and
+  # its shared-memory transport has a known fault that aborts the server when
+  # many clients come and go (an assertion on imported memfd blocks), so
+  # samples travel over the socket.
   env XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime" \
       PULSE_STATE_PATH="$dir/state" HOME="$dir" \
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-      --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit --log-target=stderr \
+      --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit --disable-shm=yes --log-target=stderr \
       -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
       -L "module-null-sink sink_name=lab_null rate=44100 format=s16le channels=2 sink_properties=device.description=lab_null" \
       </dev/null >"$dir/log" 2>&1 &
