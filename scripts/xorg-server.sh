@@ -46,7 +46,10 @@ start_server() {
     exit 1
   fi
   cp "$here/xorg-dummy.conf" "$dir/xorg.conf"
-  rm -f "$dir/display" "$dir/pid"
+  rm -f "$dir/pid"
+  # Made here, not by the background start's redirection, so that the wait
+  # below never reads it before it exists.
+  : >"$dir/display"
 
   # -displayfd makes the server choose a free display and write its number
   # once it accepts connections. -sharevts keeps it off the console's VT.
