@@ -1,5 +1,7 @@
 // The window icon: a stylised head-and-shoulders portrait on a dark
 // background inside a thin light frame. It shows nobody in particular.
+// Designed on a 48 px grid and painted at the size asked for, so the launcher
+// sizes are drawn sharp rather than enlarged from the window's 48 px.
 
 #include "canvas.h"
 #include "pictures.h"
@@ -86,9 +88,10 @@ void drawFrame(QPainter &painter)
 
 } // namespace
 
-QImage drawIcon()
+QImage drawIcon(int size)
 {
-    return paintedPicture(QSize(48, 48), Qt::black, [](QPainter &painter) {
+    return paintedPicture(QSize(size, size), Qt::black, [size](QPainter &painter) {
+        painter.scale(size / 48.0, size / 48.0);
         drawBackground(painter);
         painter.setClipRect(QRect(2, 2, 44, 44));
         drawShoulders(painter);

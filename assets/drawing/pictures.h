@@ -13,20 +13,25 @@ QImage drawGeneratorFront();
 QImage drawMicrophone();
 QImage drawTitleLettering();
 QImage drawWaveDiagram();
-QImage drawIcon();
+// The icon at `size` × `size` pixels: 48 for the window, more for launchers.
+QImage drawIcon(int size = 48);
 
 struct Picture {
     const char *fileName;
     QImage (*draw)();
 };
 
-inline constexpr std::array<Picture, 6> allPictures{{
+inline constexpr std::array<Picture, 9> allPictures{{
     {"loudspeaker.png", drawLoudspeaker},
     {"generator.png", drawGeneratorFront},
     {"microphone.png", drawMicrophone},
     {"title.png", drawTitleLettering},
     {"waves.png", drawWaveDiagram},
-    {"icon.png", drawIcon},
+    {"icon.png", [] { return drawIcon(48); }},
+    // The launcher icons, installed into the icon theme but not embedded.
+    {"icon-64.png", [] { return drawIcon(64); }},
+    {"icon-128.png", [] { return drawIcon(128); }},
+    {"icon-256.png", [] { return drawIcon(256); }},
 }};
 
 } // namespace pictures
