@@ -16,24 +16,52 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-  RENAME ${INTERFERENCE_APP_ID}.png)
+# The icon in each launcher size, each drawn at that size (assets/README.md).
+foreach(size 48 64 128 256)
+  set(drawn ${PROJECT_SOURCE_DIR}/assets/pictures/icon-${size}.png)
+  if(size EQUAL 48)
+    set(drawn ${PROJECT_SOURCE_DIR}/assets/pictures/icon.png)
+  endif()
+  install(FILES ${drawn}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${INTERFERENCE_APP_ID}.png)
+endforeach()
 
+# What Debian asks of every package: the copyright file, the changelog
+# compressed without a time stamp, and lintian's overrides with their reasons.
+set(INTERFERENCE_MAINTAINER "School Lab <maintainers@schoollab.org>" CACHE STRING
+  "Maintainer written into the Debian package and its changelog")
+set(debianDir ${CMAKE_CURRENT_LIST_DIR}/debian)
+set(changelog ${PROJECT_BINARY_DIR}/packaging/changelog.Debian)
+configure_file(${debianDir}/changelog.in ${changelog} @ONLY)
+execute_process(COMMAND gzip -9 --no-name --stdout ${changelog}
+  OUTPUT_FILE ${changelog}.gz
+  COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${debianDir}/copyright ${changelog}.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${debianDir}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME ${PROJECT_NAME})
+
+# The package is built from a Release build (scripts/build-deb.sh), stripped;
+# no debug symbols are shipped.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME interference)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "School Lab")
-set(CPACK_PACKAGE_CONTACT "School Lab <maintainers@schoollab.invalid>" CACHE STRING
-  "Maintainer written into the Debian package")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "School physics lab on the interference of sound waves")
-set(CPACK_PACKAGE_DESCRIPTION "A tone generator feeds two loudspeakers; the pupil moves a microphone \
-between them, finds the interference maxima and determines the wavelength of \
-the sound. The program is in Russian.")
+set(CPACK_PACKAGE_CONTACT "${INTERFERENCE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school physics lab on the interference of sound waves")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${debianDir}/description.txt)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries the program links come from dpkg-shlibdeps; what Qt and ALSA
-# load at run time, and the font "Arial" resolves to, must be named.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links come from dpkg-shlibdeps; what Qt loads at
+# run time (the X11 and Wayland platforms) and the face "Arial" resolves to
+# must be named. The calculator and Qt's Russian button texts are welcome but
+# not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps, qt6-translations-l10n")
 include(CPack)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the lab: a Release build of the program alone
+# (no tests, no benchmarks), stripped and packed by CPack. Prints the path of
+# the .deb. The build folder is build/deb unless given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/deb}
+
+scripts/setup.sh package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINTERFERENCE_BENCHMARKS=OFF >/dev/null
+cmake --build "$build"
+packed=$(cd "$build" && cpack -G DEB)
+sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$packed"
