@@ -6,7 +6,7 @@
 # real sound or change the display mode, and stopped again at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 
 jobs=$(nproc)
 services=$(mktemp -d /tmp/interference-services.XXXXXX)

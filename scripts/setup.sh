@@ -1,31 +1,118 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the lab needs to build, run and test.
-# Installs only what is missing and says what it installs.
+# Installs the Debian packages the lab needs for one purpose:
+#   run      build the lab and run it (what scripts/run-lab.sh needs)
+#   package  that, and build its Debian package (scripts/build-deb.sh)
+#   test     that, and the test servers and tools (scripts/run-tests.sh)
+# Installs only what is missing and says what it installs. With --simulate it
+# shows what apt-get would install (apt-get -s) and installs nothing.
+#
+# It never puts a sound server beside one the machine already has: the test
+# servers (PulseAudio, PipeWire) are installed only where no sound server runs
+# or starts with a login, as on a fresh CI machine.
 set -euo pipefail
 
-packages=(
-  # build
+usage() {
+  echo "usage: scripts/setup.sh [--simulate] run|package|test" >&2
+  exit 2
+}
+
+simulate=false
+if [ "${1:-}" = --simulate ]; then
+  simulate=true
+  shift
+fi
+[ $# -eq 1 ] || usage
+purpose=$1
+
+# Compiler, build tools, Qt, ALSA, Xrandr, and what the program loads at run
+# time: Qt's X11 and Wayland platforms, Qt's Russian texts for its standard
+# buttons and the face "Arial" resolves to. Sound goes to ALSA's default
+# output, which a desktop's sound server already serves.
+run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libasound2-dev libxrandr-dev libx11-dev
-  # run
-  fonts-liberation2 libasound2-plugins
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  pulseaudio pulseaudio-utils
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool xauth
-  appstream desktop-file-utils clang libclang-rt-14-dev
+  fonts-liberation2
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$p")
+# dpkg-shlibdeps, which CPack asks for the package's library dependencies.
+package_packages=(dpkg-dev)
+
+# The test libraries and tools. The sound tests reach their private servers
+# through ALSA's PulseAudio plugin (never pipewire-alsa, which removes
+# PulseAudio); the window tests run on a private Xorg and on Weston; the
+# accessibility tests read the window over AT-SPI; the package is checked by
+# lintian, appstream and desktop-file-utils.
+test_packages=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
+  pulseaudio-utils libasound2-plugins pipewire-bin dbus
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool xauth
+  weston
+  at-spi2-core python3-pyatspi
+  appstream desktop-file-utils lintian
+)
+# The private sound servers of the tests: each also starts with every login.
+sound_servers=(pulseaudio pipewire pipewire-pulse wireplumber)
+
+case $purpose in
+  run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
+}
+
+# A sound server runs (a process, or the socket a login's server listens on)
+# or is set to start with every login.
+sound_server_present() {
+  local comm
+  for comm in /proc/[0-9]*/comm; do
+    case $(cat "$comm" 2>/dev/null) in
+      pulseaudio | pipewire | pipewire-pulse) return 0 ;;
+    esac
+  done
+  local runtime=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}
+  if [ -S "$runtime/pulse/native" ] || [ -S "$runtime/pipewire-0" ]; then
+    return 0
   fi
+  compgen -G '/etc/systemd/user/*.wants/pulseaudio.*' >/dev/null ||
+    compgen -G '/etc/systemd/user/*.wants/pipewire*' >/dev/null ||
+    compgen -G '/etc/xdg/autostart/pulseaudio*.desktop' >/dev/null ||
+    compgen -G '/etc/xdg/autostart/pipewire*.desktop' >/dev/null
+}
+
+if [ "$purpose" = test ]; then
+  missing_servers=()
+  for p in "${sound_servers[@]}"; do
+    installed "$p" || missing_servers+=("$p")
+  done
+  if [ ${#missing_servers[@]} -gt 0 ]; then
+    if sound_server_present; then
+      echo "setup: leaves out ${missing_servers[*]}: this machine has its own sound server;" \
+        "the tests that need them will fail under CI=true and skip otherwise" >&2
+    else
+      wanted+=("${missing_servers[@]}")
+    fi
+  fi
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  installed "$p" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if $simulate; then
+  echo "setup: would install ${missing[*]}"
+  exec apt-get -s install --no-install-recommends "${missing[@]}"
 fi
 
 echo "setup: installing ${missing[*]}"
@@ -33,6 +120,5 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
