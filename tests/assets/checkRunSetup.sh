@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# What the README's run command (scripts/run-lab.sh) would install on a bare
+# Debian machine: apt-get -s against a package state that holds only the
+# required packages. It must bring the compiler, Qt and the fonts, and none of
+# the test tools or sound servers. Then the test set-up, on a machine whose
+# sound server runs, must leave every sound server out.
+# usage: checkRunSetup.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/dpkg" "$work/runtime/pulse"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The machine without them: the host's required and essential packages and
+# what they depend on, nothing else.
+python3 - /var/lib/dpkg/status "$work/dpkg/status" <<'PY'
+import re, sys
+stanzas = {}
+for text in open(sys.argv[1], encoding="utf-8").read().split("\n\n"):
+    fields = dict(re.findall(r"^([A-Za-z-]+): ?(.*)$", text, re.M))
+    if "Package" in fields and fields.get("Status") == "install ok installed":
+        stanzas[fields["Package"]] = (text.strip(), fields)
+wanted = [name for name, (_, f) in stanzas.items()
+          if f.get("Priority") == "required" or f.get("Essential") == "yes"]
+kept = set()
+while wanted:
+    name = wanted.pop()
+    if name in kept or name not in stanzas:
+        continue
+    kept.add(name)
+    fields = stanzas[name][1]
+    for relation in (fields.get("Pre-Depends", ""), fields.get("Depends", "")):
+        for choice in filter(None, (c.strip() for c in relation.split(","))):
+            names = [re.split(r"[ :(]", alt.strip())[0] for alt in choice.split("|")]
+            wanted.append(next((n for n in names if n in stanzas), names[0]))
+with open(sys.argv[2], "w", encoding="utf-8") as out:
+    out.write("\n\n".join(stanzas[name][0] for name in sorted(kept)) + "\n")
+PY
+cat >"$work/apt.conf" <<EOF
+Dir::State::status "$work/dpkg/status";
+Dir::State::extended_states "$work/extended_states";
+Dir::Cache::pkgcache "";
+Dir::Cache::srcpkgcache "";
+Debug::NoLocking "true";
+EOF
+export DPKG_ADMINDIR=$work/dpkg APT_CONFIG=$work/apt.conf
+apt-cache show cmake >/dev/null 2>&1 || fail "apt knows no packages; run apt-get update first"
+
+# The packages apt-get -s would unpack, dependencies included.
+simulated_installs() {
+  "$source_dir/scripts/setup.sh" --simulate "$@" | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | sort -u
+}
+
+# The run command's own call of the set-up, as run-lab.sh makes it.
+purposes=$(sed -n 's|^scripts/setup\.sh \([a-z]*\)$|\1|p' "$source_dir/scripts/run-lab.sh")
+[ "$(wc -w <<<"$purposes")" -eq 1 ] || fail "run-lab.sh should call scripts/setup.sh once, found: $purposes"
+run_installs=$(simulated_installs "$purposes")
+
+for needed in g++ cmake qt6-base-dev qt6-qpa-plugins qt6-wayland libasound2-dev libxrandr-dev fonts-liberation2; do
+  grep -qx -- "$needed" <<<"$run_installs" || fail "the run command would not install $needed"
+done
+
+never_for_running='pulseaudio pulseaudio-utils pipewire pipewire-bin pipewire-pulse pipewire-alsa wireplumber
+  jackd jackd2 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+  xserver-xorg-core xserver-xorg-video-dummy xdotool weston python3-pyatspi lintian appstream
+  desktop-file-utils dpkg-dev'
+for tool in $never_for_running; do
+  if grep -qx -- "$tool" <<<"$run_installs"; then
+    fail "the run command would install the test package $tool"
+  fi
+done
+echo "run command: $(wc -l <<<"$run_installs") packages on a bare machine, no test package"
+
+# A sound server of the user's own, seen by its socket: the test set-up keeps
+# to the tools and leaves the test servers out.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/runtime/pulse/native"
+test_installs=$(XDG_RUNTIME_DIR=$work/runtime simulated_installs test 2>"$work/test-setup.err")
+grep -q 'leaves out' "$work/test-setup.err" || fail "the test set-up did not say it leaves the sound servers out"
+for tool in googletest libgtest-dev xdotool weston lintian python3-pyatspi pulseaudio-utils; do
+  grep -qx -- "$tool" <<<"$test_installs" || fail "the test set-up would not install $tool"
+done
+for server in pulseaudio pipewire pipewire-pulse wireplumber pipewire-alsa; do
+  if grep -qx -- "$server" <<<"$test_installs"; then
+    fail "the test set-up would install the sound server $server beside the running one"
+  fi
+done
+echo "test set-up beside a running sound server: $(wc -l <<<"$test_installs") packages, no sound server"
