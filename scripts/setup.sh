@@ -47,7 +47,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   pulseaudio-utils libasound2-plugins pipewire-bin dbus
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool xauth
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool xauth
   weston
   at-spi2-core python3-pyatspi
   appstream desktop-file-utils lintian
