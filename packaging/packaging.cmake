@@ -1,5 +1,5 @@
 # Installation and the Debian package: the program, its desktop entry, its
-# icon in the hicolor theme and its AppStream metainfo. Included at the end of
+# icons in the hicolor theme and its AppStream metainfo. Included at the end of
 # the top-level CMakeLists.txt, once the program target is known.
 
 set(INTERFERENCE_APP_ID org.schoollab.interference)
