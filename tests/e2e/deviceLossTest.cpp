@@ -33,7 +33,7 @@ protected:
         expectTone(recorder, 400, 1000);
     }
 
-    PrivateSoundServer server;
+    PrivateSoundServer server{PULSE_SERVER_SCRIPT};
 };
 
 class LabLosingItsSoundServer : public LabPlayingOnItsOwnServer {
@@ -111,7 +111,7 @@ TEST_F(LabWithAHungSoundServer, StaysResponsiveAndStillCloses)
 
 class LabStartedBeforeItsSoundServer : public LabSession {
 protected:
-    PrivateSoundServer server;
+    PrivateSoundServer server{PULSE_SERVER_SCRIPT};
 };
 
 TEST_F(LabStartedBeforeItsSoundServer, FindsTheServerOnceItIsUp)
