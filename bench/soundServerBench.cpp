@@ -1,11 +1,17 @@
-// Figures of the tone through the real PulseAudio test server (PULSE_SERVER,
-// started by scripts/pulse-server.sh):
-//   BM_AmplitudeChangeHeard: a change of ch_amp until the first recorded
-//     sample at the new amplitude arrives (target under 120 ms); parec's own
-//     latency is included, so this is an upper bound;
-//   BM_StopRequestToThreadEnd: the stop request until the thread has ended
+// Figures of the tone through each real test server that runs: the private
+// PulseAudio (PULSE_SERVER, scripts/pulse-server.sh) and the private
+// PipeWire's pipewire-pulse (PIPEWIRE_PULSE_SERVER, scripts/pipewire-server.sh).
+// For each:
+//   Breaks: breaks per minute over a minute of play (must be 0), a break
+//     being a place where the recording leaves the pure tone or its level;
+//   AmplitudeChangeHeard: a change of ch_amp until the first recorded sample
+//     at the new amplitude arrives, p50 and p95 (target p95 under 200 ms,
+//     aim 150 ms); parec's own latency is included, so these are upper bounds;
+//   SwitchOnHeard: switch-on (the device check and the new thread) until the
+//     first recorded sample of the tone arrives (target under 100 ms);
+//   StopRequestToThreadEnd: the stop request until the thread has ended
 //     (target under 60 ms);
-//   BM_PlayingCpu: the audio thread's CPU while the tone plays (target under
+//   PlayingCpu: the audio thread's CPU while the tone plays (target under
 //     0.5 % of one core), and that of the whole process, which adds the
 //     sound library's own helper thread.
 
@@ -24,6 +30,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,40 +39,103 @@ using namespace testsupport;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLimit = 3s;
-
-bool serverAnswers()
-{
-    return std::getenv("PULSE_SERVER") && tone::outputDeviceAvailable();
-}
+constexpr auto kBreaksOver = 60s;
 
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Starts the generator at 400 Hz and `amp`, and returns once it is heard.
-bool startTone(std::unique_ptr<tone::TServiceThread> &slot, MonitorRecorder &recorder, int amp)
+double milliseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The value below which `share` of the figures lie.
+double percentile(std::vector<double> figures, double share)
+{
+    std::sort(figures.begin(), figures.end());
+    const std::size_t at = std::min(figures.size() - 1, std::size_t(share * double(figures.size() - 1) + 0.5));
+    return figures[at];
+}
+
+// The lab's ALSA device reaches the server PULSE_SERVER names.
+void useServer(const std::string &server)
+{
+    setenv("PULSE_SERVER", server.c_str(), 1);
+}
+
+// Starts the generator at 400 Hz and `amp`, as a switch-on does, and returns
+// the first frame of it that was recorded after `before`.
+std::optional<std::size_t> startTone(std::unique_ptr<tone::TServiceThread> &slot, MonitorRecorder &recorder,
+                                     int amp, std::size_t before)
 {
     lab::setBothFrequencies(400);
     lab::setBothAmplitudes(amp);
-    const std::size_t before = recorder.frames();
+    if (!tone::outputDeviceAvailable())
+        return std::nullopt;
     tone::startServiceThread(slot);
-    return recorder.waitUntil(
-        [before, amp](StereoSamples s) { return firstFrameLouderThan(framesOf(s, before, SIZE_MAX), amp / 2).has_value(); },
+    std::optional<std::size_t> first;
+    recorder.waitUntil(
+        [&](StereoSamples s) {
+            first = firstFrameLouderThan(framesOf(s, before, SIZE_MAX), 0);
+            return first.has_value();
+        },
         kLimit);
+    return first ? std::optional(before + *first) : std::nullopt;
 }
 
-void BM_AmplitudeChangeHeard(benchmark::State &state)
+void Breaks(benchmark::State &state, const std::string &server)
 {
-    MonitorRecorder recorder;
+    useServer(server);
     std::unique_ptr<tone::TServiceThread> slot;
-    if (!recorder.start() || !startTone(slot, recorder, 1000)) {
+    MonitorRecorder starting("@DEFAULT_MONITOR@", server);
+    if (!starting.start() || !startTone(slot, starting, 1000, 0)) {
         state.SkipWithError("the tone was not heard");
         return;
     }
-    double longest = 0;
+    starting.stop();
     for (auto _ : state) {
-        recorder.recordFor(200ms); // somewhere inside a block, as a pupil's click would be
+        MonitorRecorder recorder("@DEFAULT_MONITOR@", server);
+        if (!recorder.start()) {
+            state.SkipWithError("nothing was recorded");
+            return;
+        }
+        recorder.recordFor(std::chrono::duration_cast<std::chrono::milliseconds>(kBreaksOver));
+        const std::vector<int16_t> samples = recorder.samples();
+        // The first 50 ms can hold a seam of parec's own.
+        const StereoSamples stretch = framesOf(samples, kRecordedRate / 20, SIZE_MAX);
+        const double minutes = double(frameCount(stretch)) / kRecordedRate / 60;
+        // A gap breaks the tone where it begins and where it ends, and
+        // leaves quiet slices between: all within 50 ms count as one break.
+        std::vector<std::size_t> places = recurrenceBreaks(stretch, kLeftChannel, 400);
+        const std::vector<std::size_t> quiet = quietStretches(stretch, kLeftChannel, 1000);
+        places.insert(places.end(), quiet.begin(), quiet.end());
+        std::sort(places.begin(), places.end());
+        std::size_t breaks = 0;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (i == 0 || places[i] - places[i - 1] > kRecordedRate / 20)
+                ++breaks;
+        state.SetIterationTime(minutes * 60);
+        state.counters["breaks_per_minute"] = double(breaks) / minutes;
+        state.counters["minutes"] = minutes;
+    }
+}
+
+void AmplitudeChangeHeard(benchmark::State &state, const std::string &server)
+{
+    useServer(server);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server);
+    std::unique_ptr<tone::TServiceThread> slot;
+    if (!recorder.start() || !startTone(slot, recorder, 1000, 0)) {
+        state.SkipWithError("the tone was not heard");
+        return;
+    }
+    std::vector<double> heard;
+    int iteration = 0;
+    for (auto _ : state) {
+        // Somewhere inside a block, as a pupil's click would be.
+        recorder.recordFor(std::chrono::milliseconds(200 + 13 * (iteration++ % 7)));
         const std::size_t before = recorder.frames();
         const auto changed = Clock::now();
         lab::setBothAmplitudes(2000);
@@ -80,18 +150,48 @@ void BM_AmplitudeChangeHeard(benchmark::State &state)
             state.SkipWithError("the new amplitude was not heard");
             return;
         }
-        const double heard = std::chrono::duration<double>(recorder.arrivalOf(before + *louder) - changed).count();
-        state.SetIterationTime(heard);
-        longest = std::max(longest, heard);
+        const double took = milliseconds(recorder.arrivalOf(before + *louder) - changed);
+        state.SetIterationTime(took / 1e3);
+        heard.push_back(took);
         lab::setBothAmplitudes(1000);
         recorder.recordFor(300ms);
     }
-    state.counters["longest_ms"] = longest * 1e3;
+    state.counters["p50_ms"] = percentile(heard, 0.5);
+    state.counters["p95_ms"] = percentile(heard, 0.95);
+    state.counters["longest_ms"] = percentile(heard, 1.0);
 }
 
-void BM_StopRequestToThreadEnd(benchmark::State &state)
+void SwitchOnHeard(benchmark::State &state, const std::string &server)
 {
-    MonitorRecorder recorder;
+    useServer(server);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server);
+    if (!recorder.start()) {
+        state.SkipWithError("nothing was recorded");
+        return;
+    }
+    std::vector<double> heard;
+    for (auto _ : state) {
+        std::unique_ptr<tone::TServiceThread> slot;
+        recorder.recordFor(150ms);
+        const std::size_t before = recorder.frames();
+        const auto clicked = Clock::now();
+        const auto first = startTone(slot, recorder, 1000, before);
+        if (!first) {
+            state.SkipWithError("the tone was not heard");
+            return;
+        }
+        const double took = milliseconds(recorder.arrivalOf(*first) - clicked);
+        state.SetIterationTime(took / 1e3);
+        heard.push_back(took);
+    }
+    state.counters["p50_ms"] = percentile(heard, 0.5);
+    state.counters["longest_ms"] = percentile(heard, 1.0);
+}
+
+void StopRequestToThreadEnd(benchmark::State &state, const std::string &server)
+{
+    useServer(server);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server);
     if (!recorder.start()) {
         state.SkipWithError("nothing was recorded");
         return;
@@ -99,7 +199,7 @@ void BM_StopRequestToThreadEnd(benchmark::State &state)
     double longest = 0;
     for (auto _ : state) {
         std::unique_ptr<tone::TServiceThread> slot;
-        if (!startTone(slot, recorder, 1000)) {
+        if (!startTone(slot, recorder, 1000, recorder.frames())) {
             state.SkipWithError("the tone was not heard");
             return;
         }
@@ -130,8 +230,9 @@ std::map<std::string, ThreadCpu> threadCpu()
     return threads;
 }
 
-void BM_PlayingCpu(benchmark::State &state)
+void PlayingCpu(benchmark::State &state, const std::string &server)
 {
+    useServer(server);
     lab::setBothFrequencies(400);
     lab::setBothAmplitudes(1000);
     const std::string mainThread = std::to_string(getpid());
@@ -163,21 +264,45 @@ void BM_PlayingCpu(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_AmplitudeChangeHeard)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StopRequestToThreadEnd)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayingCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+struct SoundServer {
+    const char *name;
+    const char *variable;
+};
+
+const SoundServer kServers[] = {
+    {"PulseAudio", "PULSE_SERVER"},
+    {"PipeWire", "PIPEWIRE_PULSE_SERVER"},
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!serverAnswers()) {
-        std::puts("soundServerBench: server not running (start scripts/pulse-server.sh and export its "
-                  "PULSE_SERVER); nothing measured");
-        return 0;
+    int running = 0;
+    for (const SoundServer &server : kServers) {
+        const char *address = std::getenv(server.variable);
+        if (!address || !*address) {
+            std::printf("soundServerBench: no %s test server (%s); nothing measured on it\n", server.name,
+                        server.variable);
+            continue;
+        }
+        ++running;
+        const std::string at = address;
+        const std::string prefix = std::string(server.name) + "/";
+        benchmark::RegisterBenchmark((prefix + "Breaks").c_str(), Breaks, at)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark((prefix + "AmplitudeChangeHeard").c_str(), AmplitudeChangeHeard, at)
+            ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((prefix + "SwitchOnHeard").c_str(), SwitchOnHeard, at)
+            ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((prefix + "StopRequestToThreadEnd").c_str(), StopRequestToThreadEnd, at)
+            ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((prefix + "PlayingCpu").c_str(), PlayingCpu, at)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
+    if (running > 0)
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

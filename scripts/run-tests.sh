@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the lab and runs every test: the plain build first, then the same
 # suite under AddressSanitizer with UndefinedBehaviorSanitizer, then the sound
-# and model tests under ThreadSanitizer. A private PulseAudio server with a
-# null sink and a private Xorg display are started for the tests that play
-# real sound or change the display mode, and stopped again at the end.
+# and model tests under ThreadSanitizer. A private PulseAudio server and a
+# private PipeWire (with pipewire-pulse), each with a null sink, and a private
+# Xorg display are started for the tests that play real sound or change the
+# display mode, and stopped again at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -22,8 +23,10 @@ report_dead_server() {
 
 stop_services() {
   report_dead_server "$services/pulse" "PulseAudio test server" log
+  report_dead_server "$services/pipewire" "PipeWire test server" log
   report_dead_server "$services/xorg" "Xorg test display" xorg.log
   scripts/pulse-server.sh stop "$services/pulse" || true
+  scripts/pipewire-server.sh stop "$services/pipewire" || true
   scripts/xorg-server.sh stop "$services/xorg" || true
   rm -rf "$services"
 }
@@ -43,6 +46,13 @@ if output=$(scripts/pulse-server.sh start "$services/pulse"); then
   export_service <<<"$output"
 else
   echo "run-tests: the PulseAudio test server did not start; its tests will not pass under CI" >&2
+fi
+# PipeWire speaks the PulseAudio protocol too; the sound tests find it by
+# a name of its own, and play through both servers.
+if output=$(scripts/pipewire-server.sh start "$services/pipewire"); then
+  export_service <<<"${output//PULSE_SERVER=/PIPEWIRE_PULSE_SERVER=}"
+else
+  echo "run-tests: the PipeWire test server did not start; its tests will not pass under CI" >&2
 fi
 if output=$(scripts/xorg-server.sh start "$services/xorg"); then
   export_service <<<"$output"

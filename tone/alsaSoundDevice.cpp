@@ -3,11 +3,14 @@
 #include "toneSynthesis.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <thread>
 
 namespace tone {
@@ -15,13 +18,19 @@ namespace tone {
 namespace {
 
 constexpr const char *kDeviceName = "default";
-constexpr int kMaxQueuedBlocks = 2;
-// A device reports played frames in steps of its own, so the count may be a
-// little short when looked at. The block still queued leaves ample time to
-// look again a few milliseconds later instead of spinning.
-constexpr std::chrono::milliseconds kShortestRecheck{4};
+// A device that never says it is ready is looked at again after this long.
+constexpr std::chrono::milliseconds kLongestPoll{50};
+// When the device is ready but has room for less than a block, the rest
+// is slept for (the device would say "ready" again at once), but never less
+// than this.
+constexpr std::chrono::milliseconds kShortestSleep{2};
 
 void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
+
+std::chrono::milliseconds durationOf(snd_pcm_sframes_t frames)
+{
+    return std::chrono::milliseconds(long(frames) * 1000 / kSampleRate);
+}
 
 } // namespace
 
@@ -29,6 +38,23 @@ void silenceAlsaMessages()
 {
     static std::once_flag once;
     std::call_once(once, [] { snd_lib_error_set_handler(ignoreAlsaMessage); });
+}
+
+AlsaConfiguration::AlsaConfiguration()
+{
+    silenceAlsaMessages();
+    if (snd_config_update_r(&tree_, &update_, nullptr) < 0) {
+        tree_ = nullptr;
+        update_ = nullptr;
+    }
+}
+
+AlsaConfiguration::~AlsaConfiguration()
+{
+    if (tree_)
+        snd_config_delete(tree_);
+    if (update_)
+        snd_config_update_free(update_);
 }
 
 std::unique_ptr<SoundDevice> makeDefaultSoundDevice()
@@ -40,15 +66,12 @@ namespace {
 
 bool openAndCloseDefault()
 {
-    silenceAlsaMessages();
-    // ALSA decides once, when it first reads its configuration, whether
-    // "default" is the sound server (only if one answers then). Reading it
-    // afresh here lets a server that started, or came back, after the lab
-    // be found at the next switch-on. Devices still open keep the old
-    // configuration until they close.
-    snd_config_update_free_global();
+    // Read afresh: a sound server that started, or came back, after the lab
+    // is found at the next switch-on.
+    const AlsaConfiguration configuration;
     snd_pcm_t *pcm = nullptr;
-    if (snd_pcm_open(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+    if (!configuration.tree()
+        || snd_pcm_open_lconf(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, configuration.tree()) < 0)
         return false;
     snd_pcm_close(pcm);
     return true;
@@ -91,12 +114,20 @@ AlsaSoundDevice::~AlsaSoundDevice()
     close();
 }
 
+AlsaConfiguration *AlsaSoundDevice::configuration()
+{
+    if (!configuration_)
+        configuration_ = std::make_unique<AlsaConfiguration>();
+    return configuration_->tree() ? configuration_.get() : nullptr;
+}
+
 bool AlsaSoundDevice::open()
 {
-    silenceAlsaMessages();
     // Non-blocking: a write never waits, and waiting is done in waitPlayed
     // with a time limit.
-    if (snd_pcm_open(&pcm_, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    const AlsaConfiguration *files = configuration();
+    if (!files
+        || snd_pcm_open_lconf(&pcm_, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, files->tree()) < 0) {
         pcm_ = nullptr;
         return false;
     }
@@ -111,8 +142,9 @@ bool AlsaSoundDevice::configure()
 {
     snd_pcm_hw_params_t *hw = nullptr;
     snd_pcm_hw_params_alloca(&hw);
-    snd_pcm_uframes_t period = kFramesPerBlock;
-    snd_pcm_uframes_t buffer = kFramesPerBlock * kMaxQueuedBlocks;
+    snd_pcm_uframes_t period = kPeriodFrames;
+    snd_pcm_uframes_t buffer = kBufferFrames;
+    snd_pcm_uframes_t granted = 0;
     if (snd_pcm_hw_params_any(pcm_, hw) < 0
         || snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
         || snd_pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE) < 0
@@ -121,13 +153,14 @@ bool AlsaSoundDevice::configure()
         || snd_pcm_hw_params_set_period_size_near(pcm_, hw, &period, nullptr) < 0
         || snd_pcm_hw_params_set_buffer_size_near(pcm_, hw, &buffer) < 0
         || snd_pcm_hw_params(pcm_, hw) < 0
-        || snd_pcm_hw_params_get_buffer_size(hw, &buffer_) < 0)
+        || snd_pcm_hw_params_get_buffer_size(hw, &granted) < 0)
         return false;
     // A block must fit whole, or it could never be queued.
-    if (buffer_ < snd_pcm_uframes_t(kFramesPerBlock))
+    if (granted < snd_pcm_uframes_t(kFramesPerBlock))
         return false;
 
-    // Playback starts with the first block, as a wave device's does.
+    // Playback starts with the first block, as a wave device's does; the
+    // second follows at once.
     snd_pcm_sw_params_t *sw = nullptr;
     snd_pcm_sw_params_alloca(&sw);
     return snd_pcm_sw_params_current(pcm_, sw) >= 0
@@ -139,27 +172,14 @@ snd_pcm_sframes_t AlsaSoundDevice::room()
 {
     snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
     if (avail < 0) {
-        // An underrun (the system stalled us) or a suspend: pick up again
-        // with the next block, as a Windows wave device would after a gap.
+        // An underrun (the process was stalled longer than the buffer lasts)
+        // or a suspend: pick up again with the next block. The pulse plugin
+        // has to make a new server stream for that; a lost server fails here.
         if (snd_pcm_recover(pcm_, int(avail), 1) < 0)
             return -1;
         avail = snd_pcm_avail(pcm_);
     }
     return avail;
-}
-
-bool AlsaSoundDevice::roomForNextBlock(snd_pcm_sframes_t room) const
-{
-    const auto queued = snd_pcm_sframes_t(buffer_) - room;
-    return room >= kFramesPerBlock && queued <= kFramesPerBlock * (kMaxQueuedBlocks - 1);
-}
-
-std::chrono::milliseconds AlsaSoundDevice::untilRoom(snd_pcm_sframes_t room) const
-{
-    const auto queued = snd_pcm_sframes_t(buffer_) - room;
-    const auto excess = std::max<snd_pcm_sframes_t>(queued - kFramesPerBlock * (kMaxQueuedBlocks - 1),
-                                                    kFramesPerBlock - room);
-    return std::max(kShortestRecheck, std::chrono::milliseconds(long(excess) * 1000 / kSampleRate));
 }
 
 bool AlsaSoundDevice::queue(const int16_t *block)
@@ -171,25 +191,54 @@ bool AlsaSoundDevice::queue(const int16_t *block)
     return written == kFramesPerBlock;
 }
 
+AlsaSoundDevice::Sleep AlsaSoundDevice::pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit)
+{
+    // A plugin has one descriptor or a few; the wake event comes last.
+    std::array<pollfd, 9> watched{};
+    const int filled = snd_pcm_poll_descriptors(pcm_, watched.data(), unsigned(watched.size() - 1));
+    const std::size_t devices = std::size_t(std::max(filled, 0));
+    watched[devices] = {wake.descriptor(), POLLIN, 0};
+    const int ready = poll(watched.data(), nfds_t(devices + 1), int(limit.count()));
+    if (ready < 0 && errno != EINTR)
+        return Sleep::Over;
+    if (watched[devices].revents & POLLIN) {
+        wake.consume();
+        return Sleep::Woken;
+    }
+    return ready > 0 ? Sleep::DeviceReady : Sleep::Over;
+}
+
 SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit)
 {
-    // The device's own poll descriptors are no use here: they report room
-    // as soon as the granted buffer has any (the PulseAudio plugin grants
-    // three blocks or more), while a third block must wait. So the wait
-    // sleeps on the wake event for as long as the extra frames take to play
-    // and then looks again.
+    // The device's descriptors say when the server has asked for more, which
+    // is when its queue dropped by a period. Only a whole block is written,
+    // so when the device is ready with room for less, the rest is slept for.
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool deviceReady = false;
     for (;;) {
         const snd_pcm_sframes_t frames = room();
         if (frames < 0)
             return Wait::Failed;
-        if (roomForNextBlock(frames))
+        if (frames >= kFramesPerBlock)
             return Wait::Played;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Wait::TimedOut;
-        if (wake.wait(std::min(left, untilRoom(frames))))
+        if (deviceReady) {
+            deviceReady = false;
+            if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(kFramesPerBlock - frames)))))
+                return Wait::Woken;
+            continue;
+        }
+        switch (pollDevice(wake, std::min(left, kLongestPoll))) {
+        case Sleep::Woken:
             return Wait::Woken;
+        case Sleep::DeviceReady:
+            deviceReady = true;
+            break;
+        case Sleep::Over:
+            break;
+        }
     }
 }
 
@@ -204,7 +253,6 @@ void AlsaSoundDevice::close()
     if (pcm_)
         snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    buffer_ = 0;
 }
 
 } // namespace tone

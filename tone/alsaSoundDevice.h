@@ -1,8 +1,14 @@
 #pragma once
-// The sound device on ALSA's "default" PCM. The period is asked to be one
-// block and the buffer two; what the device grants is read back, and however
-// large the granted buffer, no more than two blocks are kept in it so that a
-// settings change is heard within about two blocks.
+// The sound device on ALSA's "default" PCM, which on a desktop is the pulse
+// plugin in front of PulseAudio or PipeWire's pipewire-pulse.
+//
+// The device's period is half a block (1024 frames) and its buffer five
+// periods (5120 frames, 116 ms). The thread writes a block whenever the
+// device has room for a whole one, so 3072 to 5120 frames (70 to 116 ms)
+// stay queued: enough that the server never runs dry while the thread waits
+// to be scheduled on a busy machine, and little enough that a settings
+// change, read at the next fill (within 46 ms), plays after at most 70 ms
+// more, plus the server's own latency.
 
 #include "soundDevice.h"
 
@@ -10,8 +16,32 @@
 
 namespace tone {
 
+// ALSA's configuration as its files say now, read into a tree of our own.
+// The global one is read only once per process, so whether "default" is a
+// sound server would be decided for good by whether one answered then; and
+// freeing the global one to read it again also unloads the plugins it had
+// loaded, with whatever state they still held (leaked, as the sanitizer
+// rightly says).
+class AlsaConfiguration {
+public:
+    AlsaConfiguration();
+    ~AlsaConfiguration();
+    AlsaConfiguration(const AlsaConfiguration &) = delete;
+    AlsaConfiguration &operator=(const AlsaConfiguration &) = delete;
+
+    // Null when the files could not be read.
+    snd_config_t *tree() const { return tree_; }
+
+private:
+    snd_config_t *tree_ = nullptr;
+    snd_config_update_t *update_ = nullptr;
+};
+
 class AlsaSoundDevice final : public SoundDevice {
 public:
+    static constexpr snd_pcm_uframes_t kPeriodFrames = 1024;
+    static constexpr snd_pcm_uframes_t kBufferFrames = 5 * kPeriodFrames;
+
     ~AlsaSoundDevice() override;
 
     bool open() override;
@@ -25,12 +55,15 @@ private:
     // Frames the device can take now, after recovering from an underrun or
     // a suspend; negative when the device has failed.
     snd_pcm_sframes_t room();
-    bool roomForNextBlock(snd_pcm_sframes_t room) const;
-    // How long until the frames beyond one queued block have played.
-    std::chrono::milliseconds untilRoom(snd_pcm_sframes_t room) const;
+    enum class Sleep { DeviceReady, Over, Woken };
+    // Sleeps on the device's descriptors and `wake` at once, at most `limit`.
+    Sleep pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit);
 
+    // Read at the first open and kept, so that a reopen after a lost
+    // server reaches the same kind of output as before.
+    AlsaConfiguration *configuration();
+    std::unique_ptr<AlsaConfiguration> configuration_;
     snd_pcm_t *pcm_ = nullptr;
-    snd_pcm_uframes_t buffer_ = 0; // granted, in frames
 };
 
 // ALSA prints its own errors on stderr; the program learns of failures from

@@ -1,22 +1,49 @@
 #include "autoResetEvent.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 namespace tone {
+
+AutoResetEvent::AutoResetEvent()
+    : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
+
+AutoResetEvent::~AutoResetEvent()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
 
 void AutoResetEvent::set()
 {
-    {
-        std::lock_guard lock(mutex_);
-        set_ = true;
-    }
-    signalled_.notify_one();
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(fd_, &one, sizeof one);
+}
+
+bool AutoResetEvent::consume()
+{
+    uint64_t count = 0;
+    return read(fd_, &count, sizeof count) == ssize_t(sizeof count);
 }
 
 bool AutoResetEvent::wait(std::chrono::milliseconds limit)
 {
-    std::unique_lock lock(mutex_);
-    const bool seen = signalled_.wait_for(lock, limit, [this] { return set_; });
-    set_ = false;
-    return seen;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (consume())
+            return true;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd watched{fd_, POLLIN, 0};
+        if (poll(&watched, 1, int(left.count())) < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 } // namespace tone

@@ -16,6 +16,8 @@ namespace {
 // A device that stops answering must not hold the thread: it waits this
 // long at a time and looks at the stop request in between.
 constexpr std::chrono::milliseconds kWaitSlice{250};
+// How often a lost device is tried again while the generator is on.
+constexpr std::chrono::milliseconds kReopenInterval{1000};
 
 struct ChannelSetting {
     int32_t freq;
@@ -49,24 +51,43 @@ void fillStereoBuffer(SampleMemory &memory, int index)
               kStereoSamplesPerBlock);
 }
 
-// Waits until the device has room for the next block. False when the thread
-// should end instead: on a stop request or a device failure.
-bool waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
+enum class Room { Made, Stop, DeviceLost };
+
+// Waits until the device has room for the next block, for a stop request,
+// or for the device to fail.
+Room waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
 {
     for (;;) {
         switch (device.waitPlayed(wake, kWaitSlice)) {
         case SoundDevice::Wait::Played:
             // A block filled now would never play; and a thread that was
             // left to finish by itself must not touch the running times.
-            return !stop.stop_requested();
+            return stop.stop_requested() ? Room::Stop : Room::Made;
         case SoundDevice::Wait::Failed:
-            return false;
+            return Room::DeviceLost;
         case SoundDevice::Wait::Woken:
         case SoundDevice::Wait::TimedOut:
             if (stop.stop_requested())
-                return false;
+                return Room::Stop;
             break;
         }
+    }
+}
+
+// The sound server went away (restarted, or the headset it played on was
+// unplugged) while the generator is on: the device is closed and opened
+// again about once a second until it opens or the thread is asked to stop.
+// The pupil sees nothing of it; the tone comes back by itself.
+bool reopenOnceBack(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
+{
+    device.reset();
+    device.close();
+    for (;;) {
+        wake.wait(kReopenInterval);
+        if (stop.stop_requested())
+            return false;
+        if (device.open())
+            return true;
     }
 }
 
@@ -80,7 +101,13 @@ void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent 
     fillStereoBuffer(memory, 0);
     int index = 0;
     while (!stop.stop_requested()) {
-        if (!device.queue(memory.stereoBuffer(index)) || !waitForRoom(device, wake, stop))
+        if (!device.queue(memory.stereoBuffer(index))) {
+            if (!reopenOnceBack(device, wake, stop))
+                return;
+            continue; // the block that did not go out goes out now
+        }
+        const Room room = waitForRoom(device, wake, stop);
+        if (room == Room::Stop || (room == Room::DeviceLost && !reopenOnceBack(device, wake, stop)))
             return;
         index = 1 - index;
         fillStereoBuffer(memory, index);
@@ -89,10 +116,10 @@ void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent 
 
 // Opens the device, plays, and releases what it took in reverse order: the
 // device is reset (dropping what is queued), the memory freed, the device
-// closed. A device that does not open leaves nothing to release.
+// closed. A device that does not open at all leaves nothing to release.
 void openAndPlay(SoundDevice *device, AutoResetEvent &wake, const std::stop_token &stop)
 {
-    if (!device || !device->open())
+    if (!device || !wake.isValid() || !device->open())
         return;
     {
         SampleMemory memory;

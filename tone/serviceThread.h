@@ -1,8 +1,10 @@
 #pragma once
 // The audio output thread: plays the generator's tone from the channel
 // settings (lab::ch_freq, lab::ch_amp, lab::ch_time) until it is asked to
-// stop, or until its device fails. It owns its device, sample memory and
-// event for its whole life and releases them before it ends.
+// stop. It ends by itself only when its device does not open at all; a
+// device that fails while playing is opened again about once a second. It
+// owns its device, sample memory and event for its whole life and releases
+// them before it ends.
 
 #include "soundDevice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the audio thread needs of a sound output: the system's default output
 // at 44100 Hz, 16-bit signed little-endian, two channels interleaved, fed one
-// stereo block of 2048 frames at a time with at most two blocks queued.
+// stereo block of 2048 frames at a time, as many queued as its buffer holds.
 // Every call on a device is made from the audio thread that owns it.
 
 #include "autoResetEvent.h"
@@ -24,12 +24,13 @@ public:
 
     virtual ~SoundDevice() = default;
 
-    // Opens the default output; false when there is none or it refuses the format.
+    // Opens the default output; false when there is none or it refuses the
+    // format. After close() it may be opened again.
     virtual bool open() = 0;
     // Queues one stereo block of kStereoSamplesPerBlock samples; false on a device error.
     virtual bool queue(const int16_t *block) = 0;
-    // Returns as soon as fewer than two blocks are queued (at once after the
-    // first block), when `wake` is set, or after `limit`.
+    // Returns as soon as the device has room for another whole block, when
+    // `wake` is set, or after `limit`.
     virtual Wait waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit) = 0;
     // Stops playback at once and drops whatever is still queued.
     virtual void reset() = 0;

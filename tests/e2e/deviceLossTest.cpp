@@ -1,14 +1,18 @@
 // The sound server goes away while the tone plays. The lab neither hangs
 // nor crashes: its switch still works, with the device message when no
 // device is left, "Закрыть" still ends it promptly, and once the server is
-// back the next switch-on plays again. Likewise a server that starts only
-// after the lab is found at the next switch-on.
+// back the tone comes back by itself while the generator stays on, or the
+// next switch-on plays again. Likewise a server that starts only after the
+// lab is found at the next switch-on.
 
 #include "labSession.h"
 #include "privateSoundServer.h"
 #include "realService.h"
 
+#include "soundAnalysis.h"
+
 #include <csignal>
+#include <thread>
 
 namespace e2e {
 namespace {
@@ -33,7 +37,7 @@ protected:
         expectTone(recorder, 400, 1000);
     }
 
-    PrivateSoundServer server;
+    PrivateSoundServer server{PULSE_SERVER_SCRIPT};
 };
 
 class LabLosingItsSoundServer : public LabPlayingOnItsOwnServer {
@@ -91,6 +95,31 @@ TEST_F(LabLosingItsSoundServer, PlaysAgainOnceTheServerIsBack)
     expectSilence(recorder);
 }
 
+TEST_F(LabLosingItsSoundServer, TheToneComesBackByItselfOnceTheServerIsBack)
+{
+    constexpr auto kBackWithin = 2s;
+    std::this_thread::sleep_for(1500ms); // the generator stays on
+    ASSERT_TRUE(server.start()) << "the private sound server did not start again";
+    const auto back = std::chrono::steady_clock::now();
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    std::optional<std::size_t> first;
+    ASSERT_TRUE(recorder.waitUntil(
+        [&](StereoSamples s) {
+            first = firstFrameLouderThan(s, 0);
+            return first.has_value();
+        },
+        kHeardWithin))
+        << "the tone did not come back by itself";
+    EXPECT_LE(recorder.arrivalOf(*first) - back, kBackWithin);
+    expectTone(recorder, 400, 1000);
+    // Nothing of it was shown to the pupil.
+    EXPECT_FALSE(lab->deviceMessage(0ms)) << "a device message came";
+
+    closeAndExpectPromptEnd();
+    expectSilence(recorder);
+}
+
 // A server that stops answering without going away: the lab must not wait
 // for it with its window frozen.
 using LabWithAHungSoundServer = LabPlayingOnItsOwnServer;
@@ -111,7 +140,7 @@ TEST_F(LabWithAHungSoundServer, StaysResponsiveAndStillCloses)
 
 class LabStartedBeforeItsSoundServer : public LabSession {
 protected:
-    PrivateSoundServer server;
+    PrivateSoundServer server{PULSE_SERVER_SCRIPT};
 };
 
 TEST_F(LabStartedBeforeItsSoundServer, FindsTheServerOnceItIsUp)

@@ -134,4 +134,33 @@ long double deviationFromTone(StereoSamples samples, int channel, int freq, int 
     return deviationFromToneAt(samples, channel, freq, amp, bestStart);
 }
 
+std::vector<std::size_t> recurrenceBreaks(StereoSamples samples, int channel, int freq)
+{
+    // Each sample is rounded by at most 0.5, so the residual strays by at
+    // most 0.5 + 0.5 + 2 |cos| 0.5 <= 2 for a clean tone.
+    constexpr long double kRoundingTolerance = 2.0L + 1e-9L;
+    const long double twiceCos = 2 * std::cos(kTwoPi * freq / kRecordedRate);
+    std::vector<std::size_t> breaks;
+    bool inBreak = false;
+    for (std::size_t f = 1; f + 1 < frameCount(samples); ++f) {
+        const long double residual = sampleAt(samples, f + 1, channel) + sampleAt(samples, f - 1, channel)
+                                   - twiceCos * sampleAt(samples, f, channel);
+        const bool broken = std::fabs(residual) > kRoundingTolerance;
+        if (broken && !inBreak)
+            breaks.push_back(f);
+        inBreak = broken;
+    }
+    return breaks;
+}
+
+std::vector<std::size_t> quietStretches(StereoSamples samples, int channel, int amp)
+{
+    constexpr std::size_t kSliceFrames = 441;
+    std::vector<std::size_t> quiet;
+    for (std::size_t first = 0; first + kSliceFrames <= frameCount(samples); first += kSliceFrames)
+        if (peak(framesOf(samples, first, kSliceFrames), channel) < amp)
+            quiet.push_back(first);
+    return quiet;
+}
+
 } // namespace testsupport

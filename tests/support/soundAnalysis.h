@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace testsupport {
 
@@ -50,5 +51,16 @@ long double deviationFromToneAt(StereoSamples samples, int channel, int freq, in
 // the largest absolute difference over the frames, minimised over where on
 // the sample grid the recording started.
 long double deviationFromTone(StereoSamples samples, int channel, int freq, int amp);
+
+// Where one channel stops being a pure tone of `freq` hertz: for such a tone
+// s[n+1] + s[n-1] = 2 cos(2π freq / 44100) s[n], up to the rounding of the
+// three samples, and a gap, a repeat or a jump in phase breaks that. Silence
+// keeps to it as well, so a recording is only steady if it also holds the
+// tone's level throughout (see quietStretches). Returns the frames n where
+// it fails, a run of neighbouring ones counted once, at its start.
+std::vector<std::size_t> recurrenceBreaks(StereoSamples samples, int channel, int freq);
+// The starts of the 10 ms slices (441 frames) of one channel that do not
+// reach `amp`: there the tone was missing or too quiet.
+std::vector<std::size_t> quietStretches(StereoSamples samples, int channel, int amp);
 
 } // namespace testsupport

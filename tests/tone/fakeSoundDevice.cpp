@@ -53,8 +53,11 @@ FakeSoundDevice::FakeSoundDevice(FakeDeviceScript script, std::shared_ptr<FakeDe
 
 bool FakeSoundDevice::open()
 {
-    record_->note("open", [this] { record_->open_ = !script_.openFails; });
-    return !script_.openFails;
+    const int index = openCalls_++;
+    const bool opens = index == 0 ? !script_.openFails : index > script_.failingReopens;
+    record_->note(opens ? "open" : "open failed", [&] { record_->open_ = opens; });
+    queued_ = 0;
+    return opens;
 }
 
 bool FakeSoundDevice::queue(const int16_t *block)

@@ -19,6 +19,7 @@ namespace tonetest {
 
 struct FakeDeviceScript {
     bool openFails = false;
+    int failingReopens = 0; // opens after the first that fail, before one succeeds
     int failingQueue = -1; // index of the queue call that fails
     int failingWait = -1;  // index of the wait call that fails
     int playableBlocks = 0;
@@ -65,6 +66,7 @@ public:
 private:
     FakeDeviceScript script_;
     std::shared_ptr<FakeDeviceRecord> record_;
+    int openCalls_ = 0;
     int queueCalls_ = 0;
     int waitCalls_ = 0;
     int queued_ = 0;

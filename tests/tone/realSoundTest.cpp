@@ -1,119 +1,315 @@
-// The tone played through a real PulseAudio server (the private one of
-// scripts/pulse-server.sh, found through PULSE_SERVER) into a null sink, and
-// recorded from the sink's monitor. At 44100 Hz and full volume the null sink
-// hands back the very samples played.
+// The tone played through real sound servers into a null sink, and recorded
+// from the sink's monitor: the private PulseAudio of scripts/pulse-server.sh
+// (PULSE_SERVER) and the private PipeWire of scripts/pipewire-server.sh with
+// its pipewire-pulse (PIPEWIRE_PULSE_SERVER). At 44100 Hz and full volume
+// the null sink hands back the very samples played, so a recording can be
+// held to the formula sample by sample.
 
+#include "busyLoops.h"
+
+#include <childProcess.h>
 #include <labState.h>
 #include <monitorRecorder.h>
+#include <privateSoundServer.h>
 #include <realService.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testsupport;
+using Clock = std::chrono::steady_clock;
+
+struct SoundServer {
+    const char *name;
+    const char *variable; // names the address run-tests.sh started it at
+    const char *script;
+};
+
+const SoundServer kServers[] = {
+    {"PulseAudio", "PULSE_SERVER", PULSE_SERVER_SCRIPT},
+    {"PipeWire", "PIPEWIRE_PULSE_SERVER", PIPEWIRE_SERVER_SCRIPT},
+};
 
 constexpr long double kOneUnit = 1.0L;
 constexpr auto kHeardWithin = 3s; // generous: only a broken path reaches it
+constexpr auto kSteadyFor = 8s;
+// parec on PipeWire can put a seam of its own at the start of a recording,
+// even behind a writer without gaps.
+constexpr std::size_t kSeamFrames = kRecordedRate / 20;
+// Once the server is back, the tone must be heard again within this.
+constexpr auto kBackWithin = 2s;
 
-bool serverAnswers()
+double secondsOf(std::size_t frames)
 {
-    return !serviceVariable("PULSE_SERVER").empty() && tone::outputDeviceAvailable();
+    return double(frames) / kRecordedRate;
 }
 
-MonitorRecorder::Condition playing(int freq, int amp)
+// The indices of the server's sink inputs (playing streams), or one entry
+// "?" when the server did not answer.
+std::vector<std::string> sinkInputs(const std::string &server)
 {
-    return [freq, amp](StereoSamples samples) { return endsInSteadyTone(samples, freq, amp); };
+    const CommandResult listed = runCommand({"pactl", "--server=" + server, "list", "short", "sink-inputs"});
+    if (!listed.succeeded())
+        return {"?"};
+    std::vector<std::string> indices;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            indices.push_back(line.substr(0, line.find('\t')));
+    return indices;
 }
 
-class RealSound : public testing::Test {
+class RealSound : public testing::TestWithParam<SoundServer> {
 protected:
     void SetUp() override
     {
-        REQUIRE_REAL_SERVICE(serverAnswers(), "the PulseAudio test server");
-        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+        address = serviceVariable(GetParam().variable);
+        useServer(address);
+        REQUIRE_REAL_SERVICE(!address.empty() && tone::outputDeviceAvailable(),
+                             std::string("The ") + GetParam().name + " test server (" + GetParam().variable + ")");
         lab::resetLabState();
         lab::setBothFrequencies(400);
         lab::setBothAmplitudes(1000);
+    }
+
+    // The lab's ALSA device reaches the server that PULSE_SERVER names.
+    static void useServer(const std::string &server) { setenv("PULSE_SERVER", server.c_str(), 1); }
+
+    static MonitorRecorder::Condition playing(int freq, int amp, std::size_t after = 0)
+    {
+        return [=](StereoSamples s) { return endsInSteadyTone(framesOf(s, after, SIZE_MAX), freq, amp); };
+    }
+
+    // Starts the tone and a recording of it once it plays.
+    void startPlaying(MonitorRecorder &recorder)
+    {
         tone::startServiceThread(slot);
+        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+        ASSERT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone was recorded";
     }
 
-    // Waits for the tone, then checks a steady stretch of it sample by sample.
-    void expectPlaying(int freq, int amp)
+    // Records `span` of what plays now, checking the server's streams as it
+    // goes: one sink input, the same from start to end.
+    std::vector<int16_t> recordOneStream(std::chrono::milliseconds span)
     {
-        ASSERT_TRUE(recorder.waitUntil(playing(freq, amp), kHeardWithin))
-            << "no steady " << freq << " Hz at peak " << amp << " was recorded";
-        const std::vector<int16_t> samples = recorder.samples();
-        const StereoSamples segment = lastFrames(samples, kSteadyFrames);
-        EXPECT_EQ(peak(segment, kLeftChannel), amp);
-        EXPECT_EQ(peak(segment, kRightChannel), amp);
-        EXPECT_TRUE(channelsEqual(segment));
-        EXPECT_NEAR(toneFrequency(segment, kLeftChannel), freq, 0.5);
-        EXPECT_LE(bestStretchDeviation(samples.size(), freq, amp), kOneUnit);
-    }
-
-    // How far the closest of a few successive stretches strays from the
-    // formula. A stretch can hold a dropout where the loaded machine let the
-    // sound server run dry (the tone then goes on a little later); a wrong
-    // synthesis strays in every stretch.
-    long double bestStretchDeviation(std::size_t recordedSoFar, int freq, int amp)
-    {
-        constexpr int kStretches = 5;
-        long double best = deviationFromTone(lastFrames(recorder.samples(), kSteadyFrames), kLeftChannel, freq, amp);
-        std::size_t seen = recordedSoFar;
-        for (int stretch = 1; stretch < kStretches && best > kOneUnit; ++stretch) {
-            const std::size_t wanted = seen + 2 * kSteadyFrames;
-            if (!recorder.waitUntil([wanted](StereoSamples s) { return s.size() >= wanted; }, kHeardWithin))
-                break;
-            const std::vector<int16_t> samples = recorder.samples();
-            seen = samples.size();
-            best = std::min(best, deviationFromTone(lastFrames(samples, kSteadyFrames), kLeftChannel, freq, amp));
+        MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+        EXPECT_TRUE(recorder.start()) << "parec recorded nothing";
+        const std::vector<std::string> first = sinkInputs(address);
+        EXPECT_EQ(first.size(), 1u) << "sink inputs at the start";
+        for (auto until = Clock::now() + span; Clock::now() < until;) {
+            recorder.recordFor(500ms);
+            EXPECT_EQ(sinkInputs(address), first) << "the server's streams changed while the tone played";
         }
-        return best;
+        return recorder.samples();
     }
 
-    MonitorRecorder recorder;
+    // The whole recording but its first 50 ms is one unbroken tone, exact
+    // to the formula once aligned, the same in both channels.
+    void expectUnbroken(const std::vector<int16_t> &recorded, int freq, int amp, std::chrono::seconds atLeast)
+    {
+        const StereoSamples stretch = framesOf(recorded, kSeamFrames, SIZE_MAX);
+        ASSERT_GE(secondsOf(frameCount(stretch)), double(atLeast.count()) - 0.1) << "the recording is short";
+        const std::vector<std::size_t> breaks = recurrenceBreaks(stretch, kLeftChannel, freq);
+        EXPECT_TRUE(breaks.empty()) << breaks.size() << " breaks in " << secondsOf(frameCount(stretch))
+                                    << " s, the first at " << secondsOf(breaks.front() + kSeamFrames) << " s";
+        const std::vector<std::size_t> quiet = quietStretches(stretch, kLeftChannel, amp);
+        EXPECT_TRUE(quiet.empty()) << quiet.size() << " slices of 10 ms below the level, the first at "
+                                   << secondsOf(quiet.front() + kSeamFrames) << " s";
+        EXPECT_TRUE(channelsEqual(stretch)) << "left and right differ";
+        EXPECT_LE(deviationFromTone(stretch, kLeftChannel, freq, amp), kOneUnit);
+    }
+
+    std::string address;
     std::unique_ptr<tone::TServiceThread> slot;
 };
 
-TEST_F(RealSound, PlaysThe400HzToneExactly)
+std::string serverName(const testing::TestParamInfo<SoundServer> &info)
 {
-    expectPlaying(400, 1000);
+    return info.param.name;
 }
 
-TEST_F(RealSound, ALouderLevelIsHeard)
+INSTANTIATE_TEST_SUITE_P(Servers, RealSound, testing::ValuesIn(kServers), serverName);
+
+TEST_P(RealSound, PlaysOneUnbrokenExactToneInOneStream)
 {
-    expectPlaying(400, 1000);
-    lab::setBothAmplitudes(2000);
-    expectPlaying(400, 2000);
+    MonitorRecorder heard("@DEFAULT_MONITOR@", address);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(heard));
+    expectUnbroken(recordOneStream(kSteadyFor), 400, 1000, kSteadyFor);
 }
 
-TEST_F(RealSound, ANewFrequencyIsHeard)
+TEST_P(RealSound, PlaysOneUnbrokenToneWithEveryCoreBusy)
 {
-    expectPlaying(400, 1000);
+    MonitorRecorder heard("@DEFAULT_MONITOR@", address);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(heard));
+    const tonetest::BusyLoops busy(kSteadyFor + 2s);
+    expectUnbroken(recordOneStream(kSteadyFor), 400, 1000, kSteadyFor);
+}
+
+TEST_P(RealSound, ANewLevelAndFrequencyAreHeardPromptly)
+{
+    // A pupil's click comes anywhere inside a block; the new amplitude must
+    // be at the sink within 200 ms every time (the recording's arrival,
+    // an upper bound of when it played).
+    constexpr auto kLimit = 200ms;
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(recorder));
+    for (int change = 0; change < 8; ++change) {
+        SCOPED_TRACE(change);
+        recorder.recordFor(std::chrono::milliseconds(150 + 37 * change));
+        const std::size_t before = recorder.frames();
+        const auto changed = Clock::now();
+        lab::setBothAmplitudes(2000);
+        std::optional<std::size_t> louder;
+        ASSERT_TRUE(recorder.waitUntil(
+            [&](StereoSamples s) {
+                louder = firstFrameLouderThan(framesOf(s, before, SIZE_MAX), 1000);
+                return louder.has_value();
+            },
+            kHeardWithin))
+            << "the new level was not heard";
+        EXPECT_LE(recorder.arrivalOf(before + *louder) - changed, kLimit);
+        lab::setBothAmplitudes(1000);
+        ASSERT_TRUE(recorder.waitUntil(playing(400, 1000, recorder.frames()), kHeardWithin));
+    }
     lab::setBothFrequencies(1000);
-    expectPlaying(1000, 1000);
+    EXPECT_TRUE(recorder.waitUntil(playing(1000, 1000, recorder.frames()), kHeardWithin))
+        << "the new frequency was not heard";
 }
 
-TEST_F(RealSound, SilenceFollowsTheStopRequest)
+TEST_P(RealSound, SilenceFollowsTheStopRequest)
 {
-    expectPlaying(400, 1000);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(recorder));
     slot->Terminate();
     const auto silent = [](StereoSamples samples) { return endsInSilence(samples, kSteadyFrames); };
     EXPECT_TRUE(recorder.waitUntil(silent, kHeardWithin));
     slot.reset();
     // Nothing is left to play once the thread has gone.
     recorder.recordFor(200ms);
+    EXPECT_EQ(peak(lastFrames(recorder.samples(), kSteadyFrames), kLeftChannel), 0);
+    EXPECT_TRUE(sinkInputs(address).empty());
+}
+
+// Nine quick clicks of the switch, from off: on, off, ... on. Every switch-on
+// checks the device first, as the window does.
+TEST_P(RealSound, ABurstOfNineSwitchClicksLeavesOneCleanTone)
+{
+    for (int click = 0; click < 9; ++click) {
+        if (click % 2 == 1)
+            slot->Terminate();
+        else if (tone::outputDeviceAvailable())
+            tone::startServiceThread(slot);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15 + 10 * (click % 3)));
+    }
+    ASSERT_TRUE(slot && !slot->ended());
+    std::this_thread::sleep_for(300ms);
+    expectUnbroken(recordOneStream(3s), 400, 1000, 3s);
+}
+
+// The first sample of the tone is at the sink within 100 ms of switch-on.
+TEST_P(RealSound, TheToneStartsPromptly)
+{
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    recorder.recordFor(100ms);
+    const std::size_t before = recorder.frames();
+    const auto clicked = Clock::now();
+    ASSERT_TRUE(tone::outputDeviceAvailable());
+    tone::startServiceThread(slot);
+    std::optional<std::size_t> first;
+    ASSERT_TRUE(recorder.waitUntil(
+        [&](StereoSamples s) {
+            first = firstFrameLouderThan(framesOf(s, before, SIZE_MAX), 0);
+            return first.has_value();
+        },
+        kHeardWithin));
+    EXPECT_LE(recorder.arrivalOf(before + *first) - clicked, 100ms);
+}
+
+// The process playing is stopped for 300 ms (as a loaded machine or a
+// debugger can), longer than the device's buffer lasts. Once it goes on,
+// the tone is back within a block (plus the recording's own latency), and
+// then unbroken again.
+TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
+{
+    constexpr auto kBackAfterStall = 46ms + 50ms;
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    ChildProcess player;
+    ASSERT_TRUE(player.start({TONE_PLAYER}, {"PULSE_SERVER=" + address}, true));
+    ASSERT_EQ(player.readLine(5s), "playing");
+    ASSERT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone was recorded";
+
+    ASSERT_TRUE(player.sendSignal(SIGSTOP));
+    std::this_thread::sleep_for(300ms);
+    const std::size_t stalled = recorder.frames();
+    const auto resumed = Clock::now();
+    ASSERT_TRUE(player.sendSignal(SIGCONT));
+    ASSERT_TRUE(recorder.waitUntil(playing(400, 1000, stalled), kHeardWithin)) << "the tone did not come back";
+
+    // Where the tone came back: the first loud frame after the last silent
+    // 10 ms the stall left (none when the server kept playing throughout).
     const std::vector<int16_t> samples = recorder.samples();
-    EXPECT_EQ(peak(lastFrames(samples, kSteadyFrames), kLeftChannel), 0);
+    const StereoSamples after = framesOf(samples, stalled - std::min<std::size_t>(stalled, kRecordedRate), SIZE_MAX);
+    const std::vector<std::size_t> silent = quietStretches(after, kLeftChannel, 1);
+    if (!silent.empty()) {
+        const std::size_t back = std::size_t(frameCount(samples) - frameCount(after)) + silent.back() + 441;
+        const auto heardAgain = recorder.arrivalOf(back);
+        EXPECT_LE(heardAgain - resumed, kBackAfterStall)
+            << "back after " << std::chrono::duration<double, std::milli>(heardAgain - resumed).count() << " ms";
+    }
+    recorder.recordFor(2s);
+    const std::vector<int16_t> later = recorder.samples();
+    expectUnbroken(std::vector<int16_t>(later.end() - 2 * (kRecordedRate + kSeamFrames), later.end()), 400, 1000, 1s);
+
+    ASSERT_TRUE(player.sendSignal(SIGTERM));
+    const auto exit = player.waitForExit(5s);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread ended after the stall";
+}
+
+// The sound server dies while the tone plays and comes back at the same
+// address: the generator stays on, and the tone returns by itself.
+TEST_P(RealSound, TheToneComesBackByItselfWhenTheServerReturns)
+{
+    PrivateSoundServer own(GetParam().script);
+    REQUIRE_REAL_SERVICE(own.start(), std::string("A private ") + GetParam().name + " server");
+    useServer(own.server());
+    {
+        MonitorRecorder recorder("@DEFAULT_MONITOR@", own.server());
+        ASSERT_NO_FATAL_FAILURE(startPlaying(recorder));
+    }
+    ASSERT_TRUE(own.kill()) << "the private server did not end";
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_FALSE(slot->ended()) << "the audio thread ended with its server";
+
+    ASSERT_TRUE(own.start()) << "the private server did not start again";
+    const auto back = Clock::now();
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", own.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    std::optional<std::size_t> first;
+    EXPECT_TRUE(recorder.waitUntil(
+        [&](StereoSamples s) {
+            first = firstFrameLouderThan(s, 0);
+            return first.has_value();
+        },
+        kBackWithin + 1s))
+        << "the tone did not come back";
+    if (first)
+        EXPECT_LE(recorder.arrivalOf(*first) - back, kBackWithin);
+    EXPECT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone after the return";
+    EXPECT_EQ(sinkInputs(own.server()).size(), 1u);
+    slot.reset();
 }
 
 } // namespace

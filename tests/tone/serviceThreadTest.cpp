@@ -113,28 +113,64 @@ TEST_F(ServiceThread, AStopRequestWakesTheWaitResetsAndReleasesEverything)
     EXPECT_FALSE(device.record->isOpen());
 }
 
-TEST_F(ServiceThread, EndsByItselfWhenTheDeviceFails)
+TEST_F(ServiceThread, EndsByItselfWhenTheDeviceDoesNotOpen)
+{
+    FakeDevice device({.openFails = true});
+    tone::TServiceThread thread(device.factory);
+    ASSERT_TRUE(waitForEnd(thread)); // no stop request was raised
+    EXPECT_EQ(device.record->calls(), Calls{"open failed"});
+    EXPECT_FALSE(device.record->isOpen());
+}
+
+// A sound server that goes away while the tone plays, and comes back: the
+// device is opened again about once a second, and the tone goes on from
+// where it was, with no click of the pupil's.
+TEST_F(ServiceThread, ALostDeviceIsOpenedAgainAboutOnceASecondAndTheToneGoesOn)
 {
     struct Case {
         const char *what;
         FakeDeviceScript script;
-        Calls calls;
+        Calls untilBack;
     };
     const Case cases[] = {
-        {"open", {.openFails = true}, {"open"}},
-        {"queue", {.failingQueue = 3, .playableBlocks = 10},
-         {"open", "queue", "queue", "queue", "queue failed", "reset", "close"}},
-        {"wait", {.failingWait = 2, .playableBlocks = 10},
-         {"open", "queue", "queue", "queue", "wait failed", "reset", "close"}},
+        {"queue", {.failingReopens = 1, .failingQueue = 3, .playableBlocks = 10},
+         {"open", "queue", "queue", "queue", "queue failed", "reset", "close", "open failed", "open", "queue"}},
+        {"wait", {.failingReopens = 1, .failingWait = 2, .playableBlocks = 10},
+         {"open", "queue", "queue", "queue", "wait failed", "reset", "close", "open failed", "open", "queue"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        SetUp();
         FakeDevice device(c.script);
-        tone::TServiceThread thread(device.factory);
-        ASSERT_TRUE(waitForEnd(thread)); // no stop request was raised
-        EXPECT_EQ(device.record->calls(), c.calls);
-        EXPECT_FALSE(device.record->isOpen());
+        const auto started = std::chrono::steady_clock::now();
+        tone::startServiceThread(slot, device.factory);
+        ASSERT_TRUE(device.record->waitForBlocks(5, kLimit));
+        const auto back = std::chrono::steady_clock::now() - started;
+        slot.reset();
+
+        const Calls calls = device.record->calls();
+        ASSERT_GE(calls.size(), c.untilBack.size());
+        EXPECT_EQ(Calls(calls.begin(), calls.begin() + long(c.untilBack.size())), c.untilBack);
+        // Two tries a second apart: the failed one, then the one that opened.
+        EXPECT_GE(back, 1900ms);
+        EXPECT_LT(back, 3s);
+        // Every block queued continues the one tone.
+        const auto blocks = device.record->blocks();
+        for (std::size_t b = 0; b < blocks.size() && !HasFailure(); ++b)
+            expectToneBlock(blocks[b], long(b) * kFramesPerBlock, 400, 1000);
     }
+}
+
+TEST_F(ServiceThread, AStopRequestWhileTheDeviceIsLostEndsTheThreadAtOnce)
+{
+    FakeDevice device({.failingReopens = 1000, .failingWait = 0});
+    slot = std::make_unique<tone::TServiceThread>(device.factory);
+    ASSERT_TRUE(device.record->waitForCall("close", kLimit));
+    const auto asked = std::chrono::steady_clock::now();
+    slot->Terminate();
+    ASSERT_TRUE(waitForEnd(*slot));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms);
+    EXPECT_FALSE(device.record->isOpen());
 }
 
 TEST_F(ServiceThread, FreeingItReturnsWhileADeadDeviceHoldsTheRelease)

@@ -1,7 +1,10 @@
 #pragma once
-// A PulseAudio server of the test's own, started with scripts/pulse-server.sh
-// in a temporary folder, so that the test can kill it and start it again on
-// the same socket path without touching the server other tests share.
+// A sound server of the test's own, started with one of the repository's
+// server scripts (scripts/pulse-server.sh or scripts/pipewire-server.sh) in a
+// temporary folder, so that the test can kill it and start it again on the
+// same socket path without touching the servers other tests share. Either
+// speaks the PulseAudio protocol at DIR/native; DIR/pid holds the process
+// whose end takes the whole server away.
 //
 // The test process becomes the server's reaper (a child subreaper), so a
 // killed server is reaped at once and its pid never lingers as a zombie.
@@ -13,11 +16,12 @@
 #include <string>
 #include <sys/types.h>
 
-namespace e2e {
+namespace testsupport {
 
 class PrivateSoundServer {
 public:
-    PrivateSoundServer();
+    // `script`: the full path of the server script.
+    explicit PrivateSoundServer(std::string script);
     ~PrivateSoundServer(); // stops the server and removes its folder
     PrivateSoundServer(const PrivateSoundServer &) = delete;
     PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
@@ -38,14 +42,15 @@ public:
     const std::string &server() const { return server_; }
     // PULSE_SERVER for a program to use this server, and a client setting
     // that never starts a server of its own on demand.
-    testsupport::Environment environment() const;
+    Environment environment() const;
 
 private:
     bool waitUntilGone(pid_t pid, std::chrono::milliseconds limit);
 
+    std::string script_;
     std::filesystem::path folder_;
     std::string server_;
     pid_t pid_ = -1;
 };
 
-} // namespace e2e
+} // namespace testsupport

@@ -1,5 +1,6 @@
 #include "privateSoundServer.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <sys/prctl.h>
@@ -7,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace e2e {
+namespace testsupport {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -23,11 +24,14 @@ pid_t pidIn(const fs::path &file)
 
 } // namespace
 
-PrivateSoundServer::PrivateSoundServer()
+PrivateSoundServer::PrivateSoundServer(std::string script)
+    : script_(std::move(script))
 {
     // The script leaves the server running when it ends; it comes to us.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    const fs::path folder = fs::temp_directory_path() / ("interference-e2e-pulse-" + std::to_string(::getpid()));
+    static std::atomic<int> made{0};
+    const fs::path folder = fs::temp_directory_path()
+                          / ("interference-sound-server-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     fs::create_directories(folder);
     folder_ = fs::canonical(folder); // as the script names it
     server_ = "unix:" + (folder_ / "native").string();
@@ -40,7 +44,7 @@ PrivateSoundServer::~PrivateSoundServer()
     if (pid_ > 0 && ::kill(pid_, SIGTERM) == 0 && !waitUntilGone(pid_, 5s))
         kill();
     // Removes what the server left; the server itself is gone by now.
-    testsupport::runCommand({PULSE_SERVER_SCRIPT, "stop", folder_.string()});
+    runCommand({script_, "stop", folder_.string()});
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
@@ -48,7 +52,7 @@ PrivateSoundServer::~PrivateSoundServer()
 bool PrivateSoundServer::start()
 {
     const testsupport::CommandResult started =
-        testsupport::runCommand({PULSE_SERVER_SCRIPT, "start", folder_.string()}, {}, 30s);
+        runCommand({script_, "start", folder_.string()}, {}, 30s);
     if (!started.succeeded() || started.output.find("PULSE_SERVER=" + server_ + "\n") == std::string::npos)
         return false;
     pid_ = pidIn(folder_ / "pid");
@@ -59,8 +63,14 @@ bool PrivateSoundServer::kill()
 {
     if (pid_ <= 0 || ::kill(pid_, SIGKILL) != 0)
         return false;
-    const bool gone = waitUntilGone(pid_, 5s);
+    bool gone = waitUntilGone(pid_, 5s);
     pid_ = -1;
+    // A server of several processes (PipeWire) ends the rest by itself
+    // once this one has gone; its session is reaped here, or it would
+    // linger as a zombie that seems to run still.
+    const pid_t session = pidIn(folder_ / "session-pid");
+    if (session > 0)
+        gone = waitUntilGone(session, 5s) && gone;
     return gone;
 }
 
@@ -74,7 +84,7 @@ bool PrivateSoundServer::thaw()
     return pid_ > 0 && ::kill(pid_, SIGCONT) == 0;
 }
 
-testsupport::Environment PrivateSoundServer::environment() const
+Environment PrivateSoundServer::environment() const
 {
     return {"PULSE_SERVER=" + server_, "PULSE_CLIENTCONFIG=" + (folder_ / "client.conf").string()};
 }
@@ -91,4 +101,4 @@ bool PrivateSoundServer::waitUntilGone(pid_t pid, std::chrono::milliseconds limi
     }
 }
 
-} // namespace e2e
+} // namespace testsupport
