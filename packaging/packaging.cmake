@@ -12,6 +12,13 @@ endif()
 include(GNUInstallDirs)
 
 install(TARGETS interference RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The manual page, compressed as Debian has them.
+set(INTERFERENCE_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/interference.6.gz)
+add_custom_command(OUTPUT ${INTERFERENCE_MAN_PAGE}
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/interference.6 > ${INTERFERENCE_MAN_PAGE}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/interference.6)
+add_custom_target(manPage ALL DEPENDS ${INTERFERENCE_MAN_PAGE})
+install(FILES ${INTERFERENCE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.metainfo.xml

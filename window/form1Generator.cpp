@@ -4,6 +4,7 @@
 #include "mainUnit.h"
 #include "platform/calculator.h"
 #include "platform/screenMode.h"
+#include "screenFit.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -50,11 +51,15 @@ void TForm1::FormCreate()
 {
     random.seedFromClock();
 
-    const platform::ScreenSize start = platform::currentScreenSize();
+    const platform::ScreenSize start = platform::saveScreenMode();
     lab::saved_screen_w = start.width;
     lab::saved_screen_h = start.height;
-    if (platform::SetScreenMode(kLabScreenWidth, kLabScreenHeight))
-        awaitScreenSize(*this, QSize(kLabScreenWidth, kLabScreenHeight));
+    // On a high-density screen the window at its scale would not fit the
+    // lab's size: the pupil is better served by the screen as it is.
+    const QSize labScreen(kLabScreenWidth, kLabScreenHeight);
+    if (ScreenFit::fitsScreenOf(*this, labScreen)
+        && platform::switchScreenMode(kLabScreenWidth, kLabScreenHeight))
+        awaitScreenSize(*this, labScreen);
 
     showPage(P1);
     Lbl_prov->clear();
@@ -66,8 +71,13 @@ void TForm1::FormCreate()
 void TForm1::FormDestroy()
 {
     // The tone has stopped before the display changes back.
+    stopAudioThread();
+    platform::restoreScreenMode();
+}
+
+void TForm1::stopAudioThread()
+{
     service_thread.reset();
-    platform::SetScreenMode(lab::saved_screen_w, lab::saved_screen_h);
 }
 
 void TForm1::Button3Click()

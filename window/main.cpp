@@ -1,7 +1,12 @@
 // The lab: one window, the title page first, until "Закрыть", the title
 // bar's close button or a stop signal ends it.
 
+#include "commandLine.h"
 #include "mainUnit.h"
+#include "platform/lostDisplayExit.h"
+#include "platform/modeKeeper.h"
+#include "platform/oneLab.h"
+#include "platform/screenMode.h"
 #include "platform/stopSignals.h"
 #include "platform/x11Platform.h"
 #include "screenFit.h"
@@ -10,6 +15,20 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all, while the program has one thread: the watchdog that puts
+    // the display mode back however the program ends.
+    platform::modeKeeper::start();
+    const LabOptions options = readCommandLine(argc, argv);
+
+    // A second start on this display shows the running lab instead.
+    platform::OneLab oneLab;
+    if (oneLab.anotherRuns()) {
+        oneLab.raiseRunningWindow();
+        return 0;
+    }
+    if (options.keepDisplay)
+        platform::leaveScreenModeAlone();
+
     platform::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
@@ -18,12 +37,22 @@ int main(int argc, char *argv[])
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    // A stop from outside closes the window the normal way, so the tone
-    // stops and the display size comes back.
+    // Caught before the window exists; a stop during start-up is answered
+    // once the event loop runs.
     platform::StopSignals stopSignals;
 
     TForm1 Form1;
     ScreenFit fit(Form1);
-    QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, fit.shownWindow(), &QWidget::close);
+    QWidget *shown = fit.shownWindow();
+    oneLab.publishWindow(shown->winId());
+
+    // A stop from outside closes the window the normal way, so the tone
+    // stops; the display comes back first, since a repeated signal may end
+    // the program while it waits for the tone to stop.
+    stopSignals.whenRequested(shown, [shown] {
+        platform::restoreScreenMode();
+        shown->close();
+    });
+    platform::LostDisplayExit lostDisplay([&Form1] { Form1.stopAudioThread(); });
     return app.exec();
 }

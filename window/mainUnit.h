@@ -43,6 +43,10 @@ public:
     // The maximum test at the microphone's position, shown in the read-outs.
     void reson();
 
+    // Stops the tone and waits for the audio thread to end; for a program
+    // that ends without destroying the window.
+    void stopAudioThread();
+
 public slots:
     void Button4Click();
     void Button1Click();

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <cmath>
+
 namespace {
 
 // The frame around the client area, once the window is shown.
@@ -40,6 +42,13 @@ ScreenFit::~ScreenFit()
 {
     if (m_frame)
         m_frame->takeWidget();
+}
+
+bool ScreenFit::fitsScreenOf(const QWidget &window, QSize devicePixels)
+{
+    const qreal scale = window.screen()->devicePixelRatio();
+    return std::ceil(window.width() * scale) <= devicePixels.width()
+        && std::ceil(window.height() * scale) <= devicePixels.height();
 }
 
 QWidget *ScreenFit::shownWindow() const

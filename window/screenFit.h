@@ -22,6 +22,10 @@ public:
     // The window itself, or the scrolling frame that holds it.
     QWidget *shownWindow() const;
 
+    // Whether the window, at the scale of the screen it will show on, fits a
+    // screen of that many device pixels.
+    static bool fitsScreenOf(const QWidget &window, QSize devicePixels);
+
 private:
     QWidget &m_window;
     std::unique_ptr<QScrollArea> m_frame;

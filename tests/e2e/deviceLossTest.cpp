@@ -6,9 +6,7 @@
 // lab is found at the next switch-on.
 
 #include "labSession.h"
-#include "privateSoundServer.h"
 #include "realService.h"
-
 #include "soundAnalysis.h"
 
 #include <csignal>
@@ -18,27 +16,6 @@ namespace e2e {
 namespace {
 
 using namespace testsupport;
-
-// The lab playing its tone through a sound server of the test's own.
-class LabPlayingOnItsOwnServer : public LabSession {
-protected:
-    void SetUp() override
-    {
-        LabSession::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
-        startOnTheBench(server.environment());
-        if (HasFatalFailure())
-            return;
-        MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
-        ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
-        clickSwitch();
-        expectTone(recorder, 400, 1000);
-    }
-
-    PrivateSoundServer server{PULSE_SERVER_SCRIPT};
-};
 
 class LabLosingItsSoundServer : public LabPlayingOnItsOwnServer {
 protected:

@@ -3,6 +3,9 @@
 #include "realService.h"
 #include "soundAnalysis.h"
 
+#include <cstdlib>
+#include <thread>
+
 namespace e2e {
 
 using namespace testsupport;
@@ -16,15 +19,25 @@ void LabSession::SetUp()
 {
     display = TestDisplay::fromEnvironment();
     REQUIRE_REAL_SERVICE(display && display->answers(), "The test X display (INTERFERENCE_TEST_DISPLAY)");
-    ASSERT_TRUE(runCommand({"xrandr", "-s", "1280x1024"}, display->environment()).succeeded());
-    lab.emplace(*display, LAB_PROGRAM);
+    ASSERT_TRUE(display->setMode(kStartMode));
+    std::string folder = (std::filesystem::temp_directory_path() / "interference-e2e-run.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    runtimeFolder = folder;
+    lab.emplace(*display, LAB_PROGRAM, labEnvironment());
 }
 
 void LabSession::TearDown()
 {
     lab.reset();
     if (display && display->answers())
-        runCommand({"xrandr", "-s", "1280x1024"}, display->environment());
+        display->setMode(kStartMode);
+    if (!runtimeFolder.empty())
+        std::filesystem::remove_all(runtimeFolder);
+}
+
+Environment LabSession::labEnvironment() const
+{
+    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string()};
 }
 
 void LabSession::startOnTheBench(const Environment &environment)
@@ -80,6 +93,17 @@ void LabSession::closeAndExpectPromptEnd()
     expectEndsCleanly(0ms);
 }
 
+void LabSession::expectModeWithin(const std::string &mode, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::optional<std::string> shown = display->modeName();
+    while (shown != mode && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        shown = display->modeName();
+    }
+    EXPECT_EQ(shown.value_or("none"), mode) << "after " << limit.count() << " ms";
+}
+
 void LabWithSound::SetUp()
 {
     LabSession::SetUp();
@@ -88,6 +112,21 @@ void LabWithSound::SetUp()
     REQUIRE_REAL_SERVICE(soundServerAnswers(serviceVariable("PULSE_SERVER")),
                          "The PulseAudio test server (PULSE_SERVER)");
     ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+}
+
+void LabPlayingOnItsOwnServer::SetUp()
+{
+    LabSession::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    REQUIRE_REAL_SERVICE(server.start(), "A private PulseAudio server (scripts/pulse-server.sh)");
+    startOnTheBench(server.environment());
+    if (HasFatalFailure())
+        return;
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", server.server());
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    clickSwitch();
+    expectTone(recorder, 400, 1000);
 }
 
 } // namespace e2e

@@ -1,16 +1,19 @@
 #pragma once
 // The built lab on the real test servers: the Xorg dummy display
 // (INTERFERENCE_TEST_DISPLAY) and a PulseAudio server whose null sink's
-// monitor is recorded. The display starts each test at 1280 x 1024, the
-// size the lab must come back to.
+// monitor is recorded. The display starts each test at 1280 x 1024 (60 Hz),
+// the mode the lab must come back to. Each test gives the lab a runtime
+// folder ($XDG_RUNTIME_DIR) of its own, for the lock and the mode record.
 
 #include "labProgram.h"
 #include "monitorRecorder.h"
+#include "privateSoundServer.h"
 #include "testDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +24,9 @@ using testsupport::DisplaySize;
 
 constexpr DisplaySize kStartSize{1280, 1024};
 constexpr DisplaySize kLabSize{1024, 768};
+// The test display's modes by name: the start size at 60 and at 75 Hz.
+constexpr const char *kStartMode = "1280x1024";
+constexpr const char *kStartModeAt75Hz = "1280x1024_75";
 
 // "Закрыть" must end the program within this.
 constexpr auto kClosesWithin = 1500ms;
@@ -52,8 +58,14 @@ protected:
     void expectEndsCleanly(std::chrono::milliseconds limit);
     // Clicks "Закрыть": the program ends cleanly within kClosesWithin.
     void closeAndExpectPromptEnd();
+    // The display shows the mode of that name within the limit.
+    void expectModeWithin(const std::string &mode, std::chrono::milliseconds limit);
+
+    // What every lab of the test starts with: its runtime folder.
+    testsupport::Environment labEnvironment() const;
 
     std::optional<testsupport::TestDisplay> display;
+    std::filesystem::path runtimeFolder;
     std::optional<testsupport::LabProgram> lab;
 };
 
@@ -64,6 +76,15 @@ protected:
     void SetUp() override;
 
     testsupport::MonitorRecorder recorder;
+};
+
+// The lab playing its tone through a sound server of the test's own, which
+// the test may stop or freeze.
+class LabPlayingOnItsOwnServer : public LabSession {
+protected:
+    void SetUp() override;
+
+    testsupport::PrivateSoundServer server{PULSE_SERVER_SCRIPT};
 };
 
 } // namespace e2e

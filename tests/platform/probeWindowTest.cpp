@@ -34,7 +34,7 @@ protected:
 
         testsupport::Environment environment = display_->environment();
         environment.push_back("QT_QPA_PLATFORM="); // the probe chooses, as the lab does
-        ASSERT_TRUE(probe_.start({PROBE_PATH}, environment, true));
+        ASSERT_TRUE(probe_.start({PROBE_PATH}, environment, testsupport::ChildProcess::Capture::Output));
         ASSERT_TRUE(nextLineWhere([](const std::string &l) { return l == "ready xcb"; }));
         window_ = display_->findWindow(kTitle).value_or("");
         ASSERT_FALSE(window_.empty()) << "the probe's window did not appear";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <csignal>
@@ -54,14 +55,41 @@ void (*handlerOf(int signalNumber))(int)
 
 TEST(StopSignals, PutsBackTheHandlingTheyFound)
 {
-    std::signal(SIGHUP, SIG_IGN);
     {
         platform::StopSignals stop;
-        EXPECT_NE(handlerOf(SIGHUP), SIG_IGN);
+        EXPECT_NE(handlerOf(SIGTERM), SIG_DFL);
     }
-    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
     EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+}
+
+// As under nohup: a signal ignored at start is none of the program's stops.
+TEST_P(StopSignalDelivery, OneIgnoredAtStartStaysIgnored)
+{
+    std::signal(GetParam(), SIG_IGN);
+    {
+        platform::StopSignals stop;
+        QSignalSpy spy(&stop, &platform::StopSignals::stopRequested);
+        EXPECT_EQ(handlerOf(GetParam()), SIG_IGN);
+        ASSERT_EQ(std::raise(GetParam()), 0);
+        EXPECT_FALSE(spy.wait(200));
+    }
+    EXPECT_EQ(handlerOf(GetParam()), SIG_IGN);
+    std::signal(GetParam(), SIG_DFL);
+}
+
+// A stop while the program starts may be read by an event loop run before
+// anyone listens (a wait for the display mode); it is answered all the same.
+TEST(StopSignals, ARequestBeforeAnyoneListensIsAnsweredOnceTheyDo)
+{
+    platform::StopSignals stop;
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QCoreApplication::processEvents();
+
+    QObject receiver;
+    int answered = 0;
+    stop.whenRequested(&receiver, [&answered] { ++answered; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answered, 1);
 }
 
 // Should closing hang, a second stop signal must still end the program.

@@ -90,8 +90,9 @@ ChildProcess::~ChildProcess()
 }
 
 bool ChildProcess::start(const std::vector<std::string> &argv, const Environment &environment,
-                         bool captureOutput)
+                         Capture capture)
 {
+    const bool captureOutput = capture != Capture::Nothing;
     if (pid_ > 0 || argv.empty())
         return false;
     const std::string program = findOnPath(argv[0]);
@@ -115,6 +116,8 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const Environment
             ::dup2(devNull, STDIN_FILENO);
         if (captureOutput)
             ::dup2(pipeEnds[1], STDOUT_FILENO);
+        if (capture == Capture::OutputAndErrors)
+            ::dup2(pipeEnds[1], STDERR_FILENO);
         ::execve(program.c_str(), argPointers.data(), envPointers.data());
         ::_exit(127);
     }
@@ -205,7 +208,7 @@ CommandResult runCommand(const std::vector<std::string> &argv, const Environment
 {
     const auto deadline = Clock::now() + timeout;
     ChildProcess child;
-    if (!child.start(argv, environment, true))
+    if (!child.start(argv, environment, ChildProcess::Capture::Output))
         return {};
     CommandResult result;
     result.output = child.readAll(timeout);

@@ -31,11 +31,13 @@ public:
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
-    // argv[0] is looked up on PATH. With captureOutput, the program's
-    // standard output is kept for readLine and readAll; otherwise it shares
-    // the test's. False when the program cannot be started.
+    // What of the program's output is kept for readLine and readAll; the
+    // rest it shares with the test.
+    enum class Capture { Nothing, Output, OutputAndErrors };
+
+    // argv[0] is looked up on PATH. False when the program cannot be started.
     bool start(const std::vector<std::string> &argv, const Environment &environment = {},
-               bool captureOutput = false);
+               Capture capture = Capture::Nothing);
 
     pid_t pid() const { return pid_; }
     bool running() const { return pid_ > 0 && !exit_; }

@@ -23,9 +23,10 @@ bool contains(const std::vector<std::string> &windows, const std::string &window
 
 } // namespace
 
-LabProgram::LabProgram(TestDisplay display, std::string programPath)
+LabProgram::LabProgram(TestDisplay display, std::string programPath, Environment base)
     : display_(std::move(display))
     , programPath_(std::move(programPath))
+    , base_(std::move(base))
 {
 }
 
@@ -37,13 +38,24 @@ LabProgram::~LabProgram()
 
 bool LabProgram::start(const Environment &environment, std::chrono::milliseconds appearWithin)
 {
+    return launch(environment) && waitForWindow(appearWithin);
+}
+
+bool LabProgram::launch(const Environment &environment, const std::vector<std::string> &arguments,
+                        ChildProcess::Capture capture)
+{
     Environment settings = display_.environment();
     settings.push_back("QT_QPA_PLATFORM=");
+    settings.insert(settings.end(), base_.begin(), base_.end());
     settings.insert(settings.end(), environment.begin(), environment.end());
-    if (!process_.start({programPath_}, settings))
-        return false;
+    std::vector<std::string> argv{programPath_};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return process_.start(argv, settings, capture);
+}
 
-    const auto deadline = Clock::now() + appearWithin;
+bool LabProgram::waitForWindow(std::chrono::milliseconds within)
+{
+    const auto deadline = Clock::now() + within;
     for (;;) {
         const std::vector<std::string> windows = display_.windowsOf(process_.pid(), kTitle);
         if (!windows.empty()) {

@@ -87,7 +87,8 @@ public:
     // exactly it as theirs.
     static constexpr std::string_view kTitle = "Интерференция звуковых волн";
 
-    LabProgram(TestDisplay display, std::string programPath);
+    // base: settings for every start, over the test's own environment.
+    LabProgram(TestDisplay display, std::string programPath, Environment base = {});
     // Releases a mouse button still held and kills the program if it still
     // runs, so a failed test leaves the display as it found it.
     ~LabProgram();
@@ -98,6 +99,11 @@ public:
     // (PULSE_SERVER included) and these settings over it, and waits for its
     // window. Qt chooses its platform as for a user (QT_QPA_PLATFORM unset).
     bool start(const Environment &environment = {}, std::chrono::milliseconds appearWithin = 30s);
+    // The same in parts, for a test that acts while the program starts:
+    // start it with these arguments, and wait for its window.
+    bool launch(const Environment &environment = {}, const std::vector<std::string> &arguments = {},
+                ChildProcess::Capture capture = ChildProcess::Capture::Nothing);
+    bool waitForWindow(std::chrono::milliseconds within = 30s);
 
     const TestDisplay &display() const { return display_; }
     ChildProcess &process() { return process_; }
@@ -133,6 +139,7 @@ public:
 private:
     TestDisplay display_;
     std::string programPath_;
+    Environment base_;
     ChildProcess process_;
     std::string window_;
     int microphoneLeft_ = labControls::kMicrophoneStartLeft;

@@ -66,6 +66,23 @@ std::optional<DisplaySize> TestDisplay::size() const
     return size;
 }
 
+std::optional<std::string> TestDisplay::modeName() const
+{
+    // The current mode's line is the first one marked with '*'.
+    const CommandResult result = runCommand({"xrandr", "--current"}, environment(), 5s);
+    const std::size_t star = result.output.find('*');
+    if (!result.succeeded() || star == std::string::npos)
+        return std::nullopt;
+    const std::size_t lineStart = result.output.rfind('\n', star) + 1;
+    const std::size_t nameStart = result.output.find_first_not_of(' ', lineStart);
+    return result.output.substr(nameStart, result.output.find(' ', nameStart) - nameStart);
+}
+
+bool TestDisplay::setMode(const std::string &name) const
+{
+    return runCommand({"xrandr", "--output", "DUMMY0", "--mode", name}, environment(), 5s).succeeded();
+}
+
 std::optional<std::string> TestDisplay::findWindow(std::string_view title,
                                                    std::chrono::milliseconds timeout) const
 {

@@ -44,6 +44,10 @@ public:
 
     // The screen's current size, as xrandr reports it.
     std::optional<DisplaySize> size() const;
+    // The name of the first output's current mode ("1280x1024_75"), which on
+    // the test display tells its rate too; and a switch to a mode by name.
+    std::optional<std::string> modeName() const;
+    bool setMode(const std::string &name) const;
 
     // The visible window whose title contains title, waiting up to timeout.
     std::optional<std::string> findWindow(std::string_view title,

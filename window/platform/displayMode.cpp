@@ -7,6 +7,18 @@
 
 namespace platform {
 
+std::optional<VideoMode> DisplayMode::currentMode()
+{
+    if (const auto size = currentSize())
+        return VideoMode{*size, 0};
+    return std::nullopt;
+}
+
+bool DisplayMode::setMode(VideoMode mode)
+{
+    return setSize(mode.size);
+}
+
 std::unique_ptr<DisplayMode> createDisplayMode()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {

@@ -44,8 +44,11 @@ StopSignals::StopSignals(QObject *parent)
     action.sa_handler = &onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
-        ::sigaction(kStopSignals[i], &action, &previous_[i]);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        ::sigaction(kStopSignals[i], nullptr, &previous_[i]);
+        if (previous_[i].sa_handler != SIG_IGN)
+            ::sigaction(kStopSignals[i], &action, nullptr);
+    }
 }
 
 StopSignals::~StopSignals()
@@ -64,6 +67,7 @@ void StopSignals::readPending()
     unsigned char numbers[16];
     ssize_t count = 0;
     while ((count = ::read(sockets_[0], numbers, sizeof numbers)) > 0) {
+        requested_ = true;
         for (ssize_t i = 0; i < count; ++i)
             Q_EMIT stopRequested(numbers[i]);
     }

@@ -5,7 +5,8 @@
 //
 // The handler only writes the signal's number into a socket pair; the event
 // loop reads it there. Each handler is one-shot: should the normal way hang,
-// the same signal again stops the program at once.
+// the same signal again stops the program at once. A signal ignored when the
+// program started (nohup) stays ignored.
 
 #include <QObject>
 
@@ -23,6 +24,18 @@ public:
     explicit StopSignals(QObject *parent = nullptr);
     ~StopSignals() override;
 
+    // Calls onStop in context's thread at the first stop request, also at one
+    // that came before this call, while the program was still starting.
+    template <typename Functor>
+    void whenRequested(QObject *context, Functor onStop)
+    {
+        if (requested_)
+            QMetaObject::invokeMethod(context, onStop, Qt::QueuedConnection);
+        else
+            connect(this, &StopSignals::stopRequested, context, [onStop](int) { onStop(); },
+                    Qt::SingleShotConnection);
+    }
+
 Q_SIGNALS:
     void stopRequested(int signalNumber);
 
@@ -32,6 +45,7 @@ private:
     int sockets_[2] = {-1, -1};
     QSocketNotifier *notifier_ = nullptr;
     struct sigaction previous_[3] = {};
+    bool requested_ = false;
 };
 
 } // namespace platform

@@ -128,28 +128,36 @@ std::optional<Target> findTarget(Display *display, Window root, XRRScreenResourc
     return std::nullopt;
 }
 
-// A mode of the output with this extent, keeping the current refresh rate
-// when the output offers it; otherwise the output's first such mode, which is
-// its preferred one.
+uint32_t milliHertz(const XRRModeInfo &mode)
+{
+    return static_cast<uint32_t>(std::lround(refreshRate(mode) * 1000.0));
+}
+
+// A mode of the output with this extent. With Rate::Exactly only one of the
+// wanted rate (to the millihertz) will do. Otherwise the wanted rate is
+// preferred, the current one when none is wanted, and failing that the
+// output's first mode of that extent, which is its preferred one.
 const XRRModeInfo *findMode(const XRRScreenResources &resources, const Target &target,
-                            ScreenSize size)
+                            VideoMode wanted, XrandrDisplayMode::Rate rate)
 {
     const XRRModeInfo *current = findModeInfo(resources, target.crtcInfo->mode);
-    const double currentRate = current ? refreshRate(*current) : 0.0;
+    const uint32_t preferred = wanted.refreshMilliHertz != 0 ? wanted.refreshMilliHertz
+                               : current                     ? milliHertz(*current)
+                                                             : 0;
     const XRRModeInfo *chosen = nullptr;
     for (int i = 0; i < target.output->nmode; ++i) {
         const XRRModeInfo *mode = findModeInfo(resources, target.output->modes[i]);
         if (!mode)
             continue;
         const Extent extent = extentOf(*mode, target.crtcInfo->rotation);
-        if (extent.width != size.width || extent.height != size.height)
+        if (extent.width != wanted.size.width || extent.height != wanted.size.height)
             continue;
-        if (std::abs(refreshRate(*mode) - currentRate) < 0.5)
+        if (milliHertz(*mode) == preferred)
             return mode;
         if (!chosen)
             chosen = mode;
     }
-    return chosen;
+    return rate == XrandrDisplayMode::Rate::Exactly && wanted.refreshMilliHertz != 0 ? nullptr : chosen;
 }
 
 // The screen must hold every active CRTC: ours with its new extent, the
@@ -214,6 +222,13 @@ XrandrDisplayMode::~XrandrDisplayMode()
 
 std::optional<ScreenSize> XrandrDisplayMode::currentSize()
 {
+    if (const auto mode = currentMode())
+        return mode->size;
+    return std::nullopt;
+}
+
+std::optional<VideoMode> XrandrDisplayMode::currentMode()
+{
     const Window root = DefaultRootWindow(display_);
     Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
     if (!resources)
@@ -221,11 +236,23 @@ std::optional<ScreenSize> XrandrDisplayMode::currentSize()
     const auto target = findTarget(display_, root, resources.get());
     if (!target)
         return std::nullopt;
-    return ScreenSize{static_cast<uint16_t>(target->crtcInfo->width),
-                      static_cast<uint16_t>(target->crtcInfo->height)};
+    const XRRModeInfo *mode = findModeInfo(*resources, target->crtcInfo->mode);
+    return VideoMode{{static_cast<uint16_t>(target->crtcInfo->width),
+                      static_cast<uint16_t>(target->crtcInfo->height)},
+                     mode ? milliHertz(*mode) : 0};
 }
 
 bool XrandrDisplayMode::setSize(ScreenSize size)
+{
+    return switchTo({size, 0}, Rate::Preferred);
+}
+
+bool XrandrDisplayMode::setMode(VideoMode mode)
+{
+    return switchTo(mode, Rate::Exactly);
+}
+
+bool XrandrDisplayMode::switchTo(VideoMode wanted, Rate rate)
 {
     const Window root = DefaultRootWindow(display_);
     Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
@@ -234,7 +261,7 @@ bool XrandrDisplayMode::setSize(ScreenSize size)
     const auto target = findTarget(display_, root, resources.get());
     if (!target)
         return false;
-    const XRRModeInfo *mode = findMode(*resources, *target, size);
+    const XRRModeInfo *mode = findMode(*resources, *target, wanted, rate);
     if (!mode)
         return false;
     if (mode->id == target->crtcInfo->mode)

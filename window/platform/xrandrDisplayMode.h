@@ -26,9 +26,16 @@ public:
 
     std::optional<ScreenSize> currentSize() override;
     bool setSize(ScreenSize size) override;
+    std::optional<VideoMode> currentMode() override;
+    bool setMode(VideoMode mode) override;
+
+    // How a mode's rate is chosen: the wanted one (the current one when none
+    // is wanted) if offered, else any of that size; or the wanted one only.
+    enum class Rate { Preferred, Exactly };
 
 private:
     explicit XrandrDisplayMode(_XDisplay *display);
+    bool switchTo(VideoMode mode, Rate rate);
 
     _XDisplay *display_;
     // Kept from the start so that resizing the screen keeps its resolution.

@@ -1,0 +1,55 @@
+#include "privateDisplay.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+PrivateDisplay::PrivateDisplay()
+{
+    folder_ = fs::temp_directory_path() / ("interference-e2e-xorg-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+}
+
+PrivateDisplay::~PrivateDisplay()
+{
+    testsupport::runCommand({XORG_SERVER_SCRIPT, "stop", folder_.string()}, {}, 20s);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+bool PrivateDisplay::start()
+{
+    const testsupport::CommandResult started =
+        testsupport::runCommand({XORG_SERVER_SCRIPT, "start", folder_.string()}, {}, 30s);
+    const std::string prefix = "INTERFERENCE_TEST_DISPLAY=";
+    const std::size_t at = started.output.find(prefix);
+    if (!started.succeeded() || at == std::string::npos)
+        return false;
+    const std::size_t begin = at + prefix.size();
+    display_.emplace(started.output.substr(begin, started.output.find('\n', begin) - begin));
+    return display_->answers();
+}
+
+bool PrivateDisplay::kill()
+{
+    std::ifstream in(folder_ / "pid");
+    pid_t pid = -1;
+    if (!(in >> pid) || pid <= 0 || ::kill(pid, SIGKILL) != 0)
+        return false;
+    // Reaped here if the test process adopted it (a child subreaper).
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid || ::kill(pid, 0) != 0)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+} // namespace e2e

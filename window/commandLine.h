@@ -1,0 +1,12 @@
+#pragma once
+// The program's command line, read before the window system is reached so
+// that --help and --version work on a text console too.
+
+struct LabOptions {
+    // --keep-display: the lab runs at the display mode it finds.
+    bool keepDisplay = false;
+};
+
+// Reads the options. --help and --version print their text and end the
+// program with status 0; an unknown option ends it with a message and 1.
+LabOptions readCommandLine(int argc, char *argv[]);

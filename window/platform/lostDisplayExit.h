@@ -1,0 +1,31 @@
+#pragma once
+// When the X server goes away, Qt ends the program with exit(1) from inside
+// the event loop (also from Xlib's I/O error handler, which it installs for
+// every connection, ours included). Nothing on main's stack is destroyed
+// then, the window included, but static objects are: the audio thread would
+// still play while they go, and the display mode's own connection would be
+// closed with a request to the dead server, whose I/O error calls exit() a
+// second time.
+//
+// While a LostDisplayExit lives, such an exit first runs its clean-up (stop
+// the tone) and lets the display-mode connection go without a word to the
+// server, so the program ends once, with Qt's status.
+
+#include <functional>
+
+namespace platform {
+
+class LostDisplayExit {
+public:
+    // Call once the program's display mode is in use, so that it is made
+    // before this and destroyed after the clean-up.
+    explicit LostDisplayExit(std::function<void()> cleanUp);
+    ~LostDisplayExit();
+    LostDisplayExit(const LostDisplayExit &) = delete;
+    LostDisplayExit &operator=(const LostDisplayExit &) = delete;
+
+private:
+    std::function<void()> cleanUp_;
+};
+
+} // namespace platform
