@@ -2,6 +2,7 @@
 // bar's close button or a stop signal ends it.
 
 #include "mainUnit.h"
+#include "platform/startEnvironment.h"
 #include "platform/stopSignals.h"
 #include "platform/x11Platform.h"
 #include "screenFit.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the lab sets anything: the calculator gets the user's environment.
+    platform::keepStartEnvironment();
     platform::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
