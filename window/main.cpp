@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     platform::keepStartEnvironment();
     platform::preferX11Platform();
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
+    // The name, not a display name, which Qt would append to every window title.
+    QApplication::setApplicationName(QStringLiteral("Интерференция звуковых волн"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
     // The same look on every desktop.
