@@ -2,6 +2,7 @@
 // bar's close button or a stop signal ends it.
 
 #include "mainUnit.h"
+#include "qtTranslations.h"
 #include "platform/startEnvironment.h"
 #include "platform/stopSignals.h"
 #include "platform/x11Platform.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Интерференция звуковых волн"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
+    const auto qtTexts = installQtTranslations(); // the edits' menu, the OK buttons
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 
