@@ -3,6 +3,7 @@
 
 #include "mainUnit.h"
 #include "qtTranslations.h"
+#include "platform/graphicalSession.h"
 #include "platform/startEnvironment.h"
 #include "platform/stopSignals.h"
 #include "platform/x11Platform.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
 {
     // Before the lab sets anything: the calculator gets the user's environment.
     platform::keepStartEnvironment();
+    if (!platform::graphicalSessionAvailable())
+        return platform::reportNoGraphicalSession();
     platform::preferX11Platform();
     QApplication app(argc, argv);
     // The name, not a display name, which Qt would append to every window title.

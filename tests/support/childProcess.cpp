@@ -90,8 +90,9 @@ ChildProcess::~ChildProcess()
 }
 
 bool ChildProcess::start(const std::vector<std::string> &argv, const Environment &environment,
-                         bool captureOutput)
+                         bool captureOutput, bool captureErrors)
 {
+    captureOutput = captureOutput || captureErrors;
     if (pid_ > 0 || argv.empty())
         return false;
     const std::string program = findOnPath(argv[0]);
@@ -115,6 +116,8 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const Environment
             ::dup2(devNull, STDIN_FILENO);
         if (captureOutput)
             ::dup2(pipeEnds[1], STDOUT_FILENO);
+        if (captureErrors)
+            ::dup2(pipeEnds[1], STDERR_FILENO);
         ::execve(program.c_str(), argPointers.data(), envPointers.data());
         ::_exit(127);
     }

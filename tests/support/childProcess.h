@@ -32,10 +32,12 @@ public:
     ChildProcess &operator=(const ChildProcess &) = delete;
 
     // argv[0] is looked up on PATH. With captureOutput, the program's
-    // standard output is kept for readLine and readAll; otherwise it shares
-    // the test's. False when the program cannot be started.
+    // standard output is kept for readLine and readAll, with captureErrors
+    // its standard error too, in the same stream; otherwise they share the
+    // test's. False when the
+    // program cannot be started.
     bool start(const std::vector<std::string> &argv, const Environment &environment = {},
-               bool captureOutput = false);
+               bool captureOutput = false, bool captureErrors = false);
 
     pid_t pid() const { return pid_; }
     bool running() const { return pid_ > 0 && !exit_; }
