@@ -9,6 +9,8 @@
 #                                            DBUS_SESSION_BUS_ADDRESS=unix:path=DIR/bus
 #   scripts/accessibility-bus.sh stop DIR    stops it and the AT-SPI services it started
 set -euo pipefail
+# shellcheck source=service-process.sh
+. "$(dirname "${BASH_SOURCE[0]}")/service-process.sh"
 
 usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
 [ $# -eq 2 ] || usage
@@ -23,19 +25,6 @@ stopLimitSeconds=5
 owner_pid() {
   timeout 2 gdbus call --address "$1" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID "$2" 2>/dev/null | tr -dc '0-9'
-}
-
-stop_pid() {
-  local pid=$1
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || return 0
-  local deadline=$((SECONDS + stopLimitSeconds))
-  while kill -0 "$pid" 2>/dev/null; do
-    if [ $SECONDS -ge $deadline ]; then
-      kill -KILL "$pid" 2>/dev/null || true
-      break
-    fi
-    sleep 0.05
-  done
 }
 
 start() {
@@ -72,10 +61,10 @@ stop() {
     accessibilityBus=$(owner_pid "unix:path=$dir/runtime/at-spi/bus" org.freedesktop.DBus || true)
     registry=$(owner_pid "unix:path=$dir/runtime/at-spi/bus" org.a11y.atspi.Registry || true)
   fi
-  stop_pid "${registry:-}"
-  stop_pid "${launcher:-}"
-  stop_pid "${accessibilityBus:-}"
-  stop_pid "$(cat "$pidfile")"
+  local pid
+  for pid in "${registry:-}" "${launcher:-}" "${accessibilityBus:-}" "$(cat "$pidfile")"; do
+    stop_process "$pid" "$stopLimitSeconds" accessibility-bus
+  done
   rm -f "$pidfile" "$dir/bus"
 }
 

@@ -3,6 +3,7 @@
 // an answer field, and what the calculator it starts receives from it.
 
 #include "labSession.h"
+#include "startedProgram.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -120,15 +121,6 @@ private:
     fs::path path_;
 };
 
-std::vector<std::string> partsOf(const fs::path &file, char separator)
-{
-    std::ifstream in(file);
-    std::vector<std::string> parts;
-    for (std::string part; std::getline(in, part, separator);)
-        parts.push_back(part);
-    return parts;
-}
-
 TEST_F(LabSession, TheCalculatorGetsTheUsersEnvironmentAndNoDescriptorOfTheLab)
 {
     // A calculator first on PATH that notes its pid and stays.
@@ -143,28 +135,19 @@ TEST_F(LabSession, TheCalculatorGetsTheUsersEnvironmentAndNoDescriptorOfTheLab)
     ASSERT_TRUE(lab->click(labControls::kCalculatorButton));
 
     pid_t pid = 0;
-    fs::path proc;
-    for (int waited = 0; waited < 500; ++waited) {
-        if (pid == 0 && !partsOf(marker, '\n').empty())
-            pid = std::atoi(partsOf(marker, '\n').front().c_str());
-        if (pid > 0) {
-            proc = "/proc/" + std::to_string(pid);
-            if (partsOf(proc / "comm", '\n') == std::vector<std::string>{"sleep"})
-                break;
-        }
+    for (int waited = 0; pid == 0 && waited < 500; ++waited) {
+        std::ifstream(marker) >> pid;
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_GT(pid, 0) << "the calculator did not start";
-    const std::vector<std::string> environment = partsOf(proc / "environ", '\0');
-    std::vector<std::string> descriptors;
-    for (const auto &entry : fs::directory_iterator(proc / "fd"))
-        descriptors.push_back(entry.path().filename().string());
+    EXPECT_TRUE(waitForCommand(pid, "sleep", 5s));
+    const std::vector<std::string> environment = environmentOf(pid);
+    const std::vector<int> descriptors = descriptorsOf(pid);
     ::kill(pid, SIGKILL);
 
     // The lab was started with QT_QPA_PLATFORM empty and asks Qt for xcb itself.
     EXPECT_NE(std::find(environment.begin(), environment.end(), "QT_QPA_PLATFORM="), environment.end());
-    std::sort(descriptors.begin(), descriptors.end());
-    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
     closeAndExpectPromptEnd();
 }
 

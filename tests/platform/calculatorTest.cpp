@@ -4,6 +4,7 @@
 
 #include "platform/calculator.h"
 #include "platform/startEnvironment.h"
+#include "startedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,14 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct FakeCalculator {
     std::string name;
@@ -113,15 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"none", {{"calc"}, {"kcalc", false}}, "", platform::CalculatorStart::NotInstalled}),
     [](const testing::TestParamInfo<SearchCase> &info) { return std::string(info.param.title); });
 
-std::vector<std::string> linesOf(const std::filesystem::path &file, char separator)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line, separator);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The lab holds descriptors the calculator must not keep open (its sound
 // server's shared memory, its display connection) and has set variables of
 // its own; the calculator gets the environment it is given and 0 to 2 only.
@@ -141,24 +133,15 @@ TEST_F(CalculatorSearch, TheCalculatorGetsTheGivenEnvironmentAndNoDescriptorOfTh
     ASSERT_EQ(result, platform::CalculatorStart::Started);
     const pid_t pid = started(5000).toInt();
     ASSERT_GT(pid, 0);
-    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
     // Looked at once the fake's shell has become sleep, which added PWD.
-    QElapsedTimer timer;
-    timer.start();
-    while (linesOf(proc / "comm", '\n') != std::vector<std::string>{"sleep"} && timer.elapsed() < 5000)
-        QThread::msleep(10);
-
-    std::vector<std::string> environment = linesOf(proc / "environ", '\0');
-    std::erase_if(environment, [](const std::string &s) { return s.starts_with("PWD="); });
-    std::vector<std::string> descriptors;
-    for (const auto &entry : std::filesystem::directory_iterator(proc / "fd"))
-        descriptors.push_back(entry.path().filename().string());
+    EXPECT_TRUE(testsupport::waitForCommand(pid, "sleep", 5s));
+    std::vector<std::string> environment = testsupport::environmentOf(pid);
+    const std::vector<int> descriptors = testsupport::descriptorsOf(pid);
     ::kill(pid, SIGKILL);
 
-    std::sort(environment.begin(), environment.end());
+    std::erase_if(environment, [](const std::string &s) { return s.starts_with("PWD="); });
     EXPECT_EQ(environment, users);
-    std::sort(descriptors.begin(), descriptors.end());
-    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(StartEnvironment, IsTheOneKeptBeforeTheLabChangedIt)
