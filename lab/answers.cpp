@@ -21,6 +21,20 @@ char filterAnswerKey(unsigned char typed, std::string_view currentText)
     return kDiscard;
 }
 
+std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText)
+{
+    std::string text(currentText);
+    std::string accepted;
+    for (const char typed : inserted) {
+        const char key = filterAnswerKey(static_cast<unsigned char>(typed), text);
+        if (key == kDiscard || key == static_cast<char>(kBackspace))
+            return std::nullopt;
+        accepted += key;
+        text += key;
+    }
+    return accepted;
+}
+
 double expectedWavelength(int32_t ton)
 {
     return 330.0 / ton * 100.0;

@@ -3,6 +3,7 @@
 // accept, and the wavelength the check shows for comparison.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace lab {
 // returns the character to insert, or 0 to discard it. Digits and backspace
 // pass; "." becomes ","; a comma passes only if the text holds none yet.
 char filterAnswerKey(unsigned char typed, std::string_view currentText);
+
+// Text that reaches an edit other than by a typed key (pasted, dropped,
+// committed by an input method) is held to the same rule, as if its
+// characters were typed one after the other into currentText: the text to
+// insert, full stops made commas, or nothing when the rule would refuse any
+// of its characters. A backspace, which edits rather than types, is refused.
+std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText);
 
 // 330 m/s over the frequency, in centimetres.
 double expectedWavelength(int32_t ton);

@@ -2,9 +2,10 @@
 # Builds the lab and runs every test: the plain build first, then the same
 # suite under AddressSanitizer with UndefinedBehaviorSanitizer, then the sound
 # and model tests under ThreadSanitizer. A private PulseAudio server and a
-# private PipeWire (with pipewire-pulse), each with a null sink, and a private
-# Xorg display are started for the tests that play real sound or change the
-# display mode, and stopped again at the end.
+# private PipeWire (with pipewire-pulse), each with a null sink, a private Xorg
+# display and a headless Weston compositor are started for the tests that
+# play real sound, change the display mode or run on Wayland, and stopped
+# again at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -25,9 +26,11 @@ stop_services() {
   report_dead_server "$services/pulse" "PulseAudio test server" log
   report_dead_server "$services/pipewire" "PipeWire test server" log
   report_dead_server "$services/xorg" "Xorg test display" xorg.log
+  report_dead_server "$services/weston" "Weston test compositor" weston.log
   scripts/pulse-server.sh stop "$services/pulse" || true
   scripts/pipewire-server.sh stop "$services/pipewire" || true
   scripts/xorg-server.sh stop "$services/xorg" || true
+  scripts/weston-server.sh stop "$services/weston" || true
   rm -rf "$services"
 }
 trap stop_services EXIT
@@ -58,6 +61,11 @@ if output=$(scripts/xorg-server.sh start "$services/xorg"); then
   export_service <<<"$output"
 else
   echo "run-tests: the Xorg test display did not start; its tests will not pass under CI" >&2
+fi
+if output=$(scripts/weston-server.sh start "$services/weston"); then
+  export_service <<<"$output"
+else
+  echo "run-tests: the Weston test compositor did not start; its tests will not pass under CI" >&2
 fi
 
 # build_and_test DIR LABEL-REGEX TARGETS CMAKE-ARGS...: builds the targets

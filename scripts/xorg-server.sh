@@ -11,6 +11,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=service-process.sh
+. "$here/service-process.sh"
 start_timeout_s=20
 stop_timeout_s=10
 
@@ -25,16 +27,6 @@ is_our_server() {
   local pid="$1" dir="$2"
   [ -r "/proc/$pid/cmdline" ] || return 1
   tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qxF "$dir/xorg.conf"
-}
-
-wait_until_gone() {
-  local pid="$1" deadline=$((SECONDS + stop_timeout_s))
-  while kill -0 "$pid" 2>/dev/null; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      return 1
-    fi
-    sleep 0.1
-  done
 }
 
 start_server() {
@@ -69,8 +61,7 @@ start_server() {
     if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
       echo "xorg-server: the server did not start; the end of $dir/xorg.log:" >&2
       tail -n 20 "$dir/xorg.log" >&2 2>/dev/null || true
-      kill "$pid" 2>/dev/null || true
-      wait_until_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+      stop_process "$pid" "$stop_timeout_s" xorg-server
       rm -f "$dir/pid"
       exit 1
     fi
@@ -80,20 +71,7 @@ start_server() {
 }
 
 stop_server() {
-  local dir="$1"
-  [ -f "$dir/pid" ] || exit 0
-  dir="$(cd "$dir" && pwd)"
-  local pid
-  pid="$(cat "$dir/pid")"
-  if is_our_server "$pid" "$dir"; then
-    kill "$pid"
-    if ! wait_until_gone "$pid"; then
-      echo "xorg-server: $pid did not end in ${stop_timeout_s}s, killing it" >&2
-      kill -KILL "$pid" 2>/dev/null || true
-      wait_until_gone "$pid" || true
-    fi
-  fi
-  rm -f "$dir/pid"
+  stop_recorded "$1" "$stop_timeout_s" xorg-server is_our_server
 }
 
 [ $# -eq 2 ] || usage

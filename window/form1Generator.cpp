@@ -80,9 +80,27 @@ void TForm1::stopAudioThread()
     service_thread.reset();
 }
 
+namespace {
+
+// Names the Debian packages, since a pupil's PC may have none of them.
+QString calculatorMissingText()
+{
+    QStringList packages;
+    for (const platform::CalculatorProgram &calculator : platform::kLinuxCalculators)
+        packages << QString::fromLatin1(calculator.package);
+    return QStringLiteral("Калькулятор не найден. Установите один из пакетов: %1.").arg(packages.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void TForm1::Button3Click()
 {
-    platform::calculator().start();
+    // A calculator that is there but fails to start is not the pupil's to mend.
+    if (platform::calculator().start() != platform::CalculatorStart::NotInstalled)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), calculatorMissingText(),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TForm1::Button5Click()

@@ -1,6 +1,7 @@
 // The window itself: its properties, the three pages stacked in one place,
 // the stacking and tab order, and the wiring of every handler.
 
+#include "answerValidator.h"
 #include "benchRays.h"
 #include "formControls.h"
 #include "mainUnit.h"
@@ -120,9 +121,12 @@ void TForm1::wireHandlers()
     for (const Click &click : clicks)
         connect(findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);
 
-    // The key filter sees each typed character before the edit inserts it.
-    for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
+    // The key filter sees each typed character before the edit inserts it;
+    // the validator holds text that arrives by any other route to its rule.
+    for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o}) {
         edit->installEventFilter(this);
+        new AnswerValidator(edit);
+    }
 
     connect(Img_polz, &PictureBox::mouseDown, this, &TForm1::Img_polzMouseDown);
     connect(Img_polz, &PictureBox::mouseMove, this, &TForm1::Img_polzMouseMove);

@@ -3,10 +3,13 @@
 
 #include "commandLine.h"
 #include "mainUnit.h"
+#include "qtTranslations.h"
+#include "platform/graphicalSession.h"
 #include "platform/lostDisplayExit.h"
 #include "platform/modeKeeper.h"
 #include "platform/oneLab.h"
 #include "platform/screenMode.h"
+#include "platform/startEnvironment.h"
 #include "platform/stopSignals.h"
 #include "platform/x11Platform.h"
 #include "screenFit.h"
@@ -15,10 +18,14 @@
 
 int main(int argc, char *argv[])
 {
-    // First of all, while the program has one thread: the watchdog that puts
-    // the display mode back however the program ends.
-    platform::modeKeeper::start();
+    // Before the lab sets anything: the calculator gets the user's environment.
+    platform::keepStartEnvironment();
     const LabOptions options = readCommandLine(argc, argv);
+    if (!platform::graphicalSessionAvailable())
+        return platform::reportNoGraphicalSession();
+    // While the program has one thread: the watchdog that puts the display
+    // mode back however the program ends.
+    platform::modeKeeper::start();
 
     // A second start on this display shows the running lab instead.
     platform::OneLab oneLab;
@@ -31,9 +38,11 @@ int main(int argc, char *argv[])
 
     platform::preferX11Platform();
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Интерференция звуковых волн"));
+    // The name, not a display name, which Qt would append to every window title.
+    QApplication::setApplicationName(QStringLiteral("Интерференция звуковых волн"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
+    const auto qtTexts = installQtTranslations(); // the edits' menu, the OK buttons
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

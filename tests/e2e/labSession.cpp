@@ -53,7 +53,7 @@ void LabSession::clickSwitch()
     ASSERT_TRUE(lab->click(labControls::kSwitchButton));
 }
 
-void LabSession::expectTone(MonitorRecorder &recorder, int freq, int amp)
+void expectTone(MonitorRecorder &recorder, int freq, int amp)
 {
     ASSERT_TRUE(recorder.waitUntil([=](StereoSamples s) { return endsInSteadyTone(s, freq, amp); }, kHeardWithin))
         << "no steady " << freq << " Hz at peak " << amp << " was recorded; the last 0.1 s peaks at "
@@ -65,7 +65,7 @@ void LabSession::expectTone(MonitorRecorder &recorder, int freq, int amp)
     EXPECT_NEAR(toneFrequency(steady, kLeftChannel), freq, 0.5);
 }
 
-void LabSession::expectSilence(MonitorRecorder &recorder)
+void expectSilence(MonitorRecorder &recorder)
 {
     EXPECT_TRUE(recorder.waitUntil([](StereoSamples s) { return endsInSilence(s, kSteadyFrames); }, kHeardWithin))
         << "the tone did not stop";

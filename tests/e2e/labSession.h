@@ -38,6 +38,11 @@ constexpr auto kStopsWithin = 5s;
 // Whether a PulseAudio server answers at `server` ("unix:/path/native").
 bool soundServerAnswers(const std::string &server);
 
+// The recording ends in a steady tone at `freq` and peak `amp`, the same on
+// both channels.
+void expectTone(testsupport::MonitorRecorder &recorder, int freq, int amp);
+void expectSilence(testsupport::MonitorRecorder &recorder);
+
 class LabSession : public testing::Test {
 protected:
     void SetUp() override;
@@ -49,10 +54,6 @@ protected:
     // Switches the generator with "вкл" / "выкл".
     void clickSwitch();
 
-    // The recording ends in a steady tone at `freq` and peak `amp`, the same
-    // on both channels.
-    void expectTone(testsupport::MonitorRecorder &recorder, int freq, int amp);
-    void expectSilence(testsupport::MonitorRecorder &recorder);
     // The program ends within `limit` with exit code 0, the display back at
     // its start size.
     void expectEndsCleanly(std::chrono::milliseconds limit);

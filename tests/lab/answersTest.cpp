@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 struct KeyCase {
@@ -28,6 +31,33 @@ TEST(AnswerKeys, OnlyDigitsBackspaceAndOneCommaPass)
     for (const auto &c : cases) {
         EXPECT_EQ(lab::filterAnswerKey(c.typed, c.text), c.inserted)
             << "typed " << int(c.typed) << " into \"" << c.text << "\"";
+    }
+}
+
+TEST(AnswerText, PassesAsIfTypedOrNotAtAll)
+{
+    struct Case {
+        const char *inserted;
+        const char *text;
+        std::optional<std::string> accepted;
+    };
+    const Case cases[] = {
+        {"", "1", ""},
+        {"2025", "", "2025"},
+        {"1.5", "", "1,5"},
+        {"1,5", "", "1,5"},
+        {"5", "1,", "5"},
+        {",5", "1,2", std::nullopt},  // the text holds a comma already
+        {"1.2.", "", std::nullopt},   // two of them
+        {"12a", "", std::nullopt},    // refused whole, not cut down
+        {"-3", "", std::nullopt},
+        {"3 ", "", std::nullopt},
+        {"1\b", "", std::nullopt},    // a backspace edits, it is not text
+        {"\xD0\xB8", "", std::nullopt}, // a Cyrillic letter in UTF-8
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(lab::filterAnswerText(c.inserted, c.text), c.accepted)
+            << "\"" << c.inserted << "\" into \"" << c.text << "\"";
     }
 }
 

@@ -1,7 +1,10 @@
 // The system calculator search on Linux: a PATH of fake calculators, each of
-// which notes its name in a marker file when it starts.
+// which notes its name in a marker file when it starts; and what the started
+// calculator receives from the lab.
 
 #include "platform/calculator.h"
+#include "platform/startEnvironment.h"
+#include "startedProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +14,16 @@
 #include <QThread>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <csignal>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct FakeCalculator {
     std::string name;
@@ -25,6 +34,7 @@ struct SearchCase {
     const char *title;
     std::vector<FakeCalculator> onPath;
     std::string expected; // empty: none may start
+    platform::CalculatorStart result = platform::CalculatorStart::Started;
 };
 
 void PrintTo(const SearchCase &c, std::ostream *os)
@@ -47,12 +57,13 @@ protected:
         qunsetenv("CALCULATOR_MARKER");
     }
 
-    void install(const FakeCalculator &fake)
+    void install(const FakeCalculator &fake,
+                 // Builtins only: PATH holds nothing but the fakes.
+                 const char *body = "echo \"${0##*/}\" >> \"$CALCULATOR_MARKER\"\n")
     {
         QFile script(bin_.filePath(QString::fromStdString(fake.name)));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        // Builtins only: PATH holds nothing but the fakes.
-        script.write("#!/bin/sh\necho \"${0##*/}\" >> \"$CALCULATOR_MARKER\"\n");
+        script.write(QByteArray("#!/bin/sh\n") + body);
         script.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
         if (fake.executable)
@@ -86,10 +97,8 @@ TEST_P(CalculatorSearch, StartsTheFirstFoundOnPath)
     for (const FakeCalculator &fake : c.onPath)
         install(fake);
 
-    platform::SystemCalculator calculator;
-    const bool started = calculator.start();
-
-    EXPECT_EQ(started, !c.expected.empty());
+    platform::SystemCalculator calculator(platform::currentEnvironment());
+    EXPECT_EQ(calculator.start(), c.result);
     EXPECT_EQ(this->started(c.expected.empty() ? 300 : 5000).toStdString(), c.expected);
 }
 
@@ -102,13 +111,63 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"galculator", {{"xcalc"}, {"galculator"}, {"qalculate-gtk"}}, "galculator"},
         SearchCase{"notExecutableSkipped", {{"gnome-calculator", false}, {"qalculate-gtk"}}, "qalculate-gtk"},
         SearchCase{"onlyXcalc", {{"xcalc"}}, "xcalc"},
-        SearchCase{"none", {{"calc"}, {"kcalc", false}}, ""}),
+        SearchCase{"none", {{"calc"}, {"kcalc", false}}, "", platform::CalculatorStart::NotInstalled}),
     [](const testing::TestParamInfo<SearchCase> &info) { return std::string(info.param.title); });
+
+// The lab holds descriptors the calculator must not keep open (its sound
+// server's shared memory, its display connection) and has set variables of
+// its own; the calculator gets the environment it is given and 0 to 2 only.
+TEST_F(CalculatorSearch, TheCalculatorGetsTheGivenEnvironmentAndNoDescriptorOfTheLab)
+{
+    install({"gnome-calculator"}, "echo $$ > \"$CALCULATOR_MARKER\"\nexec /bin/sleep 30\n");
+    const int labsOwn = ::memfd_create("pulseaudio", 0); // inheritable, as the sound library's is
+    ASSERT_GE(labsOwn, 3);
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    const std::vector<std::string> users{"CALCULATOR_MARKER=" + marker().toStdString(), "LANG=ru_RU.UTF-8",
+                                         "PATH=/usr/bin:/bin"};
+
+    platform::SystemCalculator calculator(users);
+    const auto result = calculator.start();
+    ::close(labsOwn);
+    qunsetenv("QT_QPA_PLATFORM");
+    ASSERT_EQ(result, platform::CalculatorStart::Started);
+    const pid_t pid = started(5000).toInt();
+    ASSERT_GT(pid, 0);
+    // Looked at once the fake's shell has become sleep, which added PWD.
+    EXPECT_TRUE(testsupport::waitForCommand(pid, "sleep", 5s));
+    std::vector<std::string> environment = testsupport::environmentOf(pid);
+    const std::vector<int> descriptors = testsupport::descriptorsOf(pid);
+    ::kill(pid, SIGKILL);
+
+    std::erase_if(environment, [](const std::string &s) { return s.starts_with("PWD="); });
+    EXPECT_EQ(environment, users);
+    EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(StartEnvironment, IsTheOneKeptBeforeTheLabChangedIt)
+{
+    qputenv("INTERFERENCE_USERS_OWN", "kept");
+    qunsetenv("INTERFERENCE_LABS_OWN");
+    platform::keepStartEnvironment();
+    qunsetenv("INTERFERENCE_USERS_OWN");
+    qputenv("INTERFERENCE_LABS_OWN", "set later");
+
+    const std::vector<std::string> kept = platform::startEnvironment();
+    qunsetenv("INTERFERENCE_LABS_OWN");
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "INTERFERENCE_USERS_OWN=kept"), kept.end());
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                            [](const std::string &s) { return s.starts_with("INTERFERENCE_LABS_OWN="); }),
+              0);
+}
 
 class RecordingCalculator final : public platform::Calculator {
 public:
     explicit RecordingCalculator(int *starts) : starts_(starts) {}
-    bool start() override { return ++*starts_ > 0; }
+    platform::CalculatorStart start() override
+    {
+        ++*starts_;
+        return platform::CalculatorStart::Started;
+    }
 
 private:
     int *starts_;
@@ -118,7 +177,7 @@ TEST(CalculatorHook, TheInstalledCalculatorIsTheOneUsedUntilReplaced)
 {
     int starts = 0;
     auto previous = platform::installCalculator(std::make_unique<RecordingCalculator>(&starts));
-    EXPECT_TRUE(platform::calculator().start());
+    EXPECT_EQ(platform::calculator().start(), platform::CalculatorStart::Started);
     EXPECT_EQ(starts, 1);
 
     auto mine = platform::installCalculator(std::move(previous));

@@ -9,12 +9,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct PlatformCase {
     const char *title;
     std::optional<std::string> display;
+    std::optional<std::string> wayland;
     std::optional<std::string> forced;
     std::optional<std::string> expected;
 };
@@ -28,13 +30,16 @@ class PreferX11 : public testing::TestWithParam<PlatformCase> {
 protected:
     void SetUp() override
     {
-        saved_ = {read("DISPLAY"), read("QT_QPA_PLATFORM")};
+        for (const char *name : kNames)
+            saved_.push_back(read(name));
     }
     void TearDown() override
     {
-        write("DISPLAY", saved_.first);
-        write("QT_QPA_PLATFORM", saved_.second);
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+            write(kNames[i], saved_[i]);
     }
+
+    static constexpr const char *kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
     static std::optional<std::string> read(const char *name)
     {
@@ -50,13 +55,14 @@ protected:
             qunsetenv(name);
     }
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> saved_;
+    std::vector<std::optional<std::string>> saved_;
 };
 
-TEST_P(PreferX11, ChoosesXcbOnlyWhenNothingIsForced)
+TEST_P(PreferX11, ChoosesXcbOrWaylandOnlyWhenNothingIsForced)
 {
     const PlatformCase &c = GetParam();
     write("DISPLAY", c.display);
+    write("WAYLAND_DISPLAY", c.wayland);
     write("QT_QPA_PLATFORM", c.forced);
 
     platform::preferX11Platform();
@@ -66,12 +72,16 @@ TEST_P(PreferX11, ChoosesXcbOnlyWhenNothingIsForced)
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, PreferX11,
-    testing::Values(PlatformCase{"x11", ":0", std::nullopt, "xcb;wayland"},
-                    PlatformCase{"emptyForcedIsNotForced", ":0", "", "xcb;wayland"},
-                    PlatformCase{"forcedOffscreen", ":0", "offscreen", "offscreen"},
-                    PlatformCase{"forcedWayland", ":0", "wayland", "wayland"},
-                    PlatformCase{"noDisplay", std::nullopt, std::nullopt, std::nullopt},
-                    PlatformCase{"emptyDisplay", "", std::nullopt, std::nullopt}),
+    testing::Values(PlatformCase{"x11", ":0", std::nullopt, std::nullopt, "xcb;wayland"},
+                    PlatformCase{"x11AndWayland", ":0", "wayland-0", std::nullopt, "xcb;wayland"},
+                    PlatformCase{"emptyForcedIsNotForced", ":0", std::nullopt, "", "xcb;wayland"},
+                    PlatformCase{"forcedOffscreen", ":0", std::nullopt, "offscreen", "offscreen"},
+                    PlatformCase{"forcedWayland", ":0", std::nullopt, "wayland", "wayland"},
+                    PlatformCase{"waylandOnly", std::nullopt, "wayland-0", std::nullopt, "wayland"},
+                    PlatformCase{"waylandAndEmptyDisplay", "", "wayland-0", std::nullopt, "wayland"},
+                    PlatformCase{"forcedXcbOnWayland", std::nullopt, "wayland-0", "xcb", "xcb"},
+                    PlatformCase{"noDisplay", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                    PlatformCase{"emptyDisplay", "", "", std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<PlatformCase> &info) { return std::string(info.param.title); });
 
 } // namespace

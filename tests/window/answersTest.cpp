@@ -5,12 +5,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -94,13 +101,94 @@ TEST_F(AnswersTest, EditingKeysWorkAndShortcutCharactersAreRefused)
         EXPECT_EQ(field->text(), "27,") << "Ctrl+" << letter;
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "99");
-    // Pasting from the context menu is not filtered.
+    // Pasting digits from the context menu replaces the selection.
     field->paste();
     EXPECT_EQ(field->text(), "99");
 
     // Tab still moves the focus on.
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button1");
+}
+
+// The ways text reaches an edit other than a typed key, each bringing text
+// into a field that already holds some, the cursor at its end.
+using Route = void (*)(QLineEdit *field, const QString &text);
+
+void pasteFromContextMenu(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    const auto actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text().startsWith(QLineEdit::tr("&Paste"));
+    });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+}
+
+void pasteWithShiftInsert(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void drop(QLineEdit *field, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF atTheEnd(field->width() - 4, field->height() / 2);
+    // As a drag ends over the field: it enters, then drops.
+    QDragEnterEvent enter(atTheEnd.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent event(atTheEnd, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &event);
+}
+
+void commitFromInputMethod(QLineEdit *field, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+TEST_F(AnswersTest, TextArrivingByAnyRouteIsHeldToTheKeyRule)
+{
+    const std::pair<const char *, Route> routes[] = {
+        {"context menu paste", &pasteFromContextMenu},
+        {"Shift+Insert", &pasteWithShiftInsert},
+        {"drop", &drop},
+        {"input method", &commitFromInputMethod},
+    };
+    struct Case {
+        const char *before;
+        const char *arriving;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"1", "25", "125"},
+        {"", "1.5", "1,5"},   // a full stop becomes the comma, as typed
+        {"3", ",75", "3,75"},
+        {"7", "abc", "7"},    // letters: refused
+        {"7", "12a", "7"},    // refused as a whole, not cut down to 12
+        {"2,", "5,0", "2,"},  // a second comma
+        {"", "1,2,3", ""},
+        {"4", " 5", "4"},
+        {"4", "-5", "4"},
+        {"8", "9\b", "8"},
+        {"8", "٣", "8"},       // an Arabic-Indic digit
+        {"", "и", ""},        // a Cyrillic letter
+    };
+    for (const auto &[routeName, route] : routes) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(routeName) + ": \"" + c.arriving + "\" into \"" + c.before + "\"");
+            QLineEdit *field = edit("Ed_o");
+            field->setText(QString::fromUtf8(c.before));
+            field->setFocus();
+            field->end(false);
+            route(field, QString::fromUtf8(c.arriving));
+            EXPECT_EQ(field->text().toStdString(), c.after);
+        }
+    }
 }
 
 TEST_F(AnswersTest, TheCheckShowsTheExpectedWavelengthForTheCurrentTone)

@@ -38,13 +38,18 @@ private:
 class FakeCalculator final : public platform::Calculator
 {
 public:
-    explicit FakeCalculator(std::shared_ptr<int> starts) : starts_(std::move(starts)) {}
-    bool start() override
+    // Counts the starts and answers each with what *answer holds.
+    FakeCalculator(std::shared_ptr<int> starts, std::shared_ptr<platform::CalculatorStart> answer)
+        : starts_(std::move(starts)), answer_(std::move(answer))
+    {
+    }
+    platform::CalculatorStart start() override
     {
         ++*starts_;
-        return false; // as if none were installed: the window must not care
+        return *answer_;
     }
 
 private:
     std::shared_ptr<int> starts_;
+    std::shared_ptr<platform::CalculatorStart> answer_;
 };

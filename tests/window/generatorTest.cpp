@@ -228,10 +228,28 @@ TEST_F(GeneratorTest, LevelDropsTheDoublingOfAMaximum)
 TEST_F(GeneratorTest, TheCalculatorButtonStartsTheCalculatorAndChangesNothingElse)
 {
     click("Button2");
-    click("Button3");
-    EXPECT_EQ(*calculatorStarts, 1);
+    for (const auto answer : {platform::CalculatorStart::Started, platform::CalculatorStart::Failed}) {
+        *calculatorAnswer = answer;
+        click("Button3"); // no message: a modal one would stop the test here
+    }
+    EXPECT_EQ(*calculatorStarts, 2);
     EXPECT_TRUE(control("P3")->isVisible());
     EXPECT_EQ(lab::gen_on, 0);
+}
+
+TEST_F(GeneratorTest, WithNoCalculatorInstalledAMessageNamesThePackages)
+{
+    *calculatorAnswer = platform::CalculatorStart::NotInstalled;
+    MessageSeen seen;
+    answerNextMessageBox(seen);
+    click("Button3");
+
+    EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.text.startsWith("Калькулятор не найден.")) << seen.text.toStdString();
+    for (const char *package : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "x11-apps"})
+        EXPECT_TRUE(seen.text.contains(QLatin1String(package))) << package;
+    EXPECT_EQ(*calculatorStarts, 1);
 }
 
 } // namespace

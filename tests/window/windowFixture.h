@@ -24,7 +24,7 @@ protected:
     {
         lab::resetLabState();
         platform::installDisplayMode(std::make_unique<FakeDisplayMode>(display));
-        platform::installCalculator(std::make_unique<FakeCalculator>(calculatorStarts));
+        platform::installCalculator(std::make_unique<FakeCalculator>(calculatorStarts, calculatorAnswer));
         form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory});
         form->show();
     }
@@ -56,5 +56,8 @@ protected:
     tonetest::FakeDevice device{{.playableBlocks = 2}};
     std::shared_ptr<FakeDisplayState> display = std::make_shared<FakeDisplayState>();
     std::shared_ptr<int> calculatorStarts = std::make_shared<int>(0);
+    // A calculator that was found but did not start: the window lets it be.
+    std::shared_ptr<platform::CalculatorStart> calculatorAnswer =
+        std::make_shared<platform::CalculatorStart>(platform::CalculatorStart::Failed);
     std::unique_ptr<TForm1> form;
 };

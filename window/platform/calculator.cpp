@@ -1,10 +1,16 @@
 #include "calculator.h"
 
 #include "serviceSlot.h"
+#include "startEnvironment.h"
 
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
 #include <QProcess>
+#else
+#include "detachedStart.h"
+
+#include <QFile>
 #include <QStandardPaths>
-#include <QStringList>
+#endif
 
 namespace platform {
 namespace {
@@ -20,28 +26,37 @@ ServiceSlot<Calculator> &calculatorSlot()
     return slot;
 }
 
+CalculatorStart startedIf(bool started)
+{
+    return started ? CalculatorStart::Started : CalculatorStart::Failed;
+}
+
 } // namespace
 
-bool SystemCalculator::start()
+SystemCalculator::SystemCalculator()
+    : environment_(startEnvironment())
+{
+}
+
+SystemCalculator::SystemCalculator(std::vector<std::string> environment)
+    : environment_(std::move(environment))
+{
+}
+
+CalculatorStart SystemCalculator::start()
 {
 #if defined(Q_OS_WIN)
-    return QProcess::startDetached(QStringLiteral("calc.exe"), {});
+    return startedIf(QProcess::startDetached(QStringLiteral("calc.exe"), {}));
 #elif defined(Q_OS_MACOS)
-    return QProcess::startDetached(QStringLiteral("open"),
-                                   {QStringLiteral("-a"), QStringLiteral("Calculator")});
+    return startedIf(QProcess::startDetached(QStringLiteral("open"),
+                                             {QStringLiteral("-a"), QStringLiteral("Calculator")}));
 #else
-    // Desktops first, the bare X11 one last.
-    static const QStringList candidates{
-        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-        QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
-        QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc"),
-    };
-    for (const QString &name : candidates) {
-        const QString program = QStandardPaths::findExecutable(name);
+    for (const CalculatorProgram &candidate : kLinuxCalculators) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(candidate.program));
         if (!program.isEmpty())
-            return QProcess::startDetached(program, {});
+            return startedIf(startDetached(QFile::encodeName(program).toStdString(), {}, environment_));
     }
-    return false;
+    return CalculatorStart::NotInstalled;
 #endif
 }
 

@@ -1,0 +1,115 @@
+// The lab on a Wayland desktop with no X display: the Weston test compositor
+// (scripts/weston-server.sh, INTERFERENCE_TEST_WAYLAND_DISPLAY) and the
+// PulseAudio test server. The compositor has no input devices, so the test
+// presses the lab's buttons through its accessibility interface, as a
+// screen reader would, over a private session bus.
+
+#include "labSession.h"
+#include "realService.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+// A session bus of the test's own (scripts/accessibility-bus.sh) in a
+// temporary folder, stopped with the test.
+class AccessibilityBus {
+public:
+    AccessibilityBus()
+        : folder_(fs::temp_directory_path() / ("interference-e2e-bus-" + std::to_string(::getpid())))
+    {
+    }
+    ~AccessibilityBus()
+    {
+        runCommand({ACCESSIBILITY_BUS_SCRIPT, "stop", folder_.string()});
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    AccessibilityBus(const AccessibilityBus &) = delete;
+    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
+
+    bool start()
+    {
+        const CommandResult started = runCommand({ACCESSIBILITY_BUS_SCRIPT, "start", folder_.string()}, {}, 30s);
+        const std::string line = started.output.substr(0, started.output.find('\n'));
+        if (!started.succeeded() || !line.starts_with("DBUS_SESSION_BUS_ADDRESS="))
+            return false;
+        setting_ = line;
+        return true;
+    }
+    // DBUS_SESSION_BUS_ADDRESS=...
+    const std::string &setting() const { return setting_; }
+
+    // Presses the named buttons of the lab's window in turn, once it shows.
+    bool press(const std::vector<std::string> &buttons) const
+    {
+        std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
+        command.insert(command.end(), buttons.begin(), buttons.end());
+        return runCommand(command, {setting_}, 40s).succeeded();
+    }
+
+private:
+    fs::path folder_;
+    std::string setting_;
+};
+
+// The Qt platform plugins a process has loaded, by their library names.
+bool loaded(pid_t pid, const std::string &library)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(library) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+class LabOnWayland : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        socket_ = serviceVariable("INTERFERENCE_TEST_WAYLAND_DISPLAY");
+        REQUIRE_REAL_SERVICE(!socket_.empty() && fs::exists(socket_),
+                             "The Weston test compositor (INTERFERENCE_TEST_WAYLAND_DISPLAY)");
+        REQUIRE_REAL_SERVICE(soundServerAnswers(serviceVariable("PULSE_SERVER")),
+                             "The PulseAudio test server (PULSE_SERVER)");
+        REQUIRE_REAL_SERVICE(bus_.start(), "A private session bus (scripts/accessibility-bus.sh)");
+        ASSERT_TRUE(recorder_.start()) << "parec recorded nothing";
+    }
+
+    std::string socket_;
+    AccessibilityBus bus_;
+    MonitorRecorder recorder_;
+};
+
+TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
+{
+    // Wayland only: no X display to fall back on, Qt's platform not chosen.
+    ChildProcess lab;
+    ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM},
+                          {"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
+                           "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}));
+    ASSERT_TRUE(bus_.press({"Эксперимент", "вкл"})) << "the lab's window did not show on Weston";
+    EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
+    EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));
+    expectTone(recorder_, 400, 1000);
+
+    ASSERT_TRUE(bus_.press({"Закрыть"}));
+    const auto pressed = std::chrono::steady_clock::now();
+    const auto exit = lab.waitForExit(kStopsWithin);
+    ASSERT_TRUE(exit.has_value()) << "the lab still runs after \"Закрыть\"";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
+    RecordProperty("close_ms", static_cast<int>(took.count()));
+    EXPECT_LT(took, kClosesWithin) << "\"Закрыть\" took " << took.count() << " ms to end the lab";
+    EXPECT_TRUE(exit->exitedWith(0)) << "exit code " << exit->code << ", signal " << exit->signal;
+    expectSilence(recorder_);
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,25 @@
+#pragma once
+// Holds text that reaches an answer field by any route but a typed key (the
+// context menu's paste, a middle-click paste of the X selection, a drop, an
+// input method's commit) to the rule the key filter applies: the change is
+// taken, full stops made commas, or refused as a whole.
+
+#include <QString>
+#include <QValidator>
+
+class QLineEdit;
+
+class AnswerValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    // Watches the edit's text, so that each change is judged against the
+    // text it changes, and sets itself as the edit's validator.
+    explicit AnswerValidator(QLineEdit *edit);
+
+    State validate(QString &input, int &pos) const override;
+
+private:
+    QString current_;
+};

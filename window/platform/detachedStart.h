@@ -1,0 +1,17 @@
+#pragma once
+// Starting a program for the user that outlives the lab (POSIX): its own
+// session, not the lab's child once started, the given environment, default
+// signal handling, and no descriptor of the lab's beyond 0, 1 and 2, so that
+// it holds neither the lab's sound connection nor its display connection.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// program is a full path; arguments exclude the program name; environment
+// holds NAME=value settings. False when the program could not be executed.
+bool startDetached(const std::string &program, const std::vector<std::string> &arguments,
+                   const std::vector<std::string> &environment);
+
+} // namespace platform
