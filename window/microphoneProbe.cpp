@@ -14,6 +14,10 @@ using namespace lab::bench;
 
 // Long enough to span the gaps of a key repeat and of a steady drag.
 constexpr int kRestMs = 300;
+// On X11 Qt tells a repeat's release from the key's by the press that
+// follows it at once; when that press is late, a repeat looks like a
+// release. A release counts only if no press follows within this.
+constexpr int kReleaseMs = 100;
 constexpr int kSmallStep = 1;
 constexpr int kLargeStep = 10;
 // The bench cuts the picture off below; the mark keeps within what is seen,
@@ -29,6 +33,9 @@ MicrophoneProbe::MicrophoneProbe(const QString &resourcePath, QWidget *parent)
     m_rest.setSingleShot(true);
     m_rest.setInterval(kRestMs);
     connect(&m_rest, &QTimer::timeout, this, &MicrophoneProbe::tellAtRest);
+    m_releasing.setSingleShot(true);
+    m_releasing.setInterval(kReleaseMs);
+    connect(&m_releasing, &QTimer::timeout, this, &MicrophoneProbe::release);
 }
 
 void MicrophoneProbe::placeAt(int left)
@@ -81,6 +88,7 @@ void MicrophoneProbe::keyPressEvent(QKeyEvent *event)
     }
     if (m_mouseHeld)
         return; // the mouse has hold of it
+    m_releasing.stop();
     m_keyHeld = true;
     emit stepRequested(left);
 }
@@ -94,8 +102,8 @@ void MicrophoneProbe::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     // A repeat sends a release before each press; only the last one counts.
-    if (!event->isAutoRepeat())
-        release();
+    if (!event->isAutoRepeat() && m_keyHeld)
+        m_releasing.start();
 }
 
 void MicrophoneProbe::focusInEvent(QFocusEvent *event)
@@ -142,6 +150,7 @@ void MicrophoneProbe::mouseReleaseEvent(QMouseEvent *event)
 
 void MicrophoneProbe::release()
 {
+    m_releasing.stop();
     if (!m_keyHeld)
         return;
     m_keyHeld = false;

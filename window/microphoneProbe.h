@@ -30,7 +30,8 @@ signals:
     // The left edge a key asks for; the first of a hold takes hold of the
     // microphone, as a mouse press does.
     void stepRequested(int left);
-    // The key was released, or the focus left while it was held.
+    // The key was released (and not pressed again at once), or the focus
+    // left while it was held.
     void letGo();
     // A live announcement for the screen reader.
     void announcement(const QString &text);
@@ -56,4 +57,5 @@ private:
     int m_toldLeft = -1;
     QString m_finding;
     QTimer m_rest;
+    QTimer m_releasing;
 };

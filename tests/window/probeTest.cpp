@@ -104,6 +104,14 @@ protected:
         QApplication::sendEvent(microphone, &event);
     }
 
+    // Releases the key and waits until the microphone lets go, which it does
+    // only once no press has followed for a moment.
+    void letGo(const Hold &hold)
+    {
+        key(QEvent::KeyRelease, hold, false);
+        EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
+    }
+
     // Holds the keys one after the other; what is seen after every press,
     // and after every release.
     std::vector<Seen> pressKeys(const std::vector<Hold> &holds)
@@ -117,7 +125,7 @@ protected:
                 key(QEvent::KeyPress, hold, i > 0);
                 steps.push_back(seen());
             }
-            key(QEvent::KeyRelease, hold, false);
+            letGo(hold);
             steps.push_back(seen());
         }
         return steps;
@@ -181,8 +189,9 @@ TEST_F(KeyboardTest, KeysMoveTheMicrophoneExactlyAsADragToTheSamePlaces)
         for (std::size_t i = 0, step = 0; i < c.holds.size(); ++i, ++step)
             for (int p = 0; p < c.holds[i].presses; ++p)
                 pressedTo.push_back(byKeys[step++].left);
-        if (!c.lefts.empty())
+        if (!c.lefts.empty()) {
             EXPECT_EQ(pressedTo, c.lefts);
+        }
         ASSERT_EQ(byKeys.size(), byDrag.size());
         for (std::size_t i = 0; i < byKeys.size(); ++i)
             EXPECT_EQ(byKeys[i], byDrag[i]) << "step " << i;
@@ -217,7 +226,7 @@ TEST_F(KeyboardTest, AKeyRepeatIsAnnouncedOnceAtItsFinalPlace)
             QTest::qWait(400);
     }
     EXPECT_EQ(announced.count(), 0);
-    key(QEvent::KeyRelease, hold, false);
+    letGo(hold);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), "Максимум, номер 0");
     // A place that is no maximum is told by the slider alone.
@@ -258,6 +267,7 @@ TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
         keyClick(Qt::Key_Right, Qt::ShiftModifier);
     for (int i = 0; i < 7; ++i)
         keyClick(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
     EXPECT_EQ(microphone->x(), 487);
     EXPECT_EQ(text("Ed_v"), "0");
     EXPECT_EQ(text("Lbl_lev"), "2000");
