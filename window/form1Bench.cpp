@@ -5,6 +5,7 @@
 #include "benchRays.h"
 #include "formControls.h"
 #include "mainUnit.h"
+#include "microphoneProbe.h"
 #include "pictureBox.h"
 #include "pictureResources.h"
 #include "rectangleShape.h"
@@ -85,7 +86,9 @@ void TForm1::buildBench()
     addPicture(GroupBox3, "Img_gen", assets::generatorPicture, {313, 8});
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
-    Img_polz = addPicture(GroupBox3, "Img_polz", assets::microphonePicture, {100, 345});
+    Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);
+    Img_polz->setObjectName("Img_polz");
+    Img_polz->move(100, 345);
     Img_polz->setCursor(Qt::PointingHandCursor);
 
     for (const LabelSpec &label : kBenchLabels)

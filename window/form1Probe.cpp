@@ -1,11 +1,12 @@
-// The microphone on its rail: dragged left and right, and while the
-// generator is on, joined to both loudspeakers by red rays, with the maximum
-// test and the level meter redone at every move.
+// The microphone on its rail: dragged left and right with the mouse or the
+// keys, and while the generator is on, joined to both loudspeakers by red
+// rays, with the maximum test and the level meter redone at every move.
 
 #include "benchRays.h"
 #include "interference.h"
 #include "labState.h"
 #include "mainUnit.h"
+#include "microphoneProbe.h"
 #include "pictureBox.h"
 
 #include <QLabel>
@@ -77,6 +78,22 @@ void TForm1::Img_polzMouseUp(QPoint)
     rays->clear();
 }
 
+// A key is a drag in small: its first press takes hold where the mouse would,
+// at the top centre, each press (the key's repeats too) is the mouse move that
+// brings the microphone to the key's place, and the release lets go. So the
+// keys move, draw the rays and sound exactly as a drag to the same places.
+void TForm1::Img_polzKeyDown(int left)
+{
+    if (lab::dragging != 1)
+        Img_polzMouseDown(QPoint(kMicrophoneTopCentre, 0));
+    Img_polzMouseMove(QPoint(left - Img_polz->x() + lab::press_x, 0));
+}
+
+void TForm1::Img_polzKeyUp()
+{
+    Img_polzMouseUp(QPoint(kMicrophoneTopCentre, 0));
+}
+
 void TForm1::reson()
 {
     const lab::InterferenceResult result = lab::evaluateInterference(Img_polz->x(), lab::lambda_cm, lab::lev);
@@ -86,4 +103,5 @@ void TForm1::reson()
     Ed_b->setText(QString::fromStdString(texts.pathRight));
     Ed_v->setText(QString::fromStdString(texts.order));
     Lbl_lev->setText(QString::fromStdString(texts.level));
+    Img_polz->noteFinding(result.maximum ? QStringLiteral("Максимум, номер %1").arg(result.order) : QString());
 }

@@ -1,10 +1,12 @@
 // The window itself: its properties, the three pages stacked in one place,
 // the stacking and tab order, and the wiring of every handler.
 
+#include "accessibleControls.h"
 #include "answerValidator.h"
 #include "benchRays.h"
 #include "formControls.h"
 #include "mainUnit.h"
+#include "microphoneProbe.h"
 #include "pictureBox.h"
 #include "pictureResources.h"
 
@@ -44,6 +46,8 @@ TForm1::TForm1(SoundOutput soundOutput, QWidget *parent)
     : QWidget(parent)
     , sound(std::move(soundOutput))
 {
+    // Before any control exists, since Qt asks for their interfaces as they are made.
+    accessibility::installAccessibleControls();
     setObjectName("Form1");
     setWindowProperties();
 
@@ -61,6 +65,7 @@ TForm1::TForm1(SoundOutput soundOutput, QWidget *parent)
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     arrangeTabOrder();
     wireHandlers();
+    describeForScreenReader();
     FormCreate();
 }
 
@@ -91,7 +96,7 @@ void TForm1::arrangeTabOrder()
     static const char *const chain[] = {
         "Button1", "Button2", "Button3", "Button4", "Button5",
         "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
-        "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
+        "Img_polz", "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
     };
     QWidget *previous = nullptr;
     for (const char *name : chain) {
@@ -131,4 +136,6 @@ void TForm1::wireHandlers()
     connect(Img_polz, &PictureBox::mouseDown, this, &TForm1::Img_polzMouseDown);
     connect(Img_polz, &PictureBox::mouseMove, this, &TForm1::Img_polzMouseMove);
     connect(Img_polz, &PictureBox::mouseUp, this, &TForm1::Img_polzMouseUp);
+    connect(Img_polz, &MicrophoneProbe::stepRequested, this, &TForm1::Img_polzKeyDown);
+    connect(Img_polz, &MicrophoneProbe::letGo, this, &TForm1::Img_polzKeyUp);
 }

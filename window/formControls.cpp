@@ -1,8 +1,37 @@
 #include "formControls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// Enter and Return click the focused button, as Space does. Qt's buttons
+// take them only inside a dialog, and marking them as dialog buttons would
+// change how they are drawn.
+class EnterClicks : public QObject
+{
+public:
+    explicit EnterClicks(QPushButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
 
 QFont arialFont(FontSpec face)
 {
@@ -51,6 +80,7 @@ QPushButton *addButton(QWidget *parent, const ButtonSpec &control)
     button->setObjectName(control.name);
     button->setFont(arialFont(control.font));
     button->setGeometry(control.geometry);
+    new EnterClicks(button);
     return button;
 }
 

@@ -10,8 +10,9 @@
 //   form1AnswerBox.cpp   the answer fields under the bench, their rules
 //   form1Navigation.cpp  the buttons under the pages and the page changes
 //   form1Displays.cpp    the generator's trace and level meter
-//   form1Probe.cpp       the microphone drag and the maximum test
+//   form1Probe.cpp       the microphone drag and keys, and the maximum test
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
+//   form1Accessibility.cpp  what a screen reader is told of every control
 
 #include "clockRandom.h"
 #include "labState.h"
@@ -22,7 +23,11 @@
 
 #include <memory>
 
+namespace accessibility {
+class LiveAnnouncer;
+}
 class BenchRays;
+class MicrophoneProbe;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -77,6 +82,9 @@ public slots:
     void Img_polzMouseDown(QPoint position);
     void Img_polzMouseMove(QPoint position);
     void Img_polzMouseUp(QPoint position);
+    // A key held on the microphone drags it: left is the place the key asks for.
+    void Img_polzKeyDown(int left);
+    void Img_polzKeyUp();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +106,9 @@ private:
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
     void showAudioDeviceError();
+    void describeForScreenReader();
+    void tellGeneratorState();
+    void announceCheck();
 
     QFrame *P1 = nullptr;
     QFrame *P2 = nullptr;
@@ -106,7 +117,7 @@ private:
     QWidget *GroupBox3 = nullptr;
     PictureBox *Img_graf = nullptr;
     PictureBox *Img_ur = nullptr;
-    PictureBox *Img_polz = nullptr;
+    MicrophoneProbe *Img_polz = nullptr;
     QLabel *Lbl_ton = nullptr;
     QLabel *Lbl_lev = nullptr;
     QPushButton *Button8 = nullptr;
@@ -117,6 +128,7 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
+    accessibility::LiveAnnouncer *announcer = nullptr;
 
     ClockRandom random;
 

@@ -114,6 +114,25 @@ TEST_F(GeneratorTest, SwitchingOnPlaysTheSelectionAndOffStopsIt)
     EXPECT_TRUE(onlyScreen(trace()));
 }
 
+TEST_F(GeneratorTest, TheButtonsWorkWithSpaceEnterAndReturn)
+{
+    form->Button2Click();
+    QApplication::setActiveWindow(form.get());
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (Qt::Key key : keys) {
+        SCOPED_TRACE(key);
+        const int was = lab::gen_on;
+        QTest::keyClick(control<QPushButton>("Button8"), key);
+        EXPECT_NE(lab::gen_on, was);
+        QTest::keyClick(control<QPushButton>("Button16"), key);
+        EXPECT_EQ(lab::lev, 4000);
+        QTest::keyClick(control<QPushButton>("Button13"), key);
+        EXPECT_EQ(lab::ton, 800);
+        form->Button9Click();
+        form->Button12Click();
+    }
+}
+
 TEST_F(GeneratorTest, AQuickOffAndOnNeverPlaysTwoThreads)
 {
     for (int round = 0; round < 5; ++round) {

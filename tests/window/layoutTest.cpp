@@ -62,7 +62,7 @@ const ControlRow kControls[] = {
     {"Bevel1", "SunkenBevel", "GroupBox3", {80, 428, 816, 5}, "", kNoFont},
     {"Label8", "QLabel", "GroupBox3", {550, 452, 247, 18}, "Не забудьте включить звук !!!", kArial16BoldItalic, true},
     {"Img_ur", "PictureBox", "GroupBox3", {529, 56, 105, 97}, "", kNoFont},
-    {"Img_polz", "PictureBox", "GroupBox3", {100, 345, 67, 177}, "", kNoFont},
+    {"Img_polz", "MicrophoneProbe", "GroupBox3", {100, 345, 67, 177}, "", kNoFont},
     {"Lbl_lev", "QLabel", "GroupBox3", {528, 45, 105, 18}, "1000", kArial16BoldItalic},
     {"Image4", "PictureBox", "GroupBox3", {816, 8, 150, 150}, "", kNoFont},
     {"Shape12", "RectangleShape", "GroupBox3", {77, 10, 3, 40}, "", kNoFont},
@@ -247,6 +247,7 @@ QStringList tabChain(TForm1 &form)
     return visited;
 }
 
+// The microphone follows the generator's buttons, so the keys can move it.
 TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
 {
     const QStringList navigation = names({"Button1", "Button2", "Button3", "Button4", "Button5"});
@@ -254,8 +255,8 @@ TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
     form->Button2Click();
     EXPECT_EQ(tabChain(*form),
               navigation + names({"Button8", "Button9", "Button10", "Button11", "Button12", "Button13",
-                                  "Button14", "Button15", "Button16", "Button6", "Button7", "Ed_a", "Ed_b",
-                                  "Ed_v", "Ed_o"}));
+                                  "Button14", "Button15", "Button16", "Img_polz", "Button6", "Button7",
+                                  "Ed_a", "Ed_b", "Ed_v", "Ed_o"}));
 }
 
 bool isWhite(QRgb pixel)

@@ -1,17 +1,24 @@
 // The microphone dragged along its rail: the picture follows the mouse
 // within the rail's ends; with the generator on, the red rays follow it one
 // move behind, the path lengths, the order of a maximum and the level are
-// shown, and the meter is redrawn; with it off only the picture moves.
+// shown, and the meter is redrawn; with it off only the picture moves. The
+// keys move it as a drag to the same places does, and the whole exercise
+// runs from the keyboard alone.
 
+#include "accessibleControls.h"
 #include "benchRays.h"
-#include "pictureBox.h"
+#include "interference.h"
+#include "microphoneProbe.h"
 #include "windowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 
@@ -54,6 +61,230 @@ protected:
     PictureBox *microphone = nullptr;
     QWidget *bench = nullptr;
 };
+
+// A key held on the microphone: its press, the repeats, its release.
+struct Hold {
+    Qt::Key key;
+    int presses = 1; // the first press and its repeats
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// What the bench shows after one step of a drag or of a key.
+struct Seen {
+    int left;
+    std::string a, b, order, level;
+    int leftAmplitude, rightAmplitude;
+    int rayX, prevRayX;
+    QList<QLine> rays;
+    friend bool operator==(const Seen &, const Seen &) = default;
+    friend std::ostream &operator<<(std::ostream &os, const Seen &s)
+    {
+        os << "left " << s.left << ", a " << s.a << ", b " << s.b << ", order '" << s.order << "', level "
+           << s.level << ", amplitude " << s.leftAmplitude << "/" << s.rightAmplitude << ", rays to "
+           << s.rayX << " after " << s.prevRayX << ":";
+        for (const QLine &ray : s.rays)
+            os << " (" << ray.x1() << "," << ray.y1() << ")-(" << ray.x2() << "," << ray.y2() << ")";
+        return os;
+    }
+};
+
+class KeyboardTest : public ProbeTest
+{
+protected:
+    Seen seen() const
+    {
+        return {microphone->x(), text("Ed_a"), text("Ed_b"), text("Ed_v"), text("Lbl_lev"),
+                lab::ch_amp[lab::kLeft].load(), lab::ch_amp[lab::kRight].load(), lab::ray_x, lab::prev_ray_x,
+                control<BenchRays>("BenchRays")->shownLines()};
+    }
+
+    void key(QEvent::Type type, const Hold &hold, bool repeat)
+    {
+        QKeyEvent event(type, hold.key, hold.modifiers, QString(), repeat);
+        QApplication::sendEvent(microphone, &event);
+    }
+
+    // Releases the key and waits until the microphone lets go, which it does
+    // only once no press has followed for a moment.
+    void letGo(const Hold &hold)
+    {
+        key(QEvent::KeyRelease, hold, false);
+        EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
+    }
+
+    // Holds the keys one after the other; what is seen after every press,
+    // and after every release.
+    std::vector<Seen> pressKeys(const std::vector<Hold> &holds)
+    {
+        std::vector<Seen> steps;
+        for (const Hold &hold : holds) {
+            for (int i = 0; i < hold.presses; ++i) {
+                // A repeat comes as a release and a press, both marked as repeats.
+                if (i > 0)
+                    key(QEvent::KeyRelease, hold, true);
+                key(QEvent::KeyPress, hold, i > 0);
+                steps.push_back(seen());
+            }
+            letGo(hold);
+            steps.push_back(seen());
+        }
+        return steps;
+    }
+
+    // Drags the microphone to the same places the keys reached: one press,
+    // a move per key press, and a release where each key was released.
+    std::vector<Seen> dragAlong(const std::vector<Seen> &keySteps, const std::vector<Hold> &holds)
+    {
+        std::vector<Seen> steps;
+        std::size_t step = 0;
+        for (const Hold &hold : holds) {
+            press(lab::bench::kMicrophoneTopCentre);
+            for (int i = 0; i < hold.presses; ++i) {
+                moveTo(keySteps[step++].left + lab::bench::kMicrophoneTopCentre);
+                steps.push_back(seen());
+            }
+            release(microphone->x() + lab::bench::kMicrophoneTopCentre);
+            steps.push_back(seen());
+            ++step;
+        }
+        return steps;
+    }
+};
+
+TEST_F(KeyboardTest, KeysMoveTheMicrophoneExactlyAsADragToTheSamePlaces)
+{
+    struct Case {
+        const char *what;
+        bool generatorOn;
+        int ton;
+        std::vector<Hold> holds;
+        std::vector<int> lefts; // after each press
+    };
+    const Case cases[] = {
+        {"one step right", true, 400, {{Qt::Key_Right}}, {101}},
+        {"ten and ten with Shift, held", true, 400, {{Qt::Key_Right, 3, Qt::ShiftModifier}}, {110, 120, 130}},
+        {"to the bench centre and back a step", true, 400,
+         {{Qt::Key_Right, 39, Qt::ShiftModifier}, {Qt::Key_Left, 3}}, {}},
+        {"End, and past it", true, 400, {{Qt::Key_End}, {Qt::Key_Right, 2}}, {809, 809, 809}},
+        {"Home from the far end", true, 1000, {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Left}}, {809, 100, 100}},
+        {"a maximum at 1000 Hz", true, 1000, {{Qt::Key_Right, 38, Qt::ShiftModifier}, {Qt::Key_Right, 7}}, {}},
+        {"generator off", false, 400, {{Qt::Key_Right, 5, Qt::ShiftModifier}, {Qt::Key_Left}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Seen> byKeys, byDrag;
+        for (bool keys : {true, false}) {
+            TearDown();
+            SetUp();
+            lab::gen_on = c.generatorOn;
+            lab::ton = c.ton;
+            lab::lambda_cm = c.ton == 400 ? 83 : 33;
+            lab::setBothAmplitudes(lab::lev);
+            if (keys)
+                byKeys = pressKeys(c.holds);
+            else
+                byDrag = dragAlong(byKeys, c.holds);
+        }
+        std::vector<int> pressedTo;
+        for (std::size_t i = 0, step = 0; i < c.holds.size(); ++i, ++step)
+            for (int p = 0; p < c.holds[i].presses; ++p)
+                pressedTo.push_back(byKeys[step++].left);
+        if (!c.lefts.empty()) {
+            EXPECT_EQ(pressedTo, c.lefts);
+        }
+        ASSERT_EQ(byKeys.size(), byDrag.size());
+        for (std::size_t i = 0; i < byKeys.size(); ++i)
+            EXPECT_EQ(byKeys[i], byDrag[i]) << "step " << i;
+        // While a key is held the rays show; its release takes them away.
+        EXPECT_EQ(byKeys.front().rays.size(), c.generatorOn ? 2u : 0u);
+        EXPECT_TRUE(byKeys.back().rays.isEmpty());
+        EXPECT_EQ(lab::dragging, 0);
+    }
+}
+
+TEST_F(KeyboardTest, TheBenchCentreAt400HzIsAMaximumReachedByKeys)
+{
+    lab::gen_on = 1;
+    pressKeys({{Qt::Key_Right, 39, Qt::ShiftModifier}, {Qt::Key_Left, 3}});
+    EXPECT_EQ(seen(), (Seen{487, "472", "472", "0", "2000", 2000, 2000, 520, 521, {}}));
+}
+
+TEST_F(KeyboardTest, AKeyRepeatIsAnnouncedOnceAtItsFinalPlace)
+{
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    ASSERT_NE(announcer, nullptr);
+    QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
+    lab::gen_on = 1;
+    // Through the maxima of orders 7 down to 0 and on to the centre, held
+    // well past the time a pause would be announced after.
+    Hold hold{Qt::Key_Right, 387};
+    for (int i = 0; i < hold.presses; ++i) {
+        if (i > 0)
+            key(QEvent::KeyRelease, hold, true);
+        key(QEvent::KeyPress, hold, i > 0);
+        if (i % 100 == 0)
+            QTest::qWait(400);
+    }
+    EXPECT_EQ(announced.count(), 0);
+    letGo(hold);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), "Максимум, номер 0");
+    // A place that is no maximum is told by the slider alone.
+    pressKeys({{Qt::Key_End}});
+    QTest::qWait(400);
+    EXPECT_EQ(announced.count(), 1);
+}
+
+TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    form->Button4Click();
+    QApplication::setActiveWindow(form.get());
+    control("Button1")->setFocus(Qt::TabFocusReason);
+    auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    auto tabTo = [&](const char *name) {
+        for (int i = 0; i < 25 && focused() != name; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), name);
+    };
+    auto keyClick = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
+
+    tabTo("Button2"); // "Эксперимент"
+    keyClick(Qt::Key_Space);
+    ASSERT_TRUE(control("P3")->isVisible());
+    tabTo("Button8"); // the switch
+    keyClick(Qt::Key_Return);
+    EXPECT_EQ(lab::gen_on, 1);
+    tabTo("Button14"); // 1000 Hz
+    keyClick(Qt::Key_Space);
+    EXPECT_EQ(lab::ton, 1000);
+    tabTo("Img_polz");
+    for (int i = 0; i < 38; ++i)
+        keyClick(Qt::Key_Right, Qt::ShiftModifier);
+    for (int i = 0; i < 7; ++i)
+        keyClick(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
+    EXPECT_EQ(microphone->x(), 487);
+    EXPECT_EQ(text("Ed_v"), "0");
+    EXPECT_EQ(text("Lbl_lev"), "2000");
+    EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), 2000);
+    ASSERT_GE(announced.count(), 1);
+    EXPECT_EQ(announced.last().at(0).toString(), "Максимум, номер 0");
+
+    tabTo("Ed_o");
+    QTest::keyClicks(QApplication::focusWidget(), "33");
+    for (int i = 0; i < 5; ++i)
+        keyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), "Button6"); // "Проверить"
+    keyClick(Qt::Key_Space);
+    EXPECT_EQ(text("Lbl_prov"), "33,00");
+    EXPECT_EQ(announced.last().at(0).toString(), "Ваш ответ: 33 см. Ожидаемая длина волны: 33,00 см");
+    QLocale::setDefault(QLocale::system());
+}
 
 // The distance from point p to the segment of the line.
 double distance(QPoint p, QLine line)
