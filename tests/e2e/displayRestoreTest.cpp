@@ -69,8 +69,9 @@ TEST_P(AbruptEnd, TheModeComesBackWithoutAnotherStart)
     ASSERT_TRUE(lab->sendSignal(GetParam()));
     ASSERT_TRUE(lab->waitForExit(kStopsWithin)) << "the lab still runs";
     expectModeWithin(kStartModeAt75Hz, kRestoredWithin);
-    if (watchdog != 0)
+    if (watchdog != 0) {
         EXPECT_TRUE(endsWithin(watchdog, kRestoredWithin)) << "the watchdog outlived its work";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AbruptEnd, testing::Values(SIGSEGV, SIGABRT, SIGKILL),

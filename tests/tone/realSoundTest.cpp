@@ -246,7 +246,7 @@ TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
     MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
     ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
     ChildProcess player;
-    ASSERT_TRUE(player.start({TONE_PLAYER}, {"PULSE_SERVER=" + address}, true));
+    ASSERT_TRUE(player.start({TONE_PLAYER}, {"PULSE_SERVER=" + address}, ChildProcess::Capture::Output));
     ASSERT_EQ(player.readLine(5s), "playing");
     ASSERT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone was recorded";
 
@@ -305,8 +305,9 @@ TEST_P(RealSound, TheToneComesBackByItselfWhenTheServerReturns)
         },
         kBackWithin + 1s))
         << "the tone did not come back";
-    if (first)
+    if (first) {
         EXPECT_LE(recorder.arrivalOf(*first) - back, kBackWithin);
+    }
     EXPECT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone after the return";
     EXPECT_EQ(sinkInputs(own.server()).size(), 1u);
     slot.reset();
