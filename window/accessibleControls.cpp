@@ -1,10 +1,12 @@
 #include "accessibleControls.h"
 
 #include "interference.h"
+#include "labTitle.h"
 #include "microphoneProbe.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -176,8 +178,20 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
+// The program as a whole, named by the lab's title.
+class LabApplication : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromUtf8(kLabTitle) : QAccessibleApplication::text(t);
+    }
+};
+
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
+    if (object == QCoreApplication::instance())
+        return new LabApplication;
     if (className == QLatin1String("TForm1"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("MicrophoneProbe"))

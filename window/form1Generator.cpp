@@ -2,6 +2,7 @@
 
 #include "labState.h"
 #include "mainUnit.h"
+#include "labTitle.h"
 #include "platform/calculator.h"
 #include "platform/screenMode.h"
 #include "screenFit.h"
@@ -98,7 +99,7 @@ void TForm1::Button3Click()
     // A calculator that is there but fails to start is not the pupil's to mend.
     if (platform::calculator().start() != platform::CalculatorStart::NotInstalled)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), calculatorMissingText(),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle), calculatorMissingText(),
                     QMessageBox::Ok, this);
     box.exec();
 }
@@ -110,7 +111,7 @@ void TForm1::Button5Click()
 
 void TForm1::showAudioDeviceError()
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle),
                     QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, this);
     box.exec();
 }

@@ -1,6 +1,7 @@
 // The lab: one window, the title page first, until "Закрыть", the title
 // bar's close button or a stop signal ends it.
 
+#include "accessibleControls.h"
 #include "commandLine.h"
 #include "mainUnit.h"
 #include "qtTranslations.h"
@@ -38,8 +39,11 @@ int main(int argc, char *argv[])
 
     platform::preferX11Platform();
     QApplication app(argc, argv);
-    // The name, not a display name, which Qt would append to every window title.
-    QApplication::setApplicationName(QStringLiteral("Интерференция звуковых волн"));
+    // Before a screen reader first asks for the program by its name.
+    accessibility::installAccessibleControls();
+    // The window class docks match to the launcher (StartupWMClass); no display
+    // name, which Qt would append to every window title.
+    QApplication::setApplicationName(QStringLiteral("interference"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
     const auto qtTexts = installQtTranslations(); // the edits' menu, the OK buttons

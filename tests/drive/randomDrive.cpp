@@ -124,7 +124,12 @@ std::vector<std::string> RandomDrive::clickNavigation()
         at = controls::kProcedurePageButton;
         model_.page = Page::Procedure;
     } else {
-        at = controls::kCalculatorButton;
+        // No calculator here: the lab says so in a message, which the pupil
+        // closes with Escape before going on.
+        model_.answerFocused = false;
+        std::vector<std::string> commands = click(controls::kCalculatorButton);
+        append(commands, {"sleep", "0.3", "key", "Escape"});
+        return commands;
     }
     model_.answerFocused = false; // the button takes the focus
     return click(at);

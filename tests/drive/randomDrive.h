@@ -33,7 +33,7 @@ class RandomDrive {
 public:
     // Events go to the X window `window`. withCalculator: "Калькулятор" is
     // among the buttons clicked, for a machine without a calculator, where
-    // the click does nothing.
+    // the click shows a message that Escape closes.
     RandomDrive(std::uint32_t seed, std::string window, bool withCalculator);
 
     // xdotool commands for the next event, which the model then follows.

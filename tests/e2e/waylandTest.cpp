@@ -95,7 +95,7 @@ TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
     ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM},
                           {"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}));
-    ASSERT_TRUE(bus_.press({"Эксперимент", "вкл"})) << "the lab's window did not show on Weston";
+    ASSERT_TRUE(bus_.press({"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
     EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
     EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));
     expectTone(recorder_, 400, 1000);

@@ -35,6 +35,12 @@ struct SoundServer {
     const char *script;
 };
 
+// Test logs name the server rather than dump its bytes.
+void PrintTo(const SoundServer &server, std::ostream *out)
+{
+    *out << server.name;
+}
+
 const SoundServer kServers[] = {
     {"PulseAudio", "PULSE_SERVER", PULSE_SERVER_SCRIPT},
     {"PipeWire", "PIPEWIRE_PULSE_SERVER", PIPEWIRE_SERVER_SCRIPT},

@@ -156,7 +156,7 @@ TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
     click("Button8");
 
     EXPECT_EQ(seen.text, "Ошибка аудиоустройства");
-    EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.title, "Интерференция звуковых волн");
     EXPECT_EQ(seen.buttons, 1);
     // Marked on, silent, displays untouched.
     EXPECT_EQ(lab::gen_on, 1);
@@ -263,7 +263,7 @@ TEST_F(GeneratorTest, WithNoCalculatorInstalledAMessageNamesThePackages)
     answerNextMessageBox(seen);
     click("Button3");
 
-    EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.title, "Интерференция звуковых волн");
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_TRUE(seen.text.startsWith("Калькулятор не найден.")) << seen.text.toStdString();
     for (const char *package : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "x11-apps"})

@@ -1,0 +1,6 @@
+#pragma once
+// The lab's short title: the title of its message boxes and the name a
+// screen reader gives the program. (The program's own name, "interference",
+// is the window class that docks match to the launcher.)
+
+inline constexpr char kLabTitle[] = "Интерференция звуковых волн";
