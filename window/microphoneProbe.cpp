@@ -29,7 +29,9 @@ constexpr int kFrameMargin = 3;
 MicrophoneProbe::MicrophoneProbe(const QString &resourcePath, QWidget *parent)
     : PictureBox(resourcePath, parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only: a drag with the mouse leaves the keyboard focus
+    // where it was, so a pupil typing an answer goes on typing there.
+    setFocusPolicy(Qt::TabFocus);
     m_rest.setSingleShot(true);
     m_rest.setInterval(kRestMs);
     connect(&m_rest, &QTimer::timeout, this, &MicrophoneProbe::tellAtRest);
