@@ -12,8 +12,9 @@
 //   StopRequestToThreadEnd: the stop request until the thread has ended
 //     (target under 60 ms);
 //   PlayingCpu: the audio thread's CPU while the tone plays (target under
-//     0.5 % of one core), and that of the whole process, which adds the
-//     sound library's own helper thread.
+//     1 % of one core: it wakes at every device period, about 43 times a
+//     second), and that of the whole process, which adds the sound
+//     library's own helper thread.
 
 #include <labState.h>
 #include <monitorRecorder.h>
