@@ -1,9 +1,8 @@
 // Start-up and shut-down of the window, and the generator's buttons.
 
+#include "calculator.h"
 #include "labState.h"
 #include "mainUnit.h"
-#include "platform/calculator.h"
-#include "platform/screenMode.h"
 #include "screenFit.h"
 
 #include <QApplication>
@@ -51,14 +50,12 @@ void TForm1::FormCreate()
 {
     random.seedFromClock();
 
-    const platform::ScreenSize start = platform::saveScreenMode();
-    lab::saved_screen_w = start.width;
-    lab::saved_screen_h = start.height;
+    services.screenMode.saveScreenMode();
     // On a high-density screen the window at its scale would not fit the
     // lab's size: the pupil is better served by the screen as it is.
     const QSize labScreen(kLabScreenWidth, kLabScreenHeight);
     if (ScreenFit::fitsScreenOf(*this, labScreen)
-        && platform::switchScreenMode(kLabScreenWidth, kLabScreenHeight))
+        && services.screenMode.switchScreenMode(kLabScreenWidth, kLabScreenHeight))
         awaitScreenSize(*this, labScreen);
 
     showPage(P1);
@@ -72,7 +69,7 @@ void TForm1::FormDestroy()
 {
     // The tone has stopped before the display changes back.
     stopAudioThread();
-    platform::restoreScreenMode();
+    services.screenMode.restoreScreenMode();
 }
 
 void TForm1::stopAudioThread()
@@ -96,7 +93,7 @@ QString calculatorMissingText()
 void TForm1::Button3Click()
 {
     // A calculator that is there but fails to start is not the pupil's to mend.
-    if (platform::calculator().start() != platform::CalculatorStart::NotInstalled)
+    if (services.calculator.start() != platform::CalculatorStart::NotInstalled)
         return;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), calculatorMissingText(),
                     QMessageBox::Ok, this);
