@@ -134,8 +134,9 @@ scripts/run-benchmarks.sh build/plain
 build build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
 run_tests build/asan
 
-# Under ThreadSanitizer only what the model and sound tests run: the plain
-# tree, built and listed above, names their programs.
+# Under ThreadSanitizer the model and sound tests, those through the real
+# sound servers included, and only the programs they run: the plain tree,
+# built and listed above, names them.
 tsan_labels='lab|tone'
 tsan_targets=$(test_programs build/plain "$tsan_labels")
 build build/tsan "$tsan_targets" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
