@@ -11,8 +11,6 @@ int32_t press_x = 0;
 int32_t ray_x = 0;
 int32_t prev_ray_x = 0;
 uint8_t saved_pen_mode = 0;
-uint16_t saved_screen_w = 0;
-uint16_t saved_screen_h = 0;
 
 std::array<std::atomic<int32_t>, 2> ch_freq{};
 std::array<std::atomic<int32_t>, 2> ch_amp{};
@@ -45,7 +43,6 @@ void resetLabState()
     dragging = 0;
     press_x = ray_x = prev_ray_x = 0;
     saved_pen_mode = 0;
-    saved_screen_w = saved_screen_h = 0;
     setBothFrequencies(0);
     setBothAmplitudes(0);
     resetBothRunningTimes();

@@ -23,8 +23,6 @@ extern int32_t press_x;    // mouse x inside the microphone at mouse-down
 extern int32_t ray_x;      // bench x the next rays are drawn to
 extern int32_t prev_ray_x; // bench x of the rays now shown
 extern uint8_t saved_pen_mode;   // bench pen mode saved while dragging
-extern uint16_t saved_screen_w;  // display size at start-up
-extern uint16_t saved_screen_h;
 
 // Channel settings, index 0 left and 1 right, shared with the audio thread.
 extern std::array<std::atomic<int32_t>, 2> ch_freq; // Hz

@@ -6,11 +6,52 @@
 # display and a headless Weston compositor are started for the tests that
 # play real sound, change the display mode or run on Wayland, and stopped
 # again at the end.
+#
+#   scripts/run-tests.sh           everything, as CI runs it
+#   scripts/run-tests.sh --quick   the plain build and the tests that need no
+#                                  server: the unit and window tests and the
+#                                  layout check, for the edit-and-test loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *) echo "usage: scripts/run-tests.sh [--quick]" >&2; exit 2 ;;
+esac
+
 scripts/setup.sh test
 
 jobs=$(nproc)
+
+# build DIR TARGETS CMAKE-ARGS...: configures and builds the targets (all
+# when empty).
+build() {
+  local dir=$1 targets=$2
+  shift 2
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+}
+
+# run_tests DIR CTEST-ARGS...
+run_tests() {
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+}
+
+# The suites of the lab's own code, without a server, a sanitizer's long run
+# or the package build.
+quick_labels='^(lab|tone|platform|window|assets|layout)$'
+server_labels='^(realsound|realdisplay|e2e|packaging|fuzz)$'
+
+if $quick; then
+  build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  QT_QPA_PLATFORM=offscreen run_tests build/plain -L "$quick_labels" -LE "$server_labels"
+  exit 0
+fi
+
 services=$(mktemp -d /tmp/interference-services.XXXXXX)
 
 # A server that died under the tests leaves its log behind for the reader.
@@ -68,17 +109,18 @@ else
   echo "run-tests: the Weston test compositor did not start; its tests will not pass under CI" >&2
 fi
 
-# build_and_test DIR LABEL-REGEX TARGETS CMAKE-ARGS...: builds the targets
-# (all when empty) and runs the tests with those labels (all when empty).
-build_and_test() {
-  local dir=$1 labels=$2 targets=$3
-  shift 3
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "$labels"}
+# The programs that run the tests with these labels in the built tree DIR:
+# each test's command, by the name of its target.
+test_programs() {
+  local dir=$1 labels=$2
+  ctest --test-dir "$dir" -L "$labels" --show-only=json-v1 | python3 -c '
+import json, os, sys
+tests = json.load(sys.stdin)["tests"]
+print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests if test.get("command")})))'
 }
 
-build_and_test build/plain "" "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tests build/plain
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.
@@ -89,5 +131,13 @@ build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$servi
 
 scripts/run-benchmarks.sh build/plain
 
-build_and_test build/asan "" "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
-build_and_test build/tsan "lab|tone" "lab_tests lab_fuzz_replay tone_tests tone_realsound_tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
+build build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
+run_tests build/asan
+
+# Under ThreadSanitizer the model and sound tests, those through the real
+# sound servers included, and only the programs they run: the plain tree,
+# built and listed above, names them.
+tsan_labels='lab|tone'
+tsan_targets=$(test_programs build/plain "$tsan_labels")
+build build/tsan "$tsan_targets" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
+run_tests build/tsan -L "$tsan_labels"

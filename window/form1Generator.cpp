@@ -1,10 +1,9 @@
 // Start-up and shut-down of the window, and the generator's buttons.
 
+#include "calculator.h"
 #include "labState.h"
-#include "mainUnit.h"
 #include "labTitle.h"
-#include "platform/calculator.h"
-#include "platform/screenMode.h"
+#include "mainUnit.h"
 #include "screenFit.h"
 
 #include <QApplication>
@@ -52,14 +51,12 @@ void TForm1::FormCreate()
 {
     random.seedFromClock();
 
-    const platform::ScreenSize start = platform::saveScreenMode();
-    lab::saved_screen_w = start.width;
-    lab::saved_screen_h = start.height;
+    services.screenMode.saveScreenMode();
     // On a high-density screen the window at its scale would not fit the
     // lab's size: the pupil is better served by the screen as it is.
     const QSize labScreen(kLabScreenWidth, kLabScreenHeight);
     if (ScreenFit::fitsScreenOf(*this, labScreen)
-        && platform::switchScreenMode(kLabScreenWidth, kLabScreenHeight))
+        && services.screenMode.switchScreenMode(kLabScreenWidth, kLabScreenHeight))
         awaitScreenSize(*this, labScreen);
 
     showPage(P1);
@@ -73,7 +70,7 @@ void TForm1::FormDestroy()
 {
     // The tone has stopped before the display changes back.
     stopAudioThread();
-    platform::restoreScreenMode();
+    services.screenMode.restoreScreenMode();
 }
 
 void TForm1::stopAudioThread()
@@ -97,7 +94,7 @@ QString calculatorMissingText()
 void TForm1::Button3Click()
 {
     // A calculator that is there but fails to start is not the pupil's to mend.
-    if (platform::calculator().start() != platform::CalculatorStart::NotInstalled)
+    if (services.calculator.start() != platform::CalculatorStart::NotInstalled)
         return;
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle), calculatorMissingText(),
                     QMessageBox::Ok, this);

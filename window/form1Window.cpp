@@ -42,9 +42,10 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 
 } // namespace
 
-TForm1::TForm1(SoundOutput soundOutput, QWidget *parent)
+TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, QWidget *parent)
     : QWidget(parent)
     , sound(std::move(soundOutput))
+    , services(platformServices)
 {
     // Before any control exists, since Qt asks for their interfaces as they are made.
     accessibility::installAccessibleControls();

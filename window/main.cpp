@@ -5,15 +5,15 @@
 #include "commandLine.h"
 #include "mainUnit.h"
 #include "qtTranslations.h"
-#include "platform/graphicalSession.h"
-#include "platform/lostDisplayExit.h"
-#include "platform/modeKeeper.h"
-#include "platform/oneLab.h"
-#include "platform/screenMode.h"
-#include "platform/startEnvironment.h"
-#include "platform/stopSignals.h"
-#include "platform/x11Platform.h"
+#include "graphicalSession.h"
+#include "lostDisplayExit.h"
+#include "modeKeeper.h"
+#include "oneLab.h"
 #include "screenFit.h"
+#include "startEnvironment.h"
+#include "stopSignals.h"
+#include "systemServices.h"
+#include "x11Platform.h"
 
 #include <QApplication>
 
@@ -34,8 +34,6 @@ int main(int argc, char *argv[])
         oneLab.raiseRunningWindow();
         return 0;
     }
-    if (options.keepDisplay)
-        platform::leaveScreenModeAlone();
 
     platform::preferX11Platform();
     QApplication app(argc, argv);
@@ -54,7 +52,12 @@ int main(int argc, char *argv[])
     // once the event loop runs.
     platform::StopSignals stopSignals;
 
-    TForm1 Form1;
+    // Made before the window and kept past it: the window uses them to its end.
+    platform::SystemServices system;
+    if (options.keepDisplay)
+        system.screenMode().leaveScreenModeAlone();
+
+    TForm1 Form1(SoundOutput{}, system.services());
     ScreenFit fit(Form1);
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());
@@ -62,8 +65,8 @@ int main(int argc, char *argv[])
     // A stop from outside closes the window the normal way, so the tone
     // stops; the display comes back first, since a repeated signal may end
     // the program while it waits for the tone to stop.
-    stopSignals.whenRequested(shown, [shown] {
-        platform::restoreScreenMode();
+    stopSignals.whenRequested(shown, [shown, &screenMode = system.screenMode()] {
+        screenMode.restoreScreenMode();
         shown->close();
     });
     platform::LostDisplayExit lostDisplay([&Form1] { Form1.stopAudioThread(); });

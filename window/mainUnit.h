@@ -16,6 +16,7 @@
 
 #include "clockRandom.h"
 #include "labState.h"
+#include "platformServices.h"
 #include "serviceThread.h"
 #include "soundOutput.h"
 
@@ -39,7 +40,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm1(SoundOutput sound = {}, QWidget *parent = nullptr);
+    // The services are used for the window's whole life.
+    TForm1(SoundOutput sound, platform::PlatformServices services, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The generator's displays, drawn from the lab state.
@@ -133,6 +135,7 @@ private:
     ClockRandom random;
 
     SoundOutput sound;
+    platform::PlatformServices services;
     // The audio thread started at the last switch-on.
     std::unique_ptr<tone::TServiceThread> service_thread;
 };

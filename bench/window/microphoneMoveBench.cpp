@@ -6,6 +6,7 @@
 #include "labState.h"
 #include "mainUnit.h"
 #include "pictureBox.h"
+#include "systemServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,8 @@ void MicrophoneMove(benchmark::State &state)
     lab::resetLabState();
     lab::gen_on = state.range(0);
     lab::setBothAmplitudes(lab::lev);
-    TForm1 form;
+    platform::SystemServices system; // offscreen: the display is left alone
+    TForm1 form(SoundOutput{}, system.services());
     form.show();
     form.Button2Click();
     QApplication::processEvents();

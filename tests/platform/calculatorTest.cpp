@@ -2,8 +2,8 @@
 // which notes its name in a marker file when it starts; and what the started
 // calculator receives from the lab.
 
-#include "platform/calculator.h"
-#include "platform/startEnvironment.h"
+#include "calculator.h"
+#include "startEnvironment.h"
 #include "startedProgram.h"
 
 #include <gtest/gtest.h>
@@ -158,32 +158,6 @@ TEST(StartEnvironment, IsTheOneKeptBeforeTheLabChangedIt)
     EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
                             [](const std::string &s) { return s.starts_with("INTERFERENCE_LABS_OWN="); }),
               0);
-}
-
-class RecordingCalculator final : public platform::Calculator {
-public:
-    explicit RecordingCalculator(int *starts) : starts_(starts) {}
-    platform::CalculatorStart start() override
-    {
-        ++*starts_;
-        return platform::CalculatorStart::Started;
-    }
-
-private:
-    int *starts_;
-};
-
-TEST(CalculatorHook, TheInstalledCalculatorIsTheOneUsedUntilReplaced)
-{
-    int starts = 0;
-    auto previous = platform::installCalculator(std::make_unique<RecordingCalculator>(&starts));
-    EXPECT_EQ(platform::calculator().start(), platform::CalculatorStart::Started);
-    EXPECT_EQ(starts, 1);
-
-    auto mine = platform::installCalculator(std::move(previous));
-    EXPECT_NE(dynamic_cast<RecordingCalculator *>(mine.get()), nullptr);
-    platform::installCalculator(nullptr);
-    EXPECT_NE(dynamic_cast<platform::SystemCalculator *>(&platform::calculator()), nullptr);
 }
 
 } // namespace

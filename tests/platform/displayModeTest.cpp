@@ -1,8 +1,8 @@
 // The display mode on the real dummy Xorg (scripts/xorg-server.sh), checked
 // both with our own query and with xrandr.
 
-#include "platform/screenMode.h"
-#include "platform/xrandrDisplayMode.h"
+#include "screenMode.h"
+#include "xrandrDisplayMode.h"
 
 #include "realService.h"
 #include "testDisplay.h"
@@ -38,14 +38,14 @@ protected:
         mode_ = platform::XrandrDisplayMode::open(display_->name().c_str());
         ASSERT_NE(mode_, nullptr);
         ASSERT_TRUE(mode_->setSize(kStartSize)) << "the display must offer 1280x1024";
-        previous_ = platform::installDisplayMode(platform::XrandrDisplayMode::open(display_->name().c_str()));
+        // The one the tests drive, on a connection of its own as the lab's is.
+        lab_ = platform::XrandrDisplayMode::open(display_->name().c_str());
+        ASSERT_NE(lab_, nullptr);
     }
     void TearDown() override
     {
         if (mode_)
             mode_->setSize(kStartSize);
-        if (previous_)
-            platform::installDisplayMode(std::move(previous_));
     }
 
     // The size as a fresh connection and as xrandr see it.
@@ -59,34 +59,34 @@ protected:
 
     std::optional<testsupport::TestDisplay> display_;
     std::unique_ptr<platform::XrandrDisplayMode> mode_;
-    std::unique_ptr<platform::DisplayMode> previous_;
+    std::unique_ptr<platform::XrandrDisplayMode> lab_;
 };
 
 TEST_F(XrandrOnTestDisplay, SetScreenModeSwitchesToTheLabSizeAndBack)
 {
-    EXPECT_EQ(platform::currentScreenSize(), kStartSize);
+    EXPECT_EQ(platform::currentScreenSize(*lab_), kStartSize);
 
-    EXPECT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
+    EXPECT_TRUE(platform::SetScreenMode(*lab_, kLabSize.width, kLabSize.height));
     expectSize(kLabSize);
-    EXPECT_EQ(platform::currentScreenSize(), kLabSize);
+    EXPECT_EQ(platform::currentScreenSize(*lab_), kLabSize);
 
-    EXPECT_TRUE(platform::SetScreenMode(kStartSize.width, kStartSize.height));
+    EXPECT_TRUE(platform::SetScreenMode(*lab_, kStartSize.width, kStartSize.height));
     expectSize(kStartSize);
 }
 
 TEST_F(XrandrOnTestDisplay, AskingForTheSizeItHasSucceedsWithoutChange)
 {
-    EXPECT_TRUE(platform::SetScreenMode(kStartSize.width, kStartSize.height));
+    EXPECT_TRUE(platform::SetScreenMode(*lab_, kStartSize.width, kStartSize.height));
     expectSize(kStartSize);
 }
 
 TEST_F(XrandrOnTestDisplay, ASizeWithoutAModeFailsAndLeavesTheMode)
 {
-    ASSERT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
+    ASSERT_TRUE(platform::SetScreenMode(*lab_, kLabSize.width, kLabSize.height));
     const ScreenSize unknown[] = {{1000, 700}, {1024, 767}, {768, 1024}, {0, 0}, {0, 768}, {65535, 65535}};
     for (const ScreenSize size : unknown) {
         SCOPED_TRACE(testing::PrintToString(size));
-        EXPECT_FALSE(platform::SetScreenMode(size.width, size.height));
+        EXPECT_FALSE(platform::SetScreenMode(*lab_, size.width, size.height));
         expectSize(kLabSize);
     }
 }
@@ -143,12 +143,12 @@ protected:
 
 TEST_F(XrandrWithTwoMonitors, TheOtherMonitorKeepsItsModeAndPlace)
 {
-    ASSERT_TRUE(platform::SetScreenMode(kLabSize.width, kLabSize.height));
-    EXPECT_EQ(platform::currentScreenSize(), kLabSize);
+    ASSERT_TRUE(platform::SetScreenMode(*lab_, kLabSize.width, kLabSize.height));
+    EXPECT_EQ(platform::currentScreenSize(*lab_), kLabSize);
     EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 768}));
     EXPECT_THAT(xrandrReport(), testing::ContainsRegex("DUMMY1 [a-z ]+ 1024x768\\+1280\\+0"));
 
-    ASSERT_TRUE(platform::SetScreenMode(kStartSize.width, kStartSize.height));
+    ASSERT_TRUE(platform::SetScreenMode(*lab_, kStartSize.width, kStartSize.height));
     EXPECT_EQ(display_->size(), (DisplaySize{1280 + 1024, 1024}));
     EXPECT_THAT(xrandrReport(), testing::HasSubstr("DUMMY0 connected primary 1280x1024+0+0"));
 }
@@ -156,15 +156,15 @@ TEST_F(XrandrWithTwoMonitors, TheOtherMonitorKeepsItsModeAndPlace)
 TEST_F(XrandrWithTwoMonitors, ThePrimaryOutputIsTheOneUsed)
 {
     ASSERT_TRUE(xrandr({"--output", "DUMMY1", "--primary"}));
-    EXPECT_EQ(platform::currentScreenSize(), kLabSize);
+    EXPECT_EQ(platform::currentScreenSize(*lab_), kLabSize);
 
-    ASSERT_TRUE(platform::SetScreenMode(800, 600));
+    ASSERT_TRUE(platform::SetScreenMode(*lab_, 800, 600));
     const std::string report = xrandrReport();
     EXPECT_THAT(report, testing::ContainsRegex("DUMMY1 [a-z ]*primary 800x600\\+1280\\+0"));
     EXPECT_THAT(report, testing::HasSubstr("DUMMY0 connected 1280x1024+0+0"));
 
     ASSERT_TRUE(xrandr({"--noprimary"}));
-    EXPECT_EQ(platform::currentScreenSize(), kStartSize) << "without a primary, the first connected";
+    EXPECT_EQ(platform::currentScreenSize(*lab_), kStartSize) << "without a primary, the first connected";
 }
 
 } // namespace

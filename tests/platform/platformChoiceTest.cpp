@@ -1,7 +1,7 @@
 // Under the offscreen platform the display is never touched, even with a
 // real X display in DISPLAY: the window's tests run that way.
 
-#include "platform/screenMode.h"
+#include "displayModeFactory.h"
 
 #include "realService.h"
 #include "testDisplay.h"

@@ -3,9 +3,10 @@
 // and writes every mouse and key event it gets to standard output, so the
 // tests can see what the xdotool helpers delivered.
 
-#include "platform/screenMode.h"
-#include "platform/stopSignals.h"
-#include "platform/x11Platform.h"
+#include "displayModeFactory.h"
+#include "screenMode.h"
+#include "stopSignals.h"
+#include "x11Platform.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -52,8 +53,9 @@ int main(int argc, char **argv)
     platform::preferX11Platform();
     QGuiApplication application(argc, argv);
 
-    const platform::ScreenSize saved = platform::currentScreenSize();
-    platform::SetScreenMode(1024, 768);
+    const auto display = platform::createDisplayMode();
+    const platform::ScreenSize saved = platform::currentScreenSize(*display);
+    platform::SetScreenMode(*display, 1024, 768);
 
     platform::StopSignals stopSignals;
     ProbeWindow window;
@@ -69,7 +71,7 @@ int main(int argc, char **argv)
     report("ready %s", qPrintable(QGuiApplication::platformName()));
 
     const int result = application.exec();
-    platform::SetScreenMode(saved.width, saved.height);
+    platform::SetScreenMode(*display, saved.width, saved.height);
     report("closed");
     return result;
 }

@@ -1,7 +1,7 @@
 // The stop signals reach the event loop as a Qt signal, and leave the
 // program's signal handling as it was afterwards.
 
-#include "platform/stopSignals.h"
+#include "stopSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The platform choice made before the application starts.
 
-#include "platform/x11Platform.h"
+#include "x11Platform.h"
 
 #include <gtest/gtest.h>
 

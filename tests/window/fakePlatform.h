@@ -2,8 +2,8 @@
 // Stand-ins for the display mode and the calculator, so the window's tests
 // see what it asks of them without touching the real display.
 
-#include "platform/calculator.h"
-#include "platform/displayMode.h"
+#include "calculator.h"
+#include "displayMode.h"
 
 #include <functional>
 #include <memory>

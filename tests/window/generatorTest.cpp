@@ -64,8 +64,8 @@ void answerNextMessageBox(MessageSeen &seen)
 
 TEST_F(GeneratorTest, StartUpSwitchesTheDisplayAndShutDownRestoresItAfterTheToneStopped)
 {
-    EXPECT_EQ(lab::saved_screen_w, 1280);
-    EXPECT_EQ(lab::saved_screen_h, 1024);
+    EXPECT_EQ(screenMode.saved_screen_w(), 1280);
+    EXPECT_EQ(screenMode.saved_screen_h(), 1024);
     ASSERT_EQ(display->requested.size(), 1u);
     EXPECT_EQ(display->requested[0], (platform::ScreenSize{1024, 768}));
 

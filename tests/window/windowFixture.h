@@ -7,8 +7,7 @@
 #include "fakeSoundDevice.h"
 #include "labState.h"
 #include "mainUnit.h"
-#include "platform/calculator.h"
-#include "platform/screenMode.h"
+#include "platformServices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +22,14 @@ protected:
     void SetUp() override
     {
         lab::resetLabState();
-        platform::installDisplayMode(std::make_unique<FakeDisplayMode>(display));
-        platform::installCalculator(std::make_unique<FakeCalculator>(calculatorStarts, calculatorAnswer));
-        form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory});
+        form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
+                                        platform::PlatformServices{screenMode, calculator});
         form->show();
     }
 
     void TearDown() override
     {
         form.reset();
-        platform::installDisplayMode(nullptr);
-        platform::installCalculator(nullptr);
         lab::resetLabState();
     }
 
@@ -59,5 +55,7 @@ protected:
     // A calculator that was found but did not start: the window lets it be.
     std::shared_ptr<platform::CalculatorStart> calculatorAnswer =
         std::make_shared<platform::CalculatorStart>(platform::CalculatorStart::Failed);
+    platform::ScreenMode screenMode{std::make_unique<FakeDisplayMode>(display)};
+    FakeCalculator calculator{calculatorStarts, calculatorAnswer};
     std::unique_ptr<TForm1> form;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Opening the system calculator for the pupil.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,12 +49,5 @@ public:
 private:
     std::vector<std::string> environment_;
 };
-
-// The program's calculator, the system one unless a test installed another.
-Calculator &calculator();
-
-// Replaces the program's calculator and returns the previous one; nullptr
-// brings back the system calculator on next use.
-std::unique_ptr<Calculator> installCalculator(std::unique_ptr<Calculator> replacement);
 
 } // namespace platform

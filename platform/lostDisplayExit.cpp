@@ -1,7 +1,5 @@
 #include "lostDisplayExit.h"
 
-#include "screenMode.h"
-
 #include <cstdlib>
 #include <utility>
 
@@ -13,10 +11,8 @@ std::function<void()> *armedCleanUp = nullptr;
 extern "C" void onExit()
 {
     // Once, should the clean-up itself end up here.
-    if (std::function<void()> *cleanUp = std::exchange(armedCleanUp, nullptr)) {
+    if (std::function<void()> *cleanUp = std::exchange(armedCleanUp, nullptr))
         (*cleanUp)();
-        abandonDisplayMode();
-    }
 }
 
 } // namespace
@@ -24,9 +20,6 @@ extern "C" void onExit()
 LostDisplayExit::LostDisplayExit(std::function<void()> cleanUp)
     : cleanUp_(std::move(cleanUp))
 {
-    // Handlers run in the reverse order of their registration, static
-    // destructors included: the display mode must exist before this one.
-    displayMode();
     static const bool registered = std::atexit(&onExit) == 0;
     if (registered)
         armedCleanUp = &cleanUp_;

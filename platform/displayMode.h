@@ -3,7 +3,6 @@
 // ask for another. Failures are reported as false and otherwise ignored.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace platform {
@@ -37,9 +36,5 @@ public:
     // of its size.
     virtual bool setMode(VideoMode mode);
 };
-
-// The display mode of the platform Qt runs on: Xrandr on X11 (xcb), one
-// that changes nothing elsewhere (Wayland, offscreen, no application yet).
-std::unique_ptr<DisplayMode> createDisplayMode();
 
 } // namespace platform

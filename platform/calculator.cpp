@@ -1,6 +1,5 @@
 #include "calculator.h"
 
-#include "serviceSlot.h"
 #include "startEnvironment.h"
 
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
@@ -14,17 +13,6 @@
 
 namespace platform {
 namespace {
-
-std::unique_ptr<Calculator> makeSystemCalculator()
-{
-    return std::make_unique<SystemCalculator>();
-}
-
-ServiceSlot<Calculator> &calculatorSlot()
-{
-    static ServiceSlot<Calculator> slot(&makeSystemCalculator);
-    return slot;
-}
 
 CalculatorStart startedIf(bool started)
 {
@@ -58,16 +46,6 @@ CalculatorStart SystemCalculator::start()
     }
     return CalculatorStart::NotInstalled;
 #endif
-}
-
-Calculator &calculator()
-{
-    return calculatorSlot().get();
-}
-
-std::unique_ptr<Calculator> installCalculator(std::unique_ptr<Calculator> replacement)
-{
-    return calculatorSlot().install(std::move(replacement));
 }
 
 } // namespace platform

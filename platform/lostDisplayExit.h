@@ -3,13 +3,13 @@
 // the event loop (also from Xlib's I/O error handler, which it installs for
 // every connection, ours included). Nothing on main's stack is destroyed
 // then, the window included, but static objects are: the audio thread would
-// still play while they go, and the display mode's own connection would be
-// closed with a request to the dead server, whose I/O error calls exit() a
-// second time.
+// still play while they go. The display mode's own connection lives on
+// main's stack with the rest of the platform services, so it is left alone
+// and no request goes to the dead server, whose I/O error would call exit()
+// a second time.
 //
 // While a LostDisplayExit lives, such an exit first runs its clean-up (stop
-// the tone) and lets the display-mode connection go without a word to the
-// server, so the program ends once, with Qt's status.
+// the tone), so the program ends once, with Qt's status.
 
 #include <functional>
 
@@ -17,8 +17,6 @@ namespace platform {
 
 class LostDisplayExit {
 public:
-    // Call once the program's display mode is in use, so that it is made
-    // before this and destroyed after the clean-up.
     explicit LostDisplayExit(std::function<void()> cleanUp);
     ~LostDisplayExit();
     LostDisplayExit(const LostDisplayExit &) = delete;

@@ -1,4 +1,5 @@
-#include "displayMode.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "displayModeFactory.h"
 
 #include "nullDisplayMode.h"
 #include "xrandrDisplayMode.h"
@@ -6,18 +7,6 @@
 #include <QGuiApplication>
 
 namespace platform {
-
-std::optional<VideoMode> DisplayMode::currentMode()
-{
-    if (const auto size = currentSize())
-        return VideoMode{*size, 0};
-    return std::nullopt;
-}
-
-bool DisplayMode::setMode(VideoMode mode)
-{
-    return setSize(mode.size);
-}
 
 std::unique_ptr<DisplayMode> createDisplayMode()
 {

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The layout check on small made-up trees: each forbidden use is caught,
+whichever way it is written, and the allowed ones pass."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).with_name("checkLayout.py")
+
+# A tree where every folder keeps to itself and the window uses the rest.
+CLEAN_TREE = {
+    "lab/labState.h": "#pragma once\n",
+    "lab/labState.cpp": '#include "labState.h"\n#include <cstdint>\n',
+    "tone/serviceThread.h": "#pragma once\n#include <atomic>\n",
+    "tone/detail/block.h": '#include "../serviceThread.h"\n',
+    "platform/screenMode.h": "#pragma once\n#include <QGuiApplication>\n",
+    "platform/calculator.cpp": '#include "screenMode.h"\n',
+    "window/mainUnit.h": '#include "labState.h"\n#include "serviceThread.h"\n#include "screenMode.h"\n',
+    "assets/pictureResources.h": "#pragma once\n",
+}
+CLEAN_LINKS = [
+    ("lab", "lab", ""),
+    ("tone", "tone", "ALSA::ALSA"),
+    ("platform", "platform", "Qt6::Core;$<LINK_ONLY:X11::X11>"),
+    ("window", "window", "lab;tone;platform;assets;Qt6::Widgets"),
+    ("window", "interference", "window"),
+    ("assets", "assets", "Qt6::Gui"),
+]
+
+
+def run_check(files=None, links=None, allow=()):
+    tree = dict(CLEAN_TREE, **(files or {}))
+    with tempfile.TemporaryDirectory() as scratch:
+        root = pathlib.Path(scratch)
+        for name, text in tree.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(text)
+        links_file = root / "links.txt"
+        links_file.write_text("".join("\t".join(row) + "\n" for row in (links or CLEAN_LINKS)))
+        arguments = [sys.executable, str(CHECK), str(root), str(links_file)]
+        arguments += [f"--allow={pair}" for pair in allow]
+        return subprocess.run(arguments, capture_output=True, text=True)
+
+
+def with_links(**changed):
+    return [(folder, target, changed.get(target, linked)) for folder, target, linked in CLEAN_LINKS]
+
+
+class LayoutCheck(unittest.TestCase):
+    def test_a_clean_tree_passes(self):
+        result = run_check()
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def test_each_forbidden_include_is_caught(self):
+        cases = [
+            ("lab/answers.cpp", '#include "mainUnit.h"\n', "lab/ must not use window/"),
+            ("lab/answers.cpp", "#include <serviceThread.h>\n", "lab/ must not use tone/"),
+            ("tone/toneSynthesis.cpp", '  #  include "labState.h"\n', "tone/ must not use lab/"),
+            ("tone/toneSynthesis.cpp", '#include "pictureResources.h"\n', "tone/ must not use assets/"),
+            ("platform/oneLab.cpp", '#include "../window/mainUnit.h"\n', "platform/ must not use window/"),
+            ("platform/oneLab.cpp", '#include "tone/serviceThread.h"\n', "platform/ must not use tone/"),
+            ("platform/oneLab.h", '#include "detail/block.h"\n', "platform/ must not use tone/"),
+        ]
+        for source, text, problem in cases:
+            with self.subTest(source=source, text=text):
+                result = run_check(files={source: text})
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(problem, result.stdout)
+                self.assertIn(f"{source}:1", result.stdout)
+
+    def test_uses_the_rules_leave_open_pass(self):
+        result = run_check(files={"platform/oneLab.cpp": '#include "labState.h"\n'})
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def test_each_forbidden_link_is_caught_also_through_another_target(self):
+        cases = [
+            (with_links(lab="tone"), "CMake: lab -> tone: lab/ must not use tone/"),
+            (with_links(platform="Qt6::Gui;$<LINK_ONLY:window>"), "platform/ must not use window/"),
+            (with_links(tone="assets", assets="lab"), "CMake: tone -> assets -> lab: tone/ must not use lab/"),
+        ]
+        for links, problem in cases:
+            with self.subTest(problem=problem):
+                result = run_check(links=links)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(problem, result.stdout)
+
+    def test_an_allowance_covers_its_use_and_is_reported_once_unneeded(self):
+        tone_uses_lab = {"tone/serviceThread.cpp": "#include <labState.h>\n"}
+        allowed = run_check(files=tone_uses_lab, links=with_links(tone="lab"), allow=["tone:lab"])
+        self.assertEqual((allowed.returncode, allowed.stdout), (0, ""))
+
+        unneeded = run_check(allow=["tone:lab"])
+        self.assertEqual(unneeded.returncode, 1)
+        self.assertIn("tone/ no longer uses lab/", unneeded.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
