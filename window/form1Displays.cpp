@@ -2,8 +2,9 @@
 // the level meter. Each call redraws its whole screen: the trace from the
 // selection, the meter from the amplitude the channels were last given.
 
-#include "rounding.h"
+#include "levelMeter.h"
 #include "mainUnit.h"
+#include "rounding.h"
 #include "pictureBox.h"
 
 #include <QPainter>
@@ -55,7 +56,7 @@ void TForm1::urov()
         // One row of four bars per 500 units of amplitude, from the bottom
         // up, warm yellow drifting to a random shade; 16 rows at most keep
         // every component within 0-255.
-        const int rows = lab::roundToNearestEven(playedAmplitude / 500.0);
+        const int rows = levelMeterRows(playedAmplitude);
         int r = 255, g = 220, b = 120;
         int y = 92;
         for (int row = 0; row < rows; ++row) {

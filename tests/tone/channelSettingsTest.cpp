@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -38,22 +39,34 @@ TEST(ChannelSettings, StartSilentAndChangeBothChannelsTogether)
 TEST(ChannelSettings, AReaderNeverSeesTheChannelsApart)
 {
     tone::ChannelSettings channels;
-    std::atomic<bool> done = false;
+    channels.setBothAmplitudes(1000);
+    channels.setBothFrequencies(400);
+    std::atomic<bool> started = false, done = false;
     // The window, changing the level and the tone as fast as it can.
     std::thread window([&] {
-        for (int32_t i = 0; !done.load(std::memory_order_relaxed); ++i) {
+        started = true;
+        for (int32_t i = 1; !done.load(std::memory_order_relaxed); ++i) {
             channels.setBothAmplitudes(1000 + i % 2 * 1000);
             channels.setBothFrequencies(400 + i % 2 * 600);
         }
     });
-    int apart = 0;
-    for (int block = 0; block < 200000; ++block) {
+    while (!started)
+        std::this_thread::yield();
+    // Blocks read until plenty of changes were seen, or for a while on a
+    // machine too busy to give the window much time.
+    int apart = 0, changes = 0;
+    int32_t last = 1000;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (changes < 100000 && std::chrono::steady_clock::now() < until) {
         const tone::ChannelPair amp = channels.amplitudes();
         const tone::ChannelPair freq = channels.frequencies();
         apart += amp.left != amp.right || freq.left != freq.right;
+        changes += amp.left != last;
+        last = amp.left;
     }
     done = true;
     window.join();
+    EXPECT_GT(changes, 0);
     EXPECT_EQ(apart, 0);
 }
 

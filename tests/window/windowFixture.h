@@ -1,11 +1,10 @@
 #pragma once
-// A freshly built lab window on the offscreen platform, the lab state at its
+// A freshly built lab window on the offscreen platform, its state at the
 // start values, and a few helpers to look at what it shows. The sound
 // device, the display mode and the calculator are fakes the tests can look at.
 
 #include "fakePlatform.h"
 #include "fakeSoundDevice.h"
-#include "labState.h"
 #include "mainUnit.h"
 #include "platform/calculator.h"
 #include "platform/screenMode.h"
@@ -22,7 +21,6 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lab::resetLabState();
         platform::installDisplayMode(std::make_unique<FakeDisplayMode>(display));
         platform::installCalculator(std::make_unique<FakeCalculator>(calculatorStarts, calculatorAnswer));
         form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory});
@@ -34,7 +32,6 @@ protected:
         form.reset();
         platform::installDisplayMode(nullptr);
         platform::installCalculator(nullptr);
-        lab::resetLabState();
     }
 
     template <typename T = QWidget>
