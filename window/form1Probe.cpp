@@ -93,7 +93,7 @@ void TForm1::Img_polzKeyUp()
     Img_polzMouseUp(QPoint(kMicrophoneTopCentre, 0));
 }
 
-lab::InterferenceResult TForm1::reson(int microphoneLeft)
+void TForm1::reson(int microphoneLeft)
 {
     const lab::InterferenceResult result =
         lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev);
@@ -104,5 +104,4 @@ lab::InterferenceResult TForm1::reson(int microphoneLeft)
     Ed_v->setText(QString::fromStdString(texts.order));
     Lbl_lev->setText(QString::fromStdString(texts.level));
     Img_polz->noteFinding(result.maximum ? QStringLiteral("Максимум, номер %1").arg(result.order) : QString());
-    return result;
 }

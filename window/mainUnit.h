@@ -17,7 +17,6 @@
 
 #include "channelSettings.h"
 #include "clockRandom.h"
-#include "interference.h"
 #include "labState.h"
 #include "microphoneDrag.h"
 #include "serviceThread.h"
@@ -51,8 +50,9 @@ public:
     void Graf();
     void urov();
     // The maximum test with the microphone's left edge at microphoneLeft:
-    // shown in the read-outs, and its amplitude given to both channels.
-    lab::InterferenceResult reson(int microphoneLeft);
+    // shown in the read-outs, and its amplitude given to both channels and
+    // kept for the meter.
+    void reson(int microphoneLeft);
 
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
