@@ -20,7 +20,8 @@ constexpr std::chrono::milliseconds kReopenInterval{1000};
 // The window's channel settings as the thread reaches them. The window may
 // let go of a thread that a silent sound server holds (see ~TServiceThread)
 // and then destroy the settings; the lock makes sure that by the time it
-// lets go no fill is under way, and that none starts afterwards.
+// lets go no fill is under way, and that none starts afterwards. Nobody
+// else takes it, so a fill never waits for it.
 struct ChannelAccess {
     ChannelSettings &settings;
     std::mutex &inUse;
