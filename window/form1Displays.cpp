@@ -4,8 +4,8 @@
 
 #include "levelMeter.h"
 #include "mainUnit.h"
-#include "rounding.h"
 #include "pictureBox.h"
+#include "rounding.h"
 
 #include <QPainter>
 
