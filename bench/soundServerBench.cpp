@@ -16,7 +16,6 @@
 //     second), and that of the whole process, which adds the sound
 //     library's own helper thread.
 
-#include <labState.h>
 #include <monitorRecorder.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
@@ -68,14 +67,14 @@ void useServer(const std::string &server)
 
 // Starts the generator at 400 Hz and `amp`, as a switch-on does, and returns
 // the first frame of it that was recorded after `before`.
-std::optional<std::size_t> startTone(std::unique_ptr<tone::TServiceThread> &slot, MonitorRecorder &recorder,
-                                     int amp, std::size_t before)
+std::optional<std::size_t> startTone(std::unique_ptr<tone::TServiceThread> &slot, tone::ChannelSettings &channels,
+                                     MonitorRecorder &recorder, int amp, std::size_t before)
 {
-    lab::setBothFrequencies(400);
-    lab::setBothAmplitudes(amp);
+    channels.setBothFrequencies(400);
+    channels.setBothAmplitudes(amp);
     if (!tone::outputDeviceAvailable())
         return std::nullopt;
-    tone::startServiceThread(slot);
+    tone::startServiceThread(slot, channels);
     std::optional<std::size_t> first;
     recorder.waitUntil(
         [&](StereoSamples s) {
@@ -89,9 +88,10 @@ std::optional<std::size_t> startTone(std::unique_ptr<tone::TServiceThread> &slot
 void Breaks(benchmark::State &state, const std::string &server)
 {
     useServer(server);
+    tone::ChannelSettings channels;
     std::unique_ptr<tone::TServiceThread> slot;
     MonitorRecorder starting("@DEFAULT_MONITOR@", server);
-    if (!starting.start() || !startTone(slot, starting, 1000, 0)) {
+    if (!starting.start() || !startTone(slot, channels, starting, 1000, 0)) {
         state.SkipWithError("the tone was not heard");
         return;
     }
@@ -127,8 +127,9 @@ void AmplitudeChangeHeard(benchmark::State &state, const std::string &server)
 {
     useServer(server);
     MonitorRecorder recorder("@DEFAULT_MONITOR@", server);
+    tone::ChannelSettings channels;
     std::unique_ptr<tone::TServiceThread> slot;
-    if (!recorder.start() || !startTone(slot, recorder, 1000, 0)) {
+    if (!recorder.start() || !startTone(slot, channels, recorder, 1000, 0)) {
         state.SkipWithError("the tone was not heard");
         return;
     }
@@ -139,7 +140,7 @@ void AmplitudeChangeHeard(benchmark::State &state, const std::string &server)
         recorder.recordFor(std::chrono::milliseconds(200 + 13 * (iteration++ % 7)));
         const std::size_t before = recorder.frames();
         const auto changed = Clock::now();
-        lab::setBothAmplitudes(2000);
+        channels.setBothAmplitudes(2000);
         std::optional<std::size_t> louder;
         recorder.waitUntil(
             [&](StereoSamples s) {
@@ -154,7 +155,7 @@ void AmplitudeChangeHeard(benchmark::State &state, const std::string &server)
         const double took = milliseconds(recorder.arrivalOf(before + *louder) - changed);
         state.SetIterationTime(took / 1e3);
         heard.push_back(took);
-        lab::setBothAmplitudes(1000);
+        channels.setBothAmplitudes(1000);
         recorder.recordFor(300ms);
     }
     state.counters["p50_ms"] = percentile(heard, 0.5);
@@ -172,11 +173,12 @@ void SwitchOnHeard(benchmark::State &state, const std::string &server)
     }
     std::vector<double> heard;
     for (auto _ : state) {
+        tone::ChannelSettings channels;
         std::unique_ptr<tone::TServiceThread> slot;
         recorder.recordFor(150ms);
         const std::size_t before = recorder.frames();
         const auto clicked = Clock::now();
-        const auto first = startTone(slot, recorder, 1000, before);
+        const auto first = startTone(slot, channels, recorder, 1000, before);
         if (!first) {
             state.SkipWithError("the tone was not heard");
             return;
@@ -199,8 +201,9 @@ void StopRequestToThreadEnd(benchmark::State &state, const std::string &server)
     }
     double longest = 0;
     for (auto _ : state) {
+        tone::ChannelSettings channels;
         std::unique_ptr<tone::TServiceThread> slot;
-        if (!startTone(slot, recorder, 1000, recorder.frames())) {
+        if (!startTone(slot, channels, recorder, 1000, recorder.frames())) {
             state.SkipWithError("the tone was not heard");
             return;
         }
@@ -234,13 +237,14 @@ std::map<std::string, ThreadCpu> threadCpu()
 void PlayingCpu(benchmark::State &state, const std::string &server)
 {
     useServer(server);
-    lab::setBothFrequencies(400);
-    lab::setBothAmplitudes(1000);
+    tone::ChannelSettings channels;
+    channels.setBothFrequencies(400);
+    channels.setBothAmplitudes(1000);
     const std::string mainThread = std::to_string(getpid());
     for (auto _ : state) {
         const auto before = threadCpu();
         std::unique_ptr<tone::TServiceThread> slot;
-        tone::startServiceThread(slot);
+        tone::startServiceThread(slot, channels);
         std::this_thread::sleep_for(500ms); // past the start
         const auto playing = threadCpu();
         const auto start = Clock::now();

@@ -1,6 +1,5 @@
 #include "interference.h"
 
-#include "labState.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -35,11 +34,6 @@ InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int3
     r.order = r.d / lambda_cm;
     r.amplitude = r.maximum ? lev + lev : lev;
     return r;
-}
-
-void applyInterference(const InterferenceResult &result)
-{
-    setBothAmplitudes(result.amplitude);
 }
 
 InterferenceTexts interferenceTexts(const InterferenceResult &result)

@@ -32,9 +32,6 @@ struct InterferenceResult {
 // off the rail counts as the nearest end. lambda_cm is one of the table's.
 InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev);
 
-// Stores the amplitude to play in both channels.
-void applyInterference(const InterferenceResult &result);
-
 // What the four read-outs show: decimal integers, the order empty when the
 // microphone is not at a maximum.
 struct InterferenceTexts {

@@ -3,8 +3,6 @@
 #include "sampleMemory.h"
 #include "toneSynthesis.h"
 
-#include <labState.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -19,36 +17,38 @@ constexpr std::chrono::milliseconds kWaitSlice{250};
 // How often a lost device is tried again while the generator is on.
 constexpr std::chrono::milliseconds kReopenInterval{1000};
 
-struct ChannelSetting {
-    int32_t freq;
-    int32_t amp;
+// The window's channel settings as the thread reaches them. The window may
+// let go of a thread that a silent sound server holds (see ~TServiceThread)
+// and then destroy the settings; the lock makes sure that by the time it
+// lets go no fill is under way, and that none starts afterwards. Nobody
+// else takes it, so a fill never waits for it.
+struct ChannelAccess {
+    ChannelSettings &settings;
+    std::mutex &inUse;
 };
 
-ChannelSetting settingOf(int channel)
+void fillChannel(ChannelSettings &settings, int channel, int32_t freq, int32_t amp, int16_t *block)
 {
-    return {lab::ch_freq[channel].load(std::memory_order_relaxed),
-            lab::ch_amp[channel].load(std::memory_order_relaxed)};
+    double time = settings.runningTime(channel);
+    GenTone(block, freq, amp, kStereoSamplesPerBlock, time);
+    settings.setRunningTime(channel, time);
 }
 
-void fillChannel(int channel, ChannelSetting setting, int16_t *block)
+// Fills stereo buffer `index` from the settings, unless the thread was asked
+// to stop: a block filled then would never play. False when asked to stop.
+bool fillStereoBuffer(ChannelAccess channels, SampleMemory &memory, int index, const std::stop_token &stop)
 {
-    double time = lab::ch_time[channel].load(std::memory_order_relaxed);
-    GenTone(block, setting.freq, setting.amp, kStereoSamplesPerBlock, time);
-    lab::ch_time[channel].store(time, std::memory_order_relaxed);
-}
-
-void fillStereoBuffer(SampleMemory &memory, int index)
-{
-    // Both channels' settings are read before either block is computed: a
-    // change the window makes meanwhile then reaches both channels at the
-    // same block, where reading the right one after computing the left
-    // would let it sound in one channel a block before the other.
-    const ChannelSetting left = settingOf(lab::kLeft);
-    const ChannelSetting right = settingOf(lab::kRight);
-    fillChannel(lab::kLeft, left, memory.leftChannel());
-    fillChannel(lab::kRight, right, memory.rightChannel());
+    std::lock_guard lock(channels.inUse);
+    if (stop.stop_requested())
+        return false;
+    // One load per setting gives both channels the same block's values.
+    const ChannelPair freq = channels.settings.frequencies();
+    const ChannelPair amp = channels.settings.amplitudes();
+    fillChannel(channels.settings, kLeft, freq.left, amp.left, memory.leftChannel());
+    fillChannel(channels.settings, kRight, freq.right, amp.right, memory.rightChannel());
     MixStereo(memory.stereoBuffer(index), memory.leftChannel(), memory.rightChannel(),
               kStereoSamplesPerBlock);
+    return true;
 }
 
 enum class Room { Made, Stop, DeviceLost };
@@ -60,8 +60,7 @@ Room waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_toke
     for (;;) {
         switch (device.waitPlayed(wake, kWaitSlice)) {
         case SoundDevice::Wait::Played:
-            // A block filled now would never play; and a thread that was
-            // left to finish by itself must not touch the running times.
+            // A block filled now would never play.
             return stop.stop_requested() ? Room::Stop : Room::Made;
         case SoundDevice::Wait::Failed:
             return Room::DeviceLost;
@@ -91,14 +90,11 @@ bool reopenOnceBack(SoundDevice &device, AutoResetEvent &wake, const std::stop_t
     }
 }
 
-void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent &wake,
-                      const std::stop_token &stop)
+void playUntilStopped(ChannelAccess channels, SoundDevice &device, SampleMemory &memory,
+                      AutoResetEvent &wake, const std::stop_token &stop)
 {
-    // Freed while the device was still opening: a thread left to finish by
-    // itself must not touch the running times any more.
-    if (stop.stop_requested())
-        return;
-    fillStereoBuffer(memory, 0);
+    if (!fillStereoBuffer(channels, memory, 0, stop))
+        return; // freed while the device was still opening
     int index = 0;
     while (!stop.stop_requested()) {
         if (!device.queue(memory.stereoBuffer(index))) {
@@ -110,21 +106,23 @@ void playUntilStopped(SoundDevice &device, SampleMemory &memory, AutoResetEvent 
         if (room == Room::Stop || (room == Room::DeviceLost && !reopenOnceBack(device, wake, stop)))
             return;
         index = 1 - index;
-        fillStereoBuffer(memory, index);
+        if (!fillStereoBuffer(channels, memory, index, stop))
+            return;
     }
 }
 
 // Opens the device, plays, and releases what it took in reverse order: the
 // device is reset (dropping what is queued), the memory freed, the device
 // closed. A device that does not open at all leaves nothing to release.
-void openAndPlay(SoundDevice *device, AutoResetEvent &wake, const std::stop_token &stop)
+void openAndPlay(ChannelAccess channels, SoundDevice *device, AutoResetEvent &wake,
+                 const std::stop_token &stop)
 {
     if (!device || !wake.isValid() || !device->open())
         return;
     {
         SampleMemory memory;
         if (memory.isValid())
-            playUntilStopped(*device, memory, wake, stop);
+            playUntilStopped(channels, *device, memory, wake, stop);
         device->reset();
     }
     device->close();
@@ -133,19 +131,22 @@ void openAndPlay(SoundDevice *device, AutoResetEvent &wake, const std::stop_toke
 } // namespace
 
 struct TServiceThread::Shared {
-    explicit Shared(SoundDeviceFactory factory)
-        : makeDevice(std::move(factory))
+    Shared(ChannelSettings &settings, SoundDeviceFactory factory)
+        : channels(settings)
+        , makeDevice(std::move(factory))
     {
     }
 
+    ChannelSettings &channels;
+    std::mutex channelsInUse; // held by each fill, see ChannelAccess
     SoundDeviceFactory makeDevice;
     mutable std::mutex mutex;
     std::condition_variable endedChanged;
     bool ended = false;
 };
 
-TServiceThread::TServiceThread(SoundDeviceFactory makeDevice)
-    : shared_(std::make_shared<Shared>(std::move(makeDevice)))
+TServiceThread::TServiceThread(ChannelSettings &channels, SoundDeviceFactory makeDevice)
+    : shared_(std::make_shared<Shared>(channels, std::move(makeDevice)))
     , thread_([shared = shared_](std::stop_token stop) { Execute(stop, *shared); })
 {
 }
@@ -154,8 +155,11 @@ TServiceThread::~TServiceThread()
 {
     thread_.request_stop();
     std::unique_lock lock(shared_->mutex);
-    if (!shared_->endedChanged.wait_for(lock, kReleaseLimit, [this] { return shared_->ended; }))
+    if (!shared_->endedChanged.wait_for(lock, kReleaseLimit, [this] { return shared_->ended; })) {
+        // A fill under way ends first; any later one sees the stop request.
+        std::lock_guard noMoreFills(shared_->channelsInUse);
         thread_.detach();
+    }
     // Otherwise the jthread joins the thread, which has as good as returned.
 }
 
@@ -176,7 +180,7 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
         AutoResetEvent wake;
         // A stop request wakes a wait on the device at once.
         std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
-        openAndPlay(shared.makeDevice().get(), wake, stop);
+        openAndPlay({shared.channels, shared.channelsInUse}, shared.makeDevice().get(), wake, stop);
     }
     {
         std::lock_guard lock(shared.mutex);
@@ -185,11 +189,12 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
     shared.endedChanged.notify_all();
 }
 
-void startServiceThread(std::unique_ptr<TServiceThread> &slot, SoundDeviceFactory makeDevice)
+void startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
+                        SoundDeviceFactory makeDevice)
 {
     slot.reset(); // raises the stop request of a thread still playing and waits for it
-    lab::resetBothRunningTimes();
-    slot = std::make_unique<TServiceThread>(std::move(makeDevice));
+    channels.resetBothRunningTimes();
+    slot = std::make_unique<TServiceThread>(channels, std::move(makeDevice));
 }
 
 } // namespace tone

@@ -1,11 +1,12 @@
 #pragma once
 // The audio output thread: plays the generator's tone from the channel
-// settings (lab::ch_freq, lab::ch_amp, lab::ch_time) until it is asked to
+// settings it is given (ch_freq, ch_amp, ch_time) until it is asked to
 // stop. It ends by itself only when its device does not open at all; a
 // device that fails while playing is opened again about once a second. It
 // owns its device, sample memory and event for its whole life and releases
 // them before it ends.
 
+#include "channelSettings.h"
 #include "soundDevice.h"
 
 #include <chrono>
@@ -18,13 +19,15 @@ namespace tone {
 class TServiceThread {
 public:
     // Starts running at once. The device is made by `makeDevice` on the new
-    // thread, so every device call happens there.
-    explicit TServiceThread(SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
+    // thread, so every device call happens there. `channels` must outlive
+    // this object; the thread does not touch them once it is destroyed.
+    explicit TServiceThread(ChannelSettings &channels, SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
     // Raises the stop request and waits for the thread to end, normally a few
     // milliseconds. A sound server that has stopped answering can hold the
     // device's release for as long as it stays silent; after kReleaseLimit
     // the thread, which plays no more by then, is left to finish by itself
-    // so that the program can still close.
+    // so that the program can still close. It no longer reads or writes the
+    // channel settings then.
     ~TServiceThread();
     TServiceThread(const TServiceThread &) = delete;
     TServiceThread &operator=(const TServiceThread &) = delete;
@@ -51,8 +54,8 @@ private:
 // Switch-on: asks the previous thread in `slot`, if any, to stop and frees
 // it, which waits for its end (see ~TServiceThread), then resets both running
 // times and starts a new thread in `slot`. So no two threads ever advance
-// lab::ch_time together, however quickly the generator goes off and on.
-void startServiceThread(std::unique_ptr<TServiceThread> &slot,
+// ch_time together, however quickly the generator goes off and on.
+void startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
                         SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
 
 } // namespace tone

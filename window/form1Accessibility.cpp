@@ -116,10 +116,10 @@ void TForm1::describeForScreenReader()
 void TForm1::tellGeneratorState()
 {
     for (const lab::FrequencyRow &row : lab::kFrequencyTable)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.ton == lab::ton);
+        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.ton == selection.ton);
     for (const lab::LevelRow &row : lab::kLevelTable)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.lev == lab::lev);
-    Button8->setAccessibleName(lab::gen_on == 1 ? QStringLiteral("Генератор: включён")
+        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.lev == selection.lev);
+    Button8->setAccessibleName(selection.gen_on == 1 ? QStringLiteral("Генератор: включён")
                                                 : QStringLiteral("Генератор: выключен"));
 }
 

@@ -118,7 +118,7 @@ void TForm1::Button6Click()
     if (Ed_o->text().isEmpty())
         return;
     const std::string separator = QLocale().decimalPoint().toStdString();
-    Lbl_prov->setText(QString::fromStdString(lab::checkText(lab::ton, separator)));
+    Lbl_prov->setText(QString::fromStdString(lab::checkText(selection.ton, separator)));
 }
 
 void TForm1::Button7Click()

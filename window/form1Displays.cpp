@@ -1,10 +1,11 @@
 // The two small screens on the generator's picture: the waveform trace and
-// the level meter. Each call redraws its whole screen from the lab state.
+// the level meter. Each call redraws its whole screen: the trace from the
+// selection, the meter from the amplitude the channels were last given.
 
-#include "labState.h"
-#include "rounding.h"
+#include "levelMeter.h"
 #include "mainUnit.h"
 #include "pictureBox.h"
+#include "rounding.h"
 
 #include <QPainter>
 
@@ -30,13 +31,13 @@ void TForm1::Graf()
     QImage &screen = Img_graf->picture();
     QPainter painter(&screen);
     painter.fillRect(screen.rect(), kScreenColour);
-    if (lab::gen_on == 1) {
+    if (selection.gen_on == 1) {
         // A sine of fixed height about the centre line; ton / 4000 radians
         // per pixel, so a higher tone shows shorter waves.
         painter.setPen(displayPen(kTraceColour));
         QPoint from(0, 55);
         for (int i = 1; i <= screen.width() - 2; ++i) {
-            const QPoint to(i, 55 + lab::roundToNearestEven(25 * std::sin(lab::ton / 4000.0 * i)));
+            const QPoint to(i, 55 + lab::roundToNearestEven(25 * std::sin(selection.ton / 4000.0 * i)));
             painter.drawLine(from, to);
             from = to;
         }
@@ -50,12 +51,12 @@ void TForm1::urov()
     // Drawn off screen and copied in whole.
     QImage meter(Img_ur->picture().size(), QImage::Format_ARGB32_Premultiplied);
     meter.fill(kScreenColour);
-    if (lab::gen_on == 1) {
+    if (selection.gen_on == 1) {
         QPainter painter(&meter);
         // One row of four bars per 500 units of amplitude, from the bottom
         // up, warm yellow drifting to a random shade; 16 rows at most keep
         // every component within 0-255.
-        const int rows = lab::roundToNearestEven(lab::ch_amp[lab::kLeft].load() / 500.0);
+        const int rows = levelMeterRows(playedAmplitude);
         int r = 255, g = 220, b = 120;
         int y = 92;
         for (int row = 0; row < rows; ++row) {

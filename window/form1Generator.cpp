@@ -61,8 +61,8 @@ void TForm1::FormCreate()
 
     showPage(P1);
     Lbl_prov->clear();
-    Lbl_ton->setText(frequencyText(lab::ton));
-    Lbl_lev->setText(QString::number(lab::lev));
+    Lbl_ton->setText(frequencyText(selection.ton));
+    Lbl_lev->setText(QString::number(selection.lev));
     // Qt paints every widget double-buffered, the bench included.
 }
 
@@ -115,23 +115,23 @@ void TForm1::showAudioDeviceError()
 
 void TForm1::Button8Click()
 {
-    if (lab::gen_on == 0) {
-        lab::gen_on = 1;
+    if (selection.gen_on == 0) {
+        selection.gen_on = 1;
         Button8->setText(QStringLiteral("выкл"));
         if (!sound.deviceAvailable()) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
             return;
         }
-        lab::setBothFrequencies(lab::ton);
-        lab::setBothAmplitudes(lab::lev);
+        channelSettings.setBothFrequencies(selection.ton);
+        playAmplitude(selection.lev);
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
-        tone::startServiceThread(service_thread, sound.makeDevice);
+        tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
         urov();
         Graf();
     } else {
-        lab::gen_on = 0;
+        selection.gen_on = 0;
         urov();
         Button8->setText(QStringLiteral("вкл"));
         if (service_thread)
@@ -142,20 +142,26 @@ void TForm1::Button8Click()
 
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
-    lab::ton = row.ton;
+    selection.ton = row.ton;
     Lbl_ton->setText(frequencyText(row.ton));
-    lab::setBothFrequencies(row.ton);
-    lab::lambda_cm = row.lambda_cm;
-    if (lab::gen_on == 1)
+    channelSettings.setBothFrequencies(row.ton);
+    selection.lambda_cm = row.lambda_cm;
+    if (selection.gen_on == 1)
         Graf();
 }
 
 void TForm1::selectLevel(const lab::LevelRow &row)
 {
-    lab::lev = row.lev;
+    selection.lev = row.lev;
     Lbl_lev->setText(QString::number(row.lev));
-    lab::setBothAmplitudes(row.lev);
+    playAmplitude(row.lev);
     urov();
+}
+
+void TForm1::playAmplitude(int32_t amplitude)
+{
+    playedAmplitude = amplitude;
+    channelSettings.setBothAmplitudes(amplitude);
 }
 
 void TForm1::Button12Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button12")); }

@@ -4,7 +4,6 @@
 
 #include "benchRays.h"
 #include "interference.h"
-#include "labState.h"
 #include "mainUnit.h"
 #include "microphoneProbe.h"
 #include "pictureBox.h"
@@ -32,47 +31,47 @@ QLine rightRay(int x)
 
 void TForm1::Img_polzMouseDown(QPoint position)
 {
-    lab::dragging = 1;
-    lab::press_x = position.x();
-    if (lab::gen_on != 1)
+    drag.dragging = 1;
+    drag.press_x = position.x();
+    if (selection.gen_on != 1)
         return;
     // The rays have a layer of their own that always draws in not-xor mode,
     // so no pen mode of the bench needs saving. A drag whose release never
     // came (the page changed under it) must not leave its rays behind.
     rays->clear();
-    lab::ray_x = lab::prev_ray_x = Img_polz->x() + kMicrophoneTopCentre;
-    rays->drawLine(leftRay(lab::prev_ray_x));
-    rays->drawLine(rightRay(lab::prev_ray_x));
+    drag.ray_x = drag.prev_ray_x = Img_polz->x() + kMicrophoneTopCentre;
+    rays->drawLine(leftRay(drag.prev_ray_x));
+    rays->drawLine(rightRay(drag.prev_ray_x));
 }
 
 void TForm1::Img_polzMouseMove(QPoint position)
 {
-    if (lab::dragging != 1)
+    if (drag.dragging != 1)
         return;
     const int left = Img_polz->x();
     if (left < kMicrophoneMinLeft || left > kMicrophoneMaxLeft)
         return;
-    const int newLeft = std::clamp(left + position.x() - lab::press_x, kMicrophoneMinLeft, kMicrophoneMaxLeft);
+    const int newLeft = std::clamp(left + position.x() - drag.press_x, kMicrophoneMinLeft, kMicrophoneMaxLeft);
     Img_polz->move(newLeft, Img_polz->y());
-    if (lab::gen_on != 1)
+    if (selection.gen_on != 1)
         return;
 
     // Drawing the shown rays again takes them away; the new ones go to where
     // the microphone stood at the previous move, so they trail it by one.
-    rays->drawLine(leftRay(lab::prev_ray_x));
-    rays->drawLine(leftRay(lab::ray_x));
-    rays->drawLine(rightRay(lab::prev_ray_x));
-    rays->drawLine(rightRay(lab::ray_x));
-    lab::prev_ray_x = lab::ray_x;
-    lab::ray_x = newLeft + kMicrophoneTopCentre;
+    rays->drawLine(leftRay(drag.prev_ray_x));
+    rays->drawLine(leftRay(drag.ray_x));
+    rays->drawLine(rightRay(drag.prev_ray_x));
+    rays->drawLine(rightRay(drag.ray_x));
+    drag.prev_ray_x = drag.ray_x;
+    drag.ray_x = newLeft + kMicrophoneTopCentre;
 
-    reson();
+    reson(newLeft);
     urov();
 }
 
 void TForm1::Img_polzMouseUp(QPoint)
 {
-    lab::dragging = 0;
+    drag.dragging = 0;
     // Leaves the bench clean, even where the generator was switched on or
     // off during the drag and the rays shown are not the ones last drawn.
     rays->clear();
@@ -84,9 +83,9 @@ void TForm1::Img_polzMouseUp(QPoint)
 // keys move, draw the rays and sound exactly as a drag to the same places.
 void TForm1::Img_polzKeyDown(int left)
 {
-    if (lab::dragging != 1)
+    if (drag.dragging != 1)
         Img_polzMouseDown(QPoint(kMicrophoneTopCentre, 0));
-    Img_polzMouseMove(QPoint(left - Img_polz->x() + lab::press_x, 0));
+    Img_polzMouseMove(QPoint(left - Img_polz->x() + drag.press_x, 0));
 }
 
 void TForm1::Img_polzKeyUp()
@@ -94,10 +93,11 @@ void TForm1::Img_polzKeyUp()
     Img_polzMouseUp(QPoint(kMicrophoneTopCentre, 0));
 }
 
-void TForm1::reson()
+void TForm1::reson(int microphoneLeft)
 {
-    const lab::InterferenceResult result = lab::evaluateInterference(Img_polz->x(), lab::lambda_cm, lab::lev);
-    lab::applyInterference(result);
+    const lab::InterferenceResult result =
+        lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev);
+    playAmplitude(result.amplitude);
     const lab::InterferenceTexts texts = lab::interferenceTexts(result);
     Ed_a->setText(QString::fromStdString(texts.pathLeft));
     Ed_b->setText(QString::fromStdString(texts.pathRight));

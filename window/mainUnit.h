@@ -1,8 +1,9 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
-// Its handlers change the lab state (lab/labState.h) and redraw what they
-// affect. The code is split by concern:
+// It owns the lab's selection (lab::LabState), the channel settings the
+// audio thread plays and the microphone's drag; its handlers change them and
+// redraw what they affect. The code is split by concern:
 //   form1Window.cpp      the window itself, stacking, tab order and wiring
 //   form1TitlePage.cpp   page P1
 //   form1ProcedurePage.cpp  page P2 and its texts
@@ -14,8 +15,10 @@
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
 //   form1Accessibility.cpp  what a screen reader is told of every control
 
+#include "channelSettings.h"
 #include "clockRandom.h"
 #include "labState.h"
+#include "microphoneDrag.h"
 #include "platformServices.h"
 #include "serviceThread.h"
 #include "soundOutput.h"
@@ -44,11 +47,18 @@ public:
     TForm1(SoundOutput sound, platform::PlatformServices services, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The generator's displays, drawn from the lab state.
+    // The generator's displays: the trace from the selection, the meter
+    // from the amplitude last given to the channels.
     void Graf();
     void urov();
-    // The maximum test at the microphone's position, shown in the read-outs.
-    void reson();
+    // The maximum test with the microphone's left edge at microphoneLeft:
+    // shown in the read-outs, and its amplitude given to both channels and
+    // kept for the meter.
+    void reson(int microphoneLeft);
+
+    const lab::LabState &labState() const { return selection; }
+    const tone::ChannelSettings &channels() const { return channelSettings; }
+    const MicrophoneDrag &microphoneDrag() const { return drag; }
 
     // Stops the tone and waits for the audio thread to end; for a program
     // that ends without destroying the window.
@@ -107,6 +117,7 @@ private:
     void filterAnswerKey(QLineEdit *edit, char &key);
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
+    void playAmplitude(int32_t amplitude);
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
@@ -133,6 +144,14 @@ private:
     accessibility::LiveAnnouncer *announcer = nullptr;
 
     ClockRandom random;
+
+    lab::LabState selection;
+    MicrophoneDrag drag;
+    // What the audio thread plays; declared before the thread, which must
+    // end before they go.
+    tone::ChannelSettings channelSettings;
+    // The amplitude last given to both channels, which the meter shows.
+    int32_t playedAmplitude = 0;
 
     SoundOutput sound;
     platform::PlatformServices services;

@@ -3,7 +3,6 @@
 // offscreen platform (target: under 1 ms). The counter "paints" is the number of times the bench
 // was repainted per move, to show the repaint is part of what is timed.
 
-#include "labState.h"
 #include "mainUnit.h"
 #include "pictureBox.h"
 #include "systemServices.h"
@@ -38,13 +37,14 @@ void send(QWidget *target, QEvent::Type type, QPointF global)
 
 void MicrophoneMove(benchmark::State &state)
 {
-    lab::resetLabState();
-    lab::gen_on = state.range(0);
-    lab::setBothAmplitudes(lab::lev);
+    // No sound device: the audio thread the switch starts ends at once.
     platform::SystemServices system; // offscreen: the display is left alone
-    TForm1 form(SoundOutput{}, system.services());
+    TForm1 form(SoundOutput{[] { return true; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
+                system.services());
     form.show();
     form.Button2Click();
+    if (state.range(0) == 1)
+        form.Button8Click();
     QApplication::processEvents();
 
     auto *microphone = form.findChild<PictureBox *>("Img_polz");

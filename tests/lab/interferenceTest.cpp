@@ -1,5 +1,4 @@
 #include "interference.h"
-#include "labState.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +70,10 @@ TEST(Interference, SweepOverTheRailFindsEveryOrder)
     }
 }
 
-TEST(Interference, AmplitudeGoesToBothChannels)
+TEST(Interference, TheAmplitudeIsTheLevelDoubledOnlyAtAMaximum)
 {
-    lab::resetLabState();
-    const auto atMaximum = lab::evaluateInterference(487, 83, 4000);
-    lab::applyInterference(atMaximum);
-    EXPECT_EQ(lab::ch_amp[lab::kLeft], 8000);
-    EXPECT_EQ(lab::ch_amp[lab::kRight], 8000);
-
-    lab::applyInterference(lab::evaluateInterference(809, 83, 4000));
-    EXPECT_EQ(lab::ch_amp[lab::kLeft], 4000);
-    EXPECT_EQ(lab::ch_amp[lab::kRight], 4000);
+    EXPECT_EQ(lab::evaluateInterference(487, 83, 4000).amplitude, 8000);
+    EXPECT_EQ(lab::evaluateInterference(809, 83, 4000).amplitude, 4000);
 }
 
 } // namespace

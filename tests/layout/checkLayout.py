@@ -6,14 +6,11 @@ Two ways for one folder to use another are looked at: an #include (quoted
 or angled) that finds a header of another folder, and a CMake link of one
 folder's target to another folder's, directly or through other targets.
 
-    checkLayout.py SOURCE_DIR LINKS_FILE [--allow FOLDER:USED]...
+    checkLayout.py SOURCE_DIR LINKS_FILE
 
 LINKS_FILE has one line per target of the folders below: the folder, the
 target and what it links, tab-separated, the links ;-separated as CMake
-lists them. --allow lets one folder still use another while that use is
-being taken out; an allowance nothing needs any more is reported, so that
-it goes with the last use. Prints each forbidden use and exits 1 when there
-is one.
+lists them. Prints each forbidden use and exits 1 when there is one.
 """
 
 import argparse
@@ -122,21 +119,14 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("source_dir", type=pathlib.Path)
     parser.add_argument("links_file", type=pathlib.Path)
-    parser.add_argument("--allow", action="append", default=[], metavar="FOLDER:USED")
     arguments = parser.parse_args(argv[1:])
-    allowed = {tuple(pair.split(":", 1)) for pair in arguments.allow}
 
     root = arguments.source_dir.resolve()
-    problems, needed = [], set()
-    for folder, used, text in [*include_uses(root), *link_uses(arguments.links_file)]:
-        if used not in FORBIDDEN[folder]:
-            continue
-        if (folder, used) in allowed:
-            needed.add((folder, used))
-        else:
-            problems.append(f"{text}: {folder}/ must not use {used}/")
-    for folder, used in sorted(allowed - needed):
-        problems.append(f"{folder}/ no longer uses {used}/: drop --allow {folder}:{used}")
+    problems = [
+        f"{text}: {folder}/ must not use {used}/"
+        for folder, used, text in [*include_uses(root), *link_uses(arguments.links_file)]
+        if used in FORBIDDEN[folder]
+    ]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The layout check on small made-up trees: each forbidden use is caught,
-whichever way it is written, and the allowed ones pass."""
+whichever way it is written, and the uses the rules leave open pass."""
 
 import pathlib
 import subprocess
@@ -32,7 +32,7 @@ CLEAN_LINKS = [
 ]
 
 
-def run_check(files=None, links=None, allow=()):
+def run_check(files=None, links=None):
     tree = dict(CLEAN_TREE, **(files or {}))
     with tempfile.TemporaryDirectory() as scratch:
         root = pathlib.Path(scratch)
@@ -42,7 +42,6 @@ def run_check(files=None, links=None, allow=()):
         links_file = root / "links.txt"
         links_file.write_text("".join("\t".join(row) + "\n" for row in (links or CLEAN_LINKS)))
         arguments = [sys.executable, str(CHECK), str(root), str(links_file)]
-        arguments += [f"--allow={pair}" for pair in allow]
         return subprocess.run(arguments, capture_output=True, text=True)
 
 
@@ -87,15 +86,6 @@ class LayoutCheck(unittest.TestCase):
                 result = run_check(links=links)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(problem, result.stdout)
-
-    def test_an_allowance_covers_its_use_and_is_reported_once_unneeded(self):
-        tone_uses_lab = {"tone/serviceThread.cpp": "#include <labState.h>\n"}
-        allowed = run_check(files=tone_uses_lab, links=with_links(tone="lab"), allow=["tone:lab"])
-        self.assertEqual((allowed.returncode, allowed.stdout), (0, ""))
-
-        unneeded = run_check(allow=["tone:lab"])
-        self.assertEqual(unneeded.returncode, 1)
-        self.assertIn("tone/ no longer uses lab/", unneeded.stdout)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 // started by the no-device test in an environment with no sound server.
 // Exit status 0: the check reported no device and the thread ended by itself.
 
-#include <labState.h>
 #include <serviceThread.h>
 
 #include <chrono>
@@ -14,9 +13,10 @@ int main()
     const bool available = tone::outputDeviceAvailable();
     std::printf("device check: %s\n", available ? "available" : "unavailable");
 
-    lab::setBothFrequencies(400);
-    lab::setBothAmplitudes(1000);
-    tone::TServiceThread thread;
+    tone::ChannelSettings channels;
+    channels.setBothFrequencies(400);
+    channels.setBothAmplitudes(1000);
+    tone::TServiceThread thread(channels);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!thread.ended() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -8,7 +8,6 @@
 #include "busyLoops.h"
 
 #include <childProcess.h>
-#include <labState.h>
 #include <monitorRecorder.h>
 #include <privateSoundServer.h>
 #include <realService.h>
@@ -83,9 +82,8 @@ protected:
         useServer(address);
         REQUIRE_REAL_SERVICE(!address.empty() && tone::outputDeviceAvailable(),
                              std::string("The ") + GetParam().name + " test server (" + GetParam().variable + ")");
-        lab::resetLabState();
-        lab::setBothFrequencies(400);
-        lab::setBothAmplitudes(1000);
+        channels.setBothFrequencies(400);
+        channels.setBothAmplitudes(1000);
     }
 
     // The lab's ALSA device reaches the server that PULSE_SERVER names.
@@ -99,7 +97,7 @@ protected:
     // Starts the tone and a recording of it once it plays.
     void startPlaying(MonitorRecorder &recorder)
     {
-        tone::startServiceThread(slot);
+        tone::startServiceThread(slot, channels);
         ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
         ASSERT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone was recorded";
     }
@@ -136,6 +134,7 @@ protected:
     }
 
     std::string address;
+    tone::ChannelSettings channels; // outlives the thread playing them
     std::unique_ptr<tone::TServiceThread> slot;
 };
 
@@ -174,7 +173,7 @@ TEST_P(RealSound, ANewLevelAndFrequencyAreHeardPromptly)
         recorder.recordFor(std::chrono::milliseconds(150 + 37 * change));
         const std::size_t before = recorder.frames();
         const auto changed = Clock::now();
-        lab::setBothAmplitudes(2000);
+        channels.setBothAmplitudes(2000);
         std::optional<std::size_t> louder;
         ASSERT_TRUE(recorder.waitUntil(
             [&](StereoSamples s) {
@@ -184,10 +183,10 @@ TEST_P(RealSound, ANewLevelAndFrequencyAreHeardPromptly)
             kHeardWithin))
             << "the new level was not heard";
         EXPECT_LE(recorder.arrivalOf(before + *louder) - changed, kLimit);
-        lab::setBothAmplitudes(1000);
+        channels.setBothAmplitudes(1000);
         ASSERT_TRUE(recorder.waitUntil(playing(400, 1000, recorder.frames()), kHeardWithin));
     }
-    lab::setBothFrequencies(1000);
+    channels.setBothFrequencies(1000);
     EXPECT_TRUE(recorder.waitUntil(playing(1000, 1000, recorder.frames()), kHeardWithin))
         << "the new frequency was not heard";
 }
@@ -214,7 +213,7 @@ TEST_P(RealSound, ABurstOfNineSwitchClicksLeavesOneCleanTone)
         if (click % 2 == 1)
             slot->Terminate();
         else if (tone::outputDeviceAvailable())
-            tone::startServiceThread(slot);
+            tone::startServiceThread(slot, channels);
         std::this_thread::sleep_for(std::chrono::milliseconds(15 + 10 * (click % 3)));
     }
     ASSERT_TRUE(slot && !slot->ended());
@@ -231,7 +230,7 @@ TEST_P(RealSound, TheToneStartsPromptly)
     const std::size_t before = recorder.frames();
     const auto clicked = Clock::now();
     ASSERT_TRUE(tone::outputDeviceAvailable());
-    tone::startServiceThread(slot);
+    tone::startServiceThread(slot, channels);
     std::optional<std::size_t> first;
     ASSERT_TRUE(recorder.waitUntil(
         [&](StereoSamples s) {

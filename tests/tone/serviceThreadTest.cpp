@@ -1,6 +1,5 @@
 #include "fakeSoundDevice.h"
 
-#include <labState.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
 
@@ -45,17 +44,17 @@ class ServiceThread : public testing::Test {
 protected:
     void SetUp() override
     {
-        lab::resetLabState();
-        lab::setBothFrequencies(400);
-        lab::setBothAmplitudes(1000);
+        channels.setBothFrequencies(400);
+        channels.setBothAmplitudes(1000);
     }
+    tone::ChannelSettings channels; // outlives every thread playing them
     std::unique_ptr<tone::TServiceThread> slot;
 };
 
 TEST_F(ServiceThread, QueuesTwoBlocksOfOneContinuous400HzSineAtOnce)
 {
     FakeDevice device; // nothing finishes playing
-    tone::startServiceThread(slot, device.factory);
+    tone::startServiceThread(slot, channels, device.factory);
     ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
     slot.reset();
 
@@ -63,31 +62,31 @@ TEST_F(ServiceThread, QueuesTwoBlocksOfOneContinuous400HzSineAtOnce)
     ASSERT_EQ(blocks.size(), 2u);
     for (int b = 0; b < 2; ++b)
         expectToneBlock(blocks[b], b * kFramesPerBlock, 400, 1000);
-    EXPECT_EQ(lab::ch_time[lab::kLeft], lab::ch_time[lab::kRight]);
+    EXPECT_EQ(channels.runningTime(tone::kLeft), channels.runningTime(tone::kRight));
 }
 
 TEST_F(ServiceThread, ASettingsChangeIsInTheNextFilledBlock)
 {
     struct Case {
         const char *what;
-        void (*change)();
+        void (*change)(tone::ChannelSettings &);
         int freq;
         int amp;
     };
     const Case cases[] = {
-        {"amplitude", [] { lab::setBothAmplitudes(2000); }, 400, 2000},
-        {"frequency", [] { lab::setBothFrequencies(1000); }, 1000, 1000},
+        {"amplitude", [](tone::ChannelSettings &c) { c.setBothAmplitudes(2000); }, 400, 2000},
+        {"frequency", [](tone::ChannelSettings &c) { c.setBothFrequencies(1000); }, 1000, 1000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         // The change comes after block 2 was queued, so block 3 is the first
         // filled after it.
-        FakeDevice device({.playableBlocks = 3, .afterQueue = [&c](int index) {
+        FakeDevice device({.playableBlocks = 3, .afterQueue = [this, &c](int index) {
                                if (index == 2)
-                                   c.change();
+                                   c.change(channels);
                            }});
-        tone::startServiceThread(slot, device.factory);
+        tone::startServiceThread(slot, channels, device.factory);
         ASSERT_TRUE(device.record->waitForBlocks(5, kLimit));
         slot.reset();
 
@@ -103,7 +102,7 @@ TEST_F(ServiceThread, ASettingsChangeIsInTheNextFilledBlock)
 TEST_F(ServiceThread, AStopRequestWakesTheWaitResetsAndReleasesEverything)
 {
     FakeDevice device;
-    slot = std::make_unique<tone::TServiceThread>(device.factory);
+    slot = std::make_unique<tone::TServiceThread>(channels, device.factory);
     ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
     slot->Terminate();
     ASSERT_TRUE(waitForEnd(*slot));
@@ -116,7 +115,7 @@ TEST_F(ServiceThread, AStopRequestWakesTheWaitResetsAndReleasesEverything)
 TEST_F(ServiceThread, EndsByItselfWhenTheDeviceDoesNotOpen)
 {
     FakeDevice device({.openFails = true});
-    tone::TServiceThread thread(device.factory);
+    tone::TServiceThread thread(channels, device.factory);
     ASSERT_TRUE(waitForEnd(thread)); // no stop request was raised
     EXPECT_EQ(device.record->calls(), Calls{"open failed"});
     EXPECT_FALSE(device.record->isOpen());
@@ -143,7 +142,7 @@ TEST_F(ServiceThread, ALostDeviceIsOpenedAgainAboutOnceASecondAndTheToneGoesOn)
         SetUp();
         FakeDevice device(c.script);
         const auto started = std::chrono::steady_clock::now();
-        tone::startServiceThread(slot, device.factory);
+        tone::startServiceThread(slot, channels, device.factory);
         ASSERT_TRUE(device.record->waitForBlocks(5, kLimit));
         const auto back = std::chrono::steady_clock::now() - started;
         slot.reset();
@@ -164,7 +163,7 @@ TEST_F(ServiceThread, ALostDeviceIsOpenedAgainAboutOnceASecondAndTheToneGoesOn)
 TEST_F(ServiceThread, AStopRequestWhileTheDeviceIsLostEndsTheThreadAtOnce)
 {
     FakeDevice device({.failingReopens = 1000, .failingWait = 0});
-    slot = std::make_unique<tone::TServiceThread>(device.factory);
+    slot = std::make_unique<tone::TServiceThread>(channels, device.factory);
     ASSERT_TRUE(device.record->waitForCall("close", kLimit));
     const auto asked = std::chrono::steady_clock::now();
     slot->Terminate();
@@ -179,7 +178,7 @@ TEST_F(ServiceThread, FreeingItReturnsWhileADeadDeviceHoldsTheRelease)
     // sound server that stopped answering holds it.
     std::promise<void> answer;
     FakeDevice device({.duringReset = [answered = answer.get_future().share()] { answered.wait(); }});
-    auto thread = std::make_unique<tone::TServiceThread>(device.factory);
+    auto thread = std::make_unique<tone::TServiceThread>(channels, device.factory);
     ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
     thread.reset(); // the program closing
     EXPECT_EQ(device.record->calls().back(), "reset"); // still held there
@@ -192,7 +191,7 @@ TEST_F(ServiceThread, FreeingItReturnsWhileADeadDeviceHoldsTheRelease)
 TEST_F(ServiceThread, AQuickOffOnStartsTheNewThreadOnlyAfterTheOldOneEnded)
 {
     FakeDevice first;
-    tone::startServiceThread(slot, first.factory);
+    tone::startServiceThread(slot, channels, first.factory);
     ASSERT_TRUE(first.record->waitForBlocks(2, kLimit));
     slot->Terminate(); // switched off, and at once on again
 
@@ -202,7 +201,7 @@ TEST_F(ServiceThread, AQuickOffOnStartsTheNewThreadOnlyAfterTheOldOneEnded)
         firstClosedBeforeSecondOpened = !first.record->isOpen() && first.record->calls().back() == "close";
         return second.factory();
     };
-    tone::startServiceThread(slot, makeSecond);
+    tone::startServiceThread(slot, channels, makeSecond);
     ASSERT_TRUE(second.record->waitForBlocks(2, kLimit));
     slot.reset();
 

@@ -2,7 +2,6 @@
 // the stall test stops and lets go on. Exit status 0 when the audio thread
 // still played at the end, 1 when it had ended by itself.
 
-#include <labState.h>
 #include <serviceThread.h>
 
 #include <csignal>
@@ -18,10 +17,11 @@ int main()
     // and the signal comes to sigwait below.
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 
-    lab::setBothFrequencies(400);
-    lab::setBothAmplitudes(1000);
+    tone::ChannelSettings channels;
+    channels.setBothFrequencies(400);
+    channels.setBothAmplitudes(1000);
     std::unique_ptr<tone::TServiceThread> slot;
-    tone::startServiceThread(slot);
+    tone::startServiceThread(slot, channels);
     std::puts("playing");
     std::fflush(stdout);
 

@@ -200,19 +200,22 @@ TEST_F(AnswersTest, TheCheckShowsTheExpectedWavelengthForTheCurrentTone)
     EXPECT_EQ(shown("Lbl_prov"), "");
 
     edit("Ed_o")->setText(",");
-    const std::pair<int, const char *> cases[] = {{400, "82,50"}, {600, "55,00"}, {800, "41,25"}, {1000, "33,00"}};
-    for (const auto &[ton, expected] : cases) {
-        lab::ton = ton;
+    const std::pair<void (TForm1::*)(), const char *> cases[] = {{&TForm1::Button12Click, "82,50"},
+                                                                {&TForm1::Button11Click, "55,00"},
+                                                                {&TForm1::Button13Click, "41,25"},
+                                                                {&TForm1::Button14Click, "33,00"}};
+    for (const auto &[selectTone, expected] : cases) {
+        (form.get()->*selectTone)();
         check->click();
         EXPECT_EQ(shown("Lbl_prov"), expected);
     }
     QLocale::setDefault(QLocale::c());
-    lab::ton = 400;
+    form->Button12Click(); // 400 Hz
     check->click();
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
     // An emptied answer leaves the last result standing.
     edit("Ed_o")->clear();
-    lab::ton = 800;
+    form->Button13Click(); // 800 Hz
     check->click();
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
 }
@@ -223,15 +226,15 @@ TEST_F(AnswersTest, ResetEmptiesTheFieldsAndTheResultOnly)
         edit(name)->setText("12");
     control<QPushButton>("Button6")->click();
     ASSERT_NE(shown("Lbl_prov"), "");
-    lab::gen_on = 1;
-    lab::setBothAmplitudes(2000);
+    form->Button8Click();
+    form->Button10Click();
     control<QPushButton>("Button7")->click();
     for (const char *name : {"Ed_a", "Ed_b", "Ed_v", "Ed_o"})
         EXPECT_EQ(edit(name)->text(), "") << name;
     EXPECT_EQ(shown("Lbl_prov"), "");
-    EXPECT_EQ(lab::gen_on, 1);
-    EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), 2000);
-    EXPECT_EQ(shown("Lbl_lev"), "1000");
+    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->channels().amplitudes().left, 2000);
+    EXPECT_EQ(shown("Lbl_lev"), "2000");
 }
 
 } // namespace

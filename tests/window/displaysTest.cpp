@@ -1,9 +1,13 @@
 // The generator's two screens: the trace of the tone and the level meter,
-// drawn from the lab state into the persistent images of the bench.
+// drawn from the selection and the amplitude played into the persistent
+// images of the bench.
 
+#include "levelMeter.h"
 #include "pictureBox.h"
 #include "screenProbes.h"
 #include "windowFixture.h"
+
+#include <QPushButton>
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +19,7 @@ using DisplaysTest = WindowTest;
 
 TEST_F(DisplaysTest, WithTheGeneratorOffBothScreensAreEmptyAndDark)
 {
-    lab::ch_amp[0] = 2000;
+    form->Button10Click(); // a level to show, were the generator on
     form->Graf();
     form->urov();
     EXPECT_TRUE(onlyScreen(control<PictureBox>("Img_graf")->picture()));
@@ -24,11 +28,12 @@ TEST_F(DisplaysTest, WithTheGeneratorOffBothScreensAreEmptyAndDark)
 
 TEST_F(DisplaysTest, TheTraceIsASineWhoseWavesShortenWithTheTone)
 {
-    lab::gen_on = 1;
-    for (int ton : {400, 600, 800, 1000}) {
+    form->Button8Click();
+    for (const lab::FrequencyRow &row : lab::kFrequencyTable) {
+        const int ton = row.ton;
         SCOPED_TRACE(ton);
-        lab::ton = ton;
-        form->Graf();
+        control<QPushButton>(row.button.data())->click();
+        ASSERT_EQ(form->labState().ton, ton);
         const QImage trace = control<PictureBox>("Img_graf")->picture();
         // It starts on the centre line, and its first peak, drawn downwards,
         // lies a quarter period on.
@@ -61,19 +66,35 @@ TEST_F(DisplaysTest, TheTraceIsASineWhoseWavesShortenWithTheTone)
     }
 }
 
-TEST_F(DisplaysTest, TheMeterShowsOneRowOfFourBarsPer500UnitsOfTheLeftChannel)
+TEST(LevelMeter, OneRowPer500UnitsWithHalvesToEven)
+{
+    // 1250 and 1750 are exact halves: they round to the even row count.
+    const int cases[][2] = {{1000, 2}, {1250, 2}, {1750, 4}, {2000, 4}, {4000, 8}, {8000, 16}};
+    for (const auto &[amplitude, rows] : cases)
+        EXPECT_EQ(levelMeterRows(amplitude), rows) << amplitude;
+}
+
+TEST_F(DisplaysTest, TheMeterShowsOneRowOfFourBarsPer500UnitsOfTheAmplitudePlayed)
 {
     struct Case {
+        void (TForm1::*level)();
+        bool atMaximum;
         int amplitude;
         int rows;
     };
-    // 1250 and 1750 are exact halves: they round to the even row count.
-    const Case cases[] = {{1000, 2}, {1250, 2}, {1750, 4}, {2000, 4}, {4000, 8}, {8000, 16}};
-    lab::gen_on = 1;
+    const Case cases[] = {
+        {&TForm1::Button9Click, false, 1000, 2},
+        {&TForm1::Button10Click, false, 2000, 4},
+        {&TForm1::Button16Click, false, 4000, 8},
+        {&TForm1::Button16Click, true, 8000, 16},
+    };
+    form->Button8Click();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amplitude);
-        lab::ch_amp[lab::kLeft] = c.amplitude;
-        lab::ch_amp[lab::kRight] = 0;
+        (form.get()->*c.level)();
+        if (c.atMaximum)
+            form->reson(487); // the bench centre
+        ASSERT_EQ(form->channels().amplitudes().left, c.amplitude);
         form->urov();
         const QImage meter = control<PictureBox>("Img_ur")->picture();
         for (int x : {30, 45, 60, 75}) {
@@ -94,8 +115,9 @@ TEST_F(DisplaysTest, TheMeterShowsOneRowOfFourBarsPer500UnitsOfTheLeftChannel)
 
 TEST_F(DisplaysTest, TheMetersBottomRowIsWarmYellowAndTheRestDriftAtRandom)
 {
-    lab::gen_on = 1;
-    lab::ch_amp[lab::kLeft] = 8000;
+    form->Button8Click();
+    form->Button16Click();
+    form->reson(487); // the bench centre: 8000
     std::vector<QRgb> tops;
     for (int redraw = 0; redraw < 2; ++redraw) {
         form->urov();

@@ -90,28 +90,33 @@ TEST_F(GeneratorTest, ClosingWithoutEverPlayingRestoresTheDisplay)
 
 TEST_F(GeneratorTest, SwitchingOnPlaysTheSelectionAndOffStopsIt)
 {
-    lab::ch_time[0] = lab::ch_time[1] = 12.5; // left from an earlier run
-    click("Button8");
-    EXPECT_EQ(lab::gen_on, 1);
-    EXPECT_EQ(caption("Button8"), "выкл");
-    for (int ch : {lab::kLeft, lab::kRight}) {
-        EXPECT_EQ(lab::ch_freq[ch], 400);
-        EXPECT_EQ(lab::ch_amp[ch], 1000);
-    }
-    ASSERT_TRUE(device.record->waitForBlocks(2, 2s));
-    // The first block starts the sine from time 0.
-    const auto first = device.record->blocks().front();
-    EXPECT_EQ(first[0], 0);
-    EXPECT_EQ(first[2], 57);
-    EXPECT_EQ(meterRows(), 2);
-    EXPECT_FALSE(onlyScreen(trace()));
+    // The second switch-on finds the running times the first run left.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::size_t before = device.record->blocks().size();
+        click("Button8");
+        EXPECT_EQ(form->labState().gen_on, 1);
+        EXPECT_EQ(caption("Button8"), "выкл");
+        for (int ch : {tone::kLeft, tone::kRight}) {
+            EXPECT_EQ(form->channels().frequencies()[ch], 400);
+            EXPECT_EQ(form->channels().amplitudes()[ch], 1000);
+        }
+        ASSERT_TRUE(device.record->waitForBlocks(before + 2, 2s));
+        // The run's first block starts the sine from time 0.
+        const auto first = device.record->blocks().at(before);
+        EXPECT_EQ(first[0], 0);
+        EXPECT_EQ(first[2], 57);
+        EXPECT_EQ(meterRows(), 2);
+        EXPECT_FALSE(onlyScreen(trace()));
 
-    click("Button8");
-    EXPECT_EQ(lab::gen_on, 0);
-    EXPECT_EQ(caption("Button8"), "вкл");
-    EXPECT_TRUE(device.record->waitForCall("close", 1s));
-    EXPECT_EQ(meterRows(), 0);
-    EXPECT_TRUE(onlyScreen(trace()));
+        click("Button8");
+        EXPECT_EQ(form->labState().gen_on, 0);
+        EXPECT_EQ(caption("Button8"), "вкл");
+        EXPECT_TRUE(device.record->waitForCall("close", 1s));
+        EXPECT_EQ(meterRows(), 0);
+        EXPECT_TRUE(onlyScreen(trace()));
+        EXPECT_GT(form->channels().runningTime(tone::kLeft), 0.0);
+    }
 }
 
 TEST_F(GeneratorTest, TheButtonsWorkWithSpaceEnterAndReturn)
@@ -121,13 +126,13 @@ TEST_F(GeneratorTest, TheButtonsWorkWithSpaceEnterAndReturn)
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
     for (Qt::Key key : keys) {
         SCOPED_TRACE(key);
-        const int was = lab::gen_on;
+        const int was = form->labState().gen_on;
         QTest::keyClick(control<QPushButton>("Button8"), key);
-        EXPECT_NE(lab::gen_on, was);
+        EXPECT_NE(form->labState().gen_on, was);
         QTest::keyClick(control<QPushButton>("Button16"), key);
-        EXPECT_EQ(lab::lev, 4000);
+        EXPECT_EQ(form->labState().lev, 4000);
         QTest::keyClick(control<QPushButton>("Button13"), key);
-        EXPECT_EQ(lab::ton, 800);
+        EXPECT_EQ(form->labState().ton, 800);
         form->Button9Click();
         form->Button12Click();
     }
@@ -142,13 +147,12 @@ TEST_F(GeneratorTest, AQuickOffAndOnNeverPlaysTwoThreads)
     click("Button8");
     ASSERT_TRUE(device.record->waitForBlocks(2, 2s));
     EXPECT_FALSE(twoDevicesEverOpen());
-    EXPECT_LT(lab::ch_time[lab::kLeft].load(), 1.0); // restarted, not run on
+    EXPECT_LT(form->channels().runningTime(tone::kLeft), 1.0); // restarted, not run on
 }
 
 TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
 {
     deviceAvailable = false;
-    lab::setBothAmplitudes(0);
     const QImage traceBefore = trace();
     const QImage meterBefore = control<PictureBox>("Img_ur")->picture();
     MessageSeen seen;
@@ -159,15 +163,15 @@ TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
     EXPECT_EQ(seen.title, "Интерференция звуковых волн");
     EXPECT_EQ(seen.buttons, 1);
     // Marked on, silent, displays untouched.
-    EXPECT_EQ(lab::gen_on, 1);
+    EXPECT_EQ(form->labState().gen_on, 1);
     EXPECT_EQ(caption("Button8"), "выкл");
-    EXPECT_EQ(lab::ch_amp[lab::kLeft], 0);
+    EXPECT_EQ(form->channels().amplitudes().left, 0);
     EXPECT_TRUE(device.record->calls().empty());
     EXPECT_EQ(trace(), traceBefore);
     EXPECT_EQ(control<PictureBox>("Img_ur")->picture(), meterBefore);
 
     click("Button8");
-    EXPECT_EQ(lab::gen_on, 0);
+    EXPECT_EQ(form->labState().gen_on, 0);
     EXPECT_EQ(caption("Button8"), "вкл");
 }
 
@@ -193,24 +197,25 @@ TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem
 {
     for (const auto &c : kSelections) {
         SCOPED_TRACE(c.button);
-        lab::resetLabState();
-        lab::gen_on = 0;
+        TearDown();
+        SetUp();
         form->Graf();
         form->urov();
         click(c.button);
         EXPECT_EQ(caption(c.readOut), c.text);
-        EXPECT_EQ(lab::ton, c.ton);
-        EXPECT_EQ(lab::lambda_cm, c.lambda);
-        EXPECT_EQ(lab::lev, c.lev);
+        const lab::LabState &state = form->labState();
+        EXPECT_EQ(state.ton, c.ton);
+        EXPECT_EQ(state.lambda_cm, c.lambda);
+        EXPECT_EQ(state.lev, c.lev);
         // The level buttons set the channels at once, the frequency ones too.
-        EXPECT_EQ(lab::ch_freq[lab::kRight], std::string_view(c.readOut) == "Lbl_ton" ? c.ton : 0);
-        EXPECT_EQ(lab::ch_amp[lab::kRight], std::string_view(c.readOut) == "Lbl_lev" ? c.lev : 0);
+        EXPECT_EQ(form->channels().frequencies().right, std::string_view(c.readOut) == "Lbl_ton" ? c.ton : 0);
+        EXPECT_EQ(form->channels().amplitudes().right, std::string_view(c.readOut) == "Lbl_lev" ? c.lev : 0);
         EXPECT_TRUE(onlyScreen(trace()));
         EXPECT_EQ(meterRows(), 0);
 
         click("Button8");
-        EXPECT_EQ(lab::ch_freq[lab::kLeft], c.ton);
-        EXPECT_EQ(lab::ch_amp[lab::kLeft], c.lev);
+        EXPECT_EQ(form->channels().frequencies().left, c.ton);
+        EXPECT_EQ(form->channels().amplitudes().left, c.lev);
         EXPECT_EQ(meterRows(), c.lev / 500);
         click("Button8");
     }
@@ -223,13 +228,13 @@ TEST_F(GeneratorTest, FrequencyWhilePlayingRedrawsOnlyTheTraceAndLevelOnlyTheMet
     const QImage meter = control<PictureBox>("Img_ur")->picture();
 
     click("Button14");
-    EXPECT_EQ(lab::ch_freq[lab::kLeft], 1000);
+    EXPECT_EQ(form->channels().frequencies().left, 1000);
     EXPECT_NE(trace(), trace400);
     EXPECT_EQ(control<PictureBox>("Img_ur")->picture(), meter); // meter left alone
 
     const QImage trace1000 = trace();
     click("Button16");
-    EXPECT_EQ(lab::ch_amp[lab::kLeft], 4000);
+    EXPECT_EQ(form->channels().amplitudes().left, 4000);
     EXPECT_EQ(meterRows(), 8);
     EXPECT_EQ(trace(), trace1000);
 }
@@ -237,11 +242,14 @@ TEST_F(GeneratorTest, FrequencyWhilePlayingRedrawsOnlyTheTraceAndLevelOnlyTheMet
 TEST_F(GeneratorTest, LevelDropsTheDoublingOfAMaximum)
 {
     click("Button8");
-    lab::setBothAmplitudes(2 * lab::lev); // as at a maximum
     click("Button10");
-    EXPECT_EQ(lab::ch_amp[lab::kLeft], 2000);
-    EXPECT_EQ(lab::ch_amp[lab::kRight], 2000);
+    form->reson(487); // the bench centre, a maximum
+    ASSERT_EQ(form->channels().amplitudes().left, 4000);
+    click("Button10");
+    EXPECT_EQ(form->channels().amplitudes().left, 2000);
+    EXPECT_EQ(form->channels().amplitudes().right, 2000);
     EXPECT_EQ(caption("Lbl_lev"), "2000");
+    EXPECT_EQ(meterRows(), 4);
 }
 
 TEST_F(GeneratorTest, TheCalculatorButtonStartsTheCalculatorAndChangesNothingElse)
@@ -253,7 +261,7 @@ TEST_F(GeneratorTest, TheCalculatorButtonStartsTheCalculatorAndChangesNothingEls
     }
     EXPECT_EQ(*calculatorStarts, 2);
     EXPECT_TRUE(control("P3")->isVisible());
-    EXPECT_EQ(lab::gen_on, 0);
+    EXPECT_EQ(form->labState().gen_on, 0);
 }
 
 TEST_F(GeneratorTest, WithNoCalculatorInstalledAMessageNamesThePackages)

@@ -37,9 +37,8 @@ TEST_F(PagesTest, EachPageButtonShowsItsPageFromEveryPage)
 {
     const std::pair<const char *, const char *> buttons[] = {
         {"Button4", "P1"}, {"Button1", "P2"}, {"Button2", "P3"}};
-    lab::gen_on = 1;
-    lab::setBothFrequencies(400);
-    lab::setBothAmplitudes(2000);
+    form->Button8Click();
+    form->Button10Click();
     for (const auto &[from, fromPage] : buttons) {
         for (const auto &[to, page] : buttons) {
             QTest::mouseClick(control<QPushButton>(from), Qt::LeftButton);
@@ -48,9 +47,9 @@ TEST_F(PagesTest, EachPageButtonShowsItsPageFromEveryPage)
         }
     }
     // The pages leave the generator alone.
-    EXPECT_EQ(lab::gen_on, 1);
-    EXPECT_EQ(lab::ch_freq[lab::kLeft].load(), 400);
-    EXPECT_EQ(lab::ch_amp[lab::kRight].load(), 2000);
+    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->channels().frequencies().left, 400);
+    EXPECT_EQ(form->channels().amplitudes().right, 2000);
 }
 
 TEST_F(PagesTest, CloseEndsTheWindow)

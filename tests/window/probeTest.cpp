@@ -94,7 +94,8 @@ protected:
     Seen seen() const
     {
         return {microphone->x(), text("Ed_a"), text("Ed_b"), text("Ed_v"), text("Lbl_lev"),
-                lab::ch_amp[lab::kLeft].load(), lab::ch_amp[lab::kRight].load(), lab::ray_x, lab::prev_ray_x,
+                form->channels().amplitudes().left, form->channels().amplitudes().right,
+                form->microphoneDrag().ray_x, form->microphoneDrag().prev_ray_x,
                 control<BenchRays>("BenchRays")->shownLines()};
     }
 
@@ -109,7 +110,7 @@ protected:
     void letGo(const Hold &hold)
     {
         key(QEvent::KeyRelease, hold, false);
-        EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->microphoneDrag().dragging == 0; }, 2000));
     }
 
     // Holds the keys one after the other; what is seen after every press,
@@ -176,10 +177,10 @@ TEST_F(KeyboardTest, KeysMoveTheMicrophoneExactlyAsADragToTheSamePlaces)
         for (bool keys : {true, false}) {
             TearDown();
             SetUp();
-            lab::gen_on = c.generatorOn;
-            lab::ton = c.ton;
-            lab::lambda_cm = c.ton == 400 ? 83 : 33;
-            lab::setBothAmplitudes(lab::lev);
+            if (c.generatorOn)
+                form->Button8Click();
+            if (c.ton == 1000)
+                form->Button14Click();
             if (keys)
                 byKeys = pressKeys(c.holds);
             else
@@ -198,13 +199,13 @@ TEST_F(KeyboardTest, KeysMoveTheMicrophoneExactlyAsADragToTheSamePlaces)
         // While a key is held the rays show; its release takes them away.
         EXPECT_EQ(byKeys.front().rays.size(), c.generatorOn ? 2u : 0u);
         EXPECT_TRUE(byKeys.back().rays.isEmpty());
-        EXPECT_EQ(lab::dragging, 0);
+        EXPECT_EQ(form->microphoneDrag().dragging, 0);
     }
 }
 
 TEST_F(KeyboardTest, TheBenchCentreAt400HzIsAMaximumReachedByKeys)
 {
-    lab::gen_on = 1;
+    form->Button8Click();
     pressKeys({{Qt::Key_Right, 39, Qt::ShiftModifier}, {Qt::Key_Left, 3}});
     EXPECT_EQ(seen(), (Seen{487, "472", "472", "0", "2000", 2000, 2000, 520, 521, {}}));
 }
@@ -214,7 +215,7 @@ TEST_F(KeyboardTest, AKeyRepeatIsAnnouncedOnceAtItsFinalPlace)
     auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
     ASSERT_NE(announcer, nullptr);
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
-    lab::gen_on = 1;
+    form->Button8Click();
     // Through the maxima of orders 7 down to 0 and on to the centre, held
     // well past the time a pause would be announced after.
     Hold hold{Qt::Key_Right, 387};
@@ -258,20 +259,20 @@ TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
     ASSERT_TRUE(control("P3")->isVisible());
     tabTo("Button8"); // the switch
     keyClick(Qt::Key_Return);
-    EXPECT_EQ(lab::gen_on, 1);
+    EXPECT_EQ(form->labState().gen_on, 1);
     tabTo("Button14"); // 1000 Hz
     keyClick(Qt::Key_Space);
-    EXPECT_EQ(lab::ton, 1000);
+    EXPECT_EQ(form->labState().ton, 1000);
     tabTo("Img_polz");
     for (int i = 0; i < 38; ++i)
         keyClick(Qt::Key_Right, Qt::ShiftModifier);
     for (int i = 0; i < 7; ++i)
         keyClick(Qt::Key_Right);
-    EXPECT_TRUE(QTest::qWaitFor([] { return lab::dragging == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->microphoneDrag().dragging == 0; }, 2000));
     EXPECT_EQ(microphone->x(), 487);
     EXPECT_EQ(text("Ed_v"), "0");
     EXPECT_EQ(text("Lbl_lev"), "2000");
-    EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), 2000);
+    EXPECT_EQ(form->channels().amplitudes().left, 2000);
     ASSERT_GE(announced.count(), 1);
     EXPECT_EQ(announced.last().at(0).toString(), "Максимум, номер 0");
 
@@ -330,8 +331,7 @@ Difference compare(const QImage &withRays, const QImage &plain, int rayX, const 
 
 TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
 {
-    lab::gen_on = 1;
-    lab::setBothAmplitudes(lab::lev);
+    form->Button8Click();
     QList<QRect> buttons;
     for (const QPushButton *button : bench->findChildren<QPushButton *>())
         buttons << button->geometry();
@@ -349,8 +349,8 @@ TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
     // where the first move put the microphone.
     moveTo(130 + 387);
     EXPECT_EQ(microphone->x(), 487);
-    EXPECT_EQ(lab::ray_x, 520);
-    EXPECT_EQ(lab::prev_ray_x, 133);
+    EXPECT_EQ(form->microphoneDrag().ray_x, 520);
+    EXPECT_EQ(form->microphoneDrag().prev_ray_x, 133);
     moveTo(130 + 400);
     EXPECT_EQ(microphone->x(), 500);
     // The moves redraw the meter and the level read-out, and move the picture.
@@ -363,7 +363,7 @@ TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
     EXPECT_EQ(d.onButtons, 0);
 
     release(130 + 400);
-    EXPECT_EQ(lab::dragging, 0);
+    EXPECT_EQ(form->microphoneDrag().dragging, 0);
     EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
     EXPECT_EQ(compare(benchShot(), plain, 520, skip, buttons).changed, 0);
 }
@@ -381,7 +381,7 @@ TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMete
         {809, "766", "258", "", "1000"},
         {100, "246", "828", "7", "2000"},
     };
-    lab::gen_on = 1;
+    form->Button8Click();
     press();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.left);
@@ -391,8 +391,8 @@ TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMete
         EXPECT_EQ(text("Ed_b"), c.b);
         EXPECT_EQ(text("Ed_v"), c.order);
         EXPECT_EQ(text("Lbl_lev"), c.level);
-        EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), std::stoi(c.level));
-        EXPECT_EQ(lab::ch_amp[lab::kRight].load(), std::stoi(c.level));
+        EXPECT_EQ(form->channels().amplitudes().left, std::stoi(c.level));
+        EXPECT_EQ(form->channels().amplitudes().right, std::stoi(c.level));
         // The meter now shows one row per 500 units.
         const QImage meter = control<PictureBox>("Img_ur")->picture();
         const int rows = std::stoi(c.level) / 500;
@@ -405,7 +405,7 @@ TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMete
 TEST_F(ProbeTest, WithTheGeneratorOffOnlyThePictureMoves)
 {
     form->findChild<QLineEdit *>("Ed_a")->setText("12");
-    lab::setBothAmplitudes(1000);
+    form->Button9Click(); // level 1000, the generator off
     const QImage plain = benchShot();
     press();
     moveTo(130 + 200);
@@ -415,12 +415,12 @@ TEST_F(ProbeTest, WithTheGeneratorOffOnlyThePictureMoves)
     EXPECT_EQ(text("Ed_b"), "");
     EXPECT_EQ(text("Ed_v"), "");
     EXPECT_EQ(text("Lbl_lev"), "1000");
-    EXPECT_EQ(lab::ch_amp[lab::kLeft].load(), 1000);
+    EXPECT_EQ(form->channels().amplitudes().left, 1000);
     EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
     const QList<QRect> microphones = {QRect(100, 345, 67, 177), QRect(487, 345, 67, 177)};
     EXPECT_EQ(compare(benchShot(), plain, 520, microphones, {}).changed, 0);
     release(130 + 387);
-    EXPECT_EQ(lab::dragging, 0);
+    EXPECT_EQ(form->microphoneDrag().dragging, 0);
 }
 
 TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
@@ -437,7 +437,8 @@ TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
         {{180}, 150},
     };
     for (bool generatorOn : {false, true}) {
-        lab::gen_on = generatorOn;
+        if (generatorOn)
+            form->Button8Click();
         for (const Case &c : cases) {
             SCOPED_TRACE(c.left);
             microphone->move(100, 345);
@@ -453,7 +454,8 @@ TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
 
 TEST_F(ProbeTest, MovesWithoutAPressAreIgnored)
 {
-    lab::gen_on = 1;
+    form->Button8Click();
+    EXPECT_EQ(form->microphoneDrag().dragging, 0);
     moveTo(400);
     EXPECT_EQ(microphone->x(), 100);
     EXPECT_EQ(text("Ed_a"), "");

@@ -1,11 +1,10 @@
 #pragma once
-// A freshly built lab window on the offscreen platform, the lab state at its
+// A freshly built lab window on the offscreen platform, its state at the
 // start values, and a few helpers to look at what it shows. The sound
 // device, the display mode and the calculator are fakes the tests can look at.
 
 #include "fakePlatform.h"
 #include "fakeSoundDevice.h"
-#include "labState.h"
 #include "mainUnit.h"
 #include "platformServices.h"
 
@@ -21,7 +20,6 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lab::resetLabState();
         form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
                                         platform::PlatformServices{screenMode, calculator});
         form->show();
@@ -30,7 +28,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        lab::resetLabState();
     }
 
     template <typename T = QWidget>

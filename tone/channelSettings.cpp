@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "channelSettings.h"
+
+namespace tone {
+
+// Relaxed order is enough: each setting is one word that nothing else has to
+// be seen together with, and a block takes whatever value is there when it
+// starts.
+
+void ChannelSettings::setBothFrequencies(int32_t hertz)
+{
+    ch_freq.store({hertz, hertz}, std::memory_order_relaxed);
+}
+
+void ChannelSettings::setBothAmplitudes(int32_t amplitude)
+{
+    ch_amp.store({amplitude, amplitude}, std::memory_order_relaxed);
+}
+
+void ChannelSettings::resetBothRunningTimes()
+{
+    for (auto &time : ch_time)
+        time.store(0.0, std::memory_order_relaxed);
+}
+
+ChannelPair ChannelSettings::frequencies() const
+{
+    return ch_freq.load(std::memory_order_relaxed);
+}
+
+ChannelPair ChannelSettings::amplitudes() const
+{
+    return ch_amp.load(std::memory_order_relaxed);
+}
+
+double ChannelSettings::runningTime(int channel) const
+{
+    return ch_time[channel].load(std::memory_order_relaxed);
+}
+
+void ChannelSettings::setRunningTime(int channel, double seconds)
+{
+    ch_time[channel].store(seconds, std::memory_order_relaxed);
+}
+
+} // namespace tone
