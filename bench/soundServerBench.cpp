@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the tone through each real test server that runs: the private
 // PulseAudio (PULSE_SERVER, scripts/pulse-server.sh) and the private
 // PipeWire's pipewire-pulse (PIPEWIRE_PULSE_SERVER, scripts/pipewire-server.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio thread's work per block: two channel blocks and their mix. The
 // share of the block's own 46.4 ms it takes is printed as share_of_block_%
 // (target: under 0.2 %).

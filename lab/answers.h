@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rules of the answer fields under the bench: which typed characters they
 // accept, and the wavelength the check shows for comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physics of the bench: path lengths from both loudspeakers to the
 // microphone and the test for an interference maximum. Distances are whole

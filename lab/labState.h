@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise's selection: whether the generator is on and which tone and
 // level it plays, with their start values, and the two fixed tables the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real results become integers by rounding to nearest, exact halves to even
 // (the default floating-point rounding mode).

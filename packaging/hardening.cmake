@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian builds its packages with: stack protector, fortified
 # libc calls, a read-only relocation table bound at start-up, and a
 # position-independent program. On in every build the sanitizers do not

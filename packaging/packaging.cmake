@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package: the program, its desktop entry, its
 # icons in the hicolor theme and its AppStream metainfo. Included at the end of
 # the top-level CMakeLists.txt, once the program target is known.

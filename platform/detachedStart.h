@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting a program for the user that outlives the lab (POSIX): its own
 // session, not the lab's child once started, the given environment, default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display mode the lab switches while it runs: read the current size,
 // ask for another. Failures are reported as false and otherwise ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether there is a desktop to show the window on, told before Qt starts:
 // without one Qt aborts with advice to reinstall the program.

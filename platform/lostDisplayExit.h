@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the X server goes away, Qt ends the program with exit(1) from inside
 // the event loop (also from Xlib's I/O error handler, which it installs for

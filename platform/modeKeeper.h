@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the display mode of start-up safe however the program ends. Two
 // guards, each for what the other cannot cover:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program may not change the display (Wayland, offscreen): reports
 // Qt's size of the primary screen and refuses every change.

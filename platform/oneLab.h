@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One lab per display. The first start holds a lock in the runtime folder
 // (runtimeFiles.h) for as long as it runs and writes its window's X id into

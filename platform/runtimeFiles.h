@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the lab keeps what must outlive one run on a display: a folder of
 // its own in the user's runtime folder ($XDG_RUNTIME_DIR), with files named

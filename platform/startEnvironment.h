@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The environment the user started the lab with, kept before the lab sets
 // anything of its own (the Qt platform it asks for), for the programs it

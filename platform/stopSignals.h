@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SIGINT, SIGTERM and SIGHUP into a Qt signal in the event loop, so a
 // stop from outside closes the window the normal way: the tone stops and the

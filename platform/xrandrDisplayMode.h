@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display mode of an X11 display through RandR 1.3: the mode of the
 // primary output (or the first connected one) is set through its CRTC, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private D-Bus session bus for the tests that reach the lab through its
 # accessibility interface (AT-SPI), as a screen reader does: on a Wayland
 # compositor without input devices it is the one way to press its buttons.

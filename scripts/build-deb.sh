@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the lab: a Release build of the program alone
 # (no tests, no benchmarks), stripped and packed by CPack. Prints the path of
 # the .deb. The build folder is build/deb unless given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PipeWire for the sound tests, as current desktops run it: the
 # pipewire daemon, WirePlumber as its session manager and pipewire-pulse as
 # the PulseAudio-protocol server, on a session bus of their own

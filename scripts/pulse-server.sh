@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio server for the sound tests: one null sink at the lab's
 # format (44100 Hz, s16le, stereo) as the default sink, reached through a unix
 # socket in DIR. Nothing of the user's own sound setup is touched.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks of a build and prints their figures. The ones that need
 # the sound server or the test display say so and measure nothing without it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lab and starts it. Installs only what building and running need
 # (no test tools, no sound server). The first build shows its progress; later
 # starts rebuild quietly and show the build's output only if it fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lab and runs every test: the plain build first, then the same
 # suite under AddressSanitizer with UndefinedBehaviorSanitizer, then the sound
 # and model tests under ThreadSanitizer. A private PulseAudio server and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the lab needs for one purpose:
 #   run      build the lab and run it (what scripts/run-lab.sh needs)
 #   package  that, and build its Debian package (scripts/build-deb.sh)

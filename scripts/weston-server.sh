@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private Weston compositor with the headless backend for the Wayland tests.
 #
 #   scripts/weston-server.sh start DIR   start it; prints

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private Xorg server with the dummy video driver for the display tests.
 #
 #   scripts/xorg-server.sh start DIR   start it; prints INTERFERENCE_TEST_DISPLAY=:N

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound device on ALSA's "default" PCM, which on a desktop is the pulse
 // plugin in front of PulseAudio or PipeWire's pipewire-pulse.

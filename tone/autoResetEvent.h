@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An auto-reset event: set() leaves it signalled until one wait sees it, and
 // that wait resets it. It is an eventfd underneath, so that a wait on a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio thread's sample memory: one block of 32768 bytes rounded up to
 // whole pages, mapped for the thread's life. It holds both stereo buffers the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio output thread: plays the generator's tone from the channel
 // settings it is given (ch_freq, ch_amp, ch_time) until it is asked to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the audio thread needs of a sound output: the system's default output
 // at 44100 Hz, 16-bit signed little-endian, two channels interleaved, fed one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's sound: a sine per channel, computed block by block from the
 // channel settings, and the interleaving of both channels into one stereo

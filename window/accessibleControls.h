@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader (through Qt's accessibility, which reaches Orca over
 // AT-SPI on Linux) is told about the window's own kinds of control:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds text that reaches an answer field by any route but a typed key (the
 // context menu's paste, a middle-click paste of the X selection, a drop, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rays of the bench, drawn in not-xor mode: each pixel a line covers
 // becomes the inverse of the exclusive-or of the pen and what lies beneath,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pseudo-random integers seeded from a clock counter, for the level meter's
 // drifting colours.

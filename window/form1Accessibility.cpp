@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of each control: a Russian name and, where it
 // helps, a description; the read-outs name themselves by what they show, the
 // generator's chosen frequency and level are checked, and the check result

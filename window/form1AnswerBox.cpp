@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers under the bench: the two path lengths and the order of the
 // maximum (filled in by the maximum test), the pupil's wavelength, and the
 // check that shows the expected wavelength beside it.

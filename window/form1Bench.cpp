@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench on page P3: two loudspeakers wired to the generator, whose
 // picture carries the two displays, the read-outs and nine buttons, and the
 // microphone on its rail between them.

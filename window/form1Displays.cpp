@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two small screens on the generator's picture: the waveform trace and
 // the level meter. Each call redraws its whole screen: the trace from the
 // selection, the meter from the amplitude the channels were last given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip under the pages: three page buttons, the calculator and
 // "Закрыть", visible on every page.
 

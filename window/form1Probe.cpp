@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone on its rail: dragged left and right with the mouse or the
 // keys, and while the generator is on, joined to both loudspeakers by red
 // rays, with the maximum test and the level meter redone at every move.

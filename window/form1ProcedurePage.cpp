@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page P2: the theory of the exercise and the working procedure.
 
 #include "formControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page P1, the title page: "Лабораторная работа" at the top left and, lower
 // down, a frame holding the wave diagram and the title lettering.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: its properties, the three pages stacked in one place,
 // the stacking and tab order, and the wiring of every handler.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls are described by small records (name, place, text,
 // font) and made by the functions here, so that each page reads as a table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A group box without a caption: a frame just inside its edges, the inside
 // showing its parent. Children are placed from its outer corner, frame

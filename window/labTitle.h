@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's short title: the title of its message boxes and the name a
 // screen reader gives the program. (The program's own name, "interference",

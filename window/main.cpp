@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab: one window, the title page first, until "Закрыть", the title
 // bar's close button or a stop signal ends it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.

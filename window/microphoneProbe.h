@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The microphone picture on its rail, as the keyboard and a screen reader
 // meet it. It takes the focus and then shows a focus mark; a held arrow key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control: shows its picture at the picture's own size from the
 // top-left corner, without stretching. The picture persists: code may draw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in the user's language: the edits' context menu (Undo,
 // Cut, Paste, ...) and the message boxes' OK, from the translations Debian

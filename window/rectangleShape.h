@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle with a white fill and an outline of the given colour and pen
 // width, the outline kept inside the control's bounds.

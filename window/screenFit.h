@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a fixed-size window centred on its screen. Qt scales the window's
 // layout, made in device-independent pixels, to the screen's density; where

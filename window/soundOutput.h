@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the generator's switch needs of the sound system: the check that an
 // output device exists, and the device the audio thread plays on. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the picture drawings: a blank picture to paint on, the
 // lettering font and text outlines fitted into a box.

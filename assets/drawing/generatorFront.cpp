@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front of the sound generator: a grey case with its name along the top,
 // the trace screen in a white bezel on the left, the level screen on the right
 // and a plain lower band where the window places the caption and buttons.

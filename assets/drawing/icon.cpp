@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon: a stylised head-and-shoulders portrait on a dark
 // background inside a thin light frame. It shows nobody in particular.
 // Designed on a 48 px grid and painted at the size asked for, so the launcher

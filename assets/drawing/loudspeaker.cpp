@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare cone loudspeaker on white, seen from the front and a little below:
 // the black frame and grey cone in the lower part, the magnet with the two
 // terminals (where the bench's wires end) on top of it.

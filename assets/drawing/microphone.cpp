@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An upright hand-held microphone: a rounded mesh grille, a grey-green ring,
 // a dark body narrowing downwards and a narrow stem. Everything around the
 // outline is transparent, so the bench shows through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing of the window's pictures. Each function paints one picture at its
 // final size; transparent parts are left with alpha 0.

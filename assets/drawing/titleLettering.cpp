@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title lettering "Интерференция" / "звуковых волн" in heavy letters,
 // shaded from mid blue at the top of each line through deep blue to light
 // blue at the bottom, which makes them look glossy. The background is

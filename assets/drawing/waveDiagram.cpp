@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waves of a source moving to the left, on white. Each ring is the crest
 // emitted at one moment; as the source has moved on since, the rings crowd
 // together ahead of it (left) and spread out behind it (right). A sine curve

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the whole lab program on the Xorg test display with the
 // PulseAudio test server (INTERFERENCE_TEST_DISPLAY and PULSE_SERVER, as
 // scripts/run-tests.sh exports them):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches an X display for the moment a program's first top-level window is
 // mapped. The X server reports every map of a child of the root window to a

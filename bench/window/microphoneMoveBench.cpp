@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one microphone move with the generator on: the maximum test,
 // the level meter, the rays and the repaint of the window they cause, on the
 // offscreen platform (target: under 1 ms). The counter "paints" is the number of times the bench

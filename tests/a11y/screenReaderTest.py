@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The lab as a screen reader meets it, over the real AT-SPI stack.
 
 Runs inside its own session bus (CTest starts it under dbus-run-session) and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a school's technician gets it.
 #   CHECK=deb      builds it the README's way (scripts/build-deb.sh) into
 #                  WORK_DIR, checks its fields and the hardening of the

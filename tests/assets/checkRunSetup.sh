@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the README's run command (scripts/run-lab.sh) would install on a bare
 # Debian machine: apt-get -s against a package state that holds only the
 # required packages. It must bring the compiler, Qt and the fonts, and none of

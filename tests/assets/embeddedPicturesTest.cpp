@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the window loads from its resources: their sizes, which of
 // them carry transparency, and that the committed files are exactly what the
 // picture generator draws now.

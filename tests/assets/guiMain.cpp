@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the picture tests: the lettering needs the font database,
 // which needs a GUI application; the offscreen platform needs no display.
 

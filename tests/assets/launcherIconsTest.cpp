@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icons installed for launchers and software centres: each committed file
 // is the icon as the drawing code paints it at that size, not an enlargement
 // of the window's 48 px icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pictures show, probed where the window relies on them: the parts
 // the controls and wires are placed on, the transparent parts, the colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop entry names the window's X11 class (StartupWMClass), so a dock
 // shows the running lab under its launcher, not as a second, unknown icon.
 // The lab runs on the test display and its window's WM_CLASS is read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under a few thousand random events on the Xorg test
 // display, playing into the PulseAudio null sink: afterwards it still runs
 // and answers, has played one tone at a time and never louder than the

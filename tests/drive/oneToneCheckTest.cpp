@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive's "one tone at a time" check on sound made by the lab's own
 // synthesis, block by block as the audio thread makes it: what one thread
 // plays passes however its settings change; what two threads playing at once

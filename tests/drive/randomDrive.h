@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A seeded random sequence of what a restless pupil does to the lab window:
 // clicks on the page buttons, the generator's nine buttons, the check and

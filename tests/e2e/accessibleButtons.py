@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Presses a program's buttons through its accessibility interface (AT-SPI),
 as a screen reader would; on a compositor without input devices it is the one
 way to reach them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version answer and end the program with status 0 before any
 // window system is reached, so they work on a text console too.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab among the other programs of a real X desktop: what its title bar
 // reads, what a middle-click paste of another program's selection puts into
 // an answer field, and what the calculator it starts receives from it.

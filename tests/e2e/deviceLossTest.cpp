@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound server goes away while the tone plays. The lab neither hangs
 // nor crashes: its switch still works, with the device message when no
 // device is left, "Закрыть" still ends it promptly, and once the server is

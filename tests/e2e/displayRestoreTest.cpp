@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // However the lab ends, the display comes back to the mode it had at start,
 // its refresh rate included; one lab runs per display; and a start that is
 // not to change the mode leaves it alone. The display starts these tests at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stop signals from outside end the lab the normal way: the tone stops, the
 // display size of start-up comes back and the exit code is 0. So does one
 // that comes while the lab starts; a repeated one finds the display back

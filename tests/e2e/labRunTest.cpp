@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's run of the lab from start to close on the real display and
 // sound server: the display mode, the tone, the maximum heard twice as loud,
 // and a prompt, clean end.

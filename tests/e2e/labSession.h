@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built lab on the real test servers: the Xorg dummy display
 // (INTERFERENCE_TEST_DISPLAY) and a PulseAudio server whose null sink's

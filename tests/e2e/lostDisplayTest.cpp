@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X server goes away under the lab while its tone plays. The lab ends
 // once, with status 1, having stopped its tone and without another request
 // to the dead server (which would end it a second time from Xlib's I/O error

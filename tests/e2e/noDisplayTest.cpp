@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started with no display at all, as from a text console or over ssh, the
 // lab says in one line that it needs a graphical session and ends with
 // status 1, rather than Qt's abort.

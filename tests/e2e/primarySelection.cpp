@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X primary selection for the tests, as another program on the desktop
 // holds it:
 //   primarySelection own TEXT   selects TEXT, prints "owned", and keeps it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An Xorg dummy display of the test's own (scripts/xorg-server.sh in a
 // temporary folder), for a test that kills the X server under the lab

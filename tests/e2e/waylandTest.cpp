@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab on a Wayland desktop with no X display: the Weston test compositor
 // (scripts/weston-server.sh, INTERFERENCE_TEST_WAYLAND_DISPLAY) and the
 // PulseAudio test server. The compositor has no input devices, so the test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary input to the answer key filter and the interference model
 // and checks what must hold for any input, not only that nothing crashes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target once on every file of the kept corpus, so that a
 // build without libFuzzer still checks every input found so far.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system calculator search on Linux: a PATH of fake calculators, each of
 // which notes its name in a marker file when it starts; and what the started
 // calculator receives from the lab.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that need a Qt event loop but no display.
 
 #include <gtest/gtest.h>

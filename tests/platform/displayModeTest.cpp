@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display mode on the real dummy Xorg (scripts/xorg-server.sh), checked
 // both with our own query and with xrandr.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under the offscreen platform the display is never touched, even with a
 // real X display in DISPLAY: the window's tests run that way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program for the display tests: it goes through the lab's life
 // cycle (switch to 1024x768, close on a stop signal, restore the display)
 // and writes every mouse and key event it gets to standard output, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform pieces in a running program on the real dummy Xorg, driven
 // through the xdotool helpers the end-to-end tests use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop signals reach the event loop as a Qt signal, and leave the
 // program's signal handling as it was afterwards.
 

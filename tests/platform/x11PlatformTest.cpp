@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform choice made before the application starts.
 
 #include "x11Platform.h"

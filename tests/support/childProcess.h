@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting programs from tests with fork and exec: an argument list and no
 // shell, the test's environment plus a few settings, standard output read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built lab program on the test display, driven as a pupil would: its
 // buttons clicked and its microphone dragged through xdotool, at the client

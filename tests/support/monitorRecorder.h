@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records what a PulseAudio server plays: parec reads a source (by default the
 // monitor of the default sink) as raw 16-bit little-endian stereo at 44100 Hz,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound server of the test's own, started with one of the repository's
 // server scripts (scripts/pulse-server.sh or scripts/pipewire-server.sh) in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the kernel reports about a running program: its resident memory and
 // the processor time it has used, read from /proc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests that need a real server (the private PulseAudio server, the Xorg
 // display) call this first. Without the server a local run skips; under CI a

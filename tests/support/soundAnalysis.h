@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measurements on recorded sound: interleaved 16-bit stereo at 44100 Hz,
 // left samples at even positions.

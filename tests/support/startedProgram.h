@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a program another one started received from it, read from /proc: the
 // environment it began with and the descriptors it holds open.

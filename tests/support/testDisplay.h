@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving programs on the private test display (scripts/xorg-server.sh) as
 // a user would, through xdotool and xrandr. Coordinates are relative to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every core kept busy for a bounded time: one spinning thread per core,
 // each ending by itself at the deadline, or earlier when the object goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound device for deterministic tests of the audio thread. It keeps a copy
 // of every queued block and a log of the calls in a record the test holds;

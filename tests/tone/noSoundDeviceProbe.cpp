@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the switch-on check and an audio thread, and tells what happened:
 // started by the no-device test in an environment with no sound server.
 // Exit status 0: the check reported no device and the thread ended by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With no sound server and no sound card the switch-on check must report the
 // missing device, and an audio thread must end by itself. The probe runs in
 // an environment of its own: PULSE_SERVER names a socket that does not

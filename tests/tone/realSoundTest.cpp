@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone played through real sound servers into a null sink, and recorded
 // from the sink's monitor: the private PulseAudio of scripts/pulse-server.sh
 // (PULSE_SERVER) and the private PipeWire of scripts/pipewire-server.sh with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the lab's tone (400 Hz at 1000) until SIGTERM or SIGINT: the process
 // the stall test stops and lets go on. Exit status 0 when the audio thread
 // still played at the end, 1 when it had ended by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer fields: what typing into them lets through, and the check and
 // reset buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's two screens: the trace of the tone and the level meter,
 // drawn from the selection and the amplitude played into the persistent
 // images of the bench.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for the display mode and the calculator, so the window's tests
 // see what it asks of them without touching the real display.

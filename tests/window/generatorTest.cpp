@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's switch and buttons, and what start-up and shut-down do to
 // the display mode and the sound.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control in its place with its text and font,
 // the window's own properties, the stacking, the tab order, the fonts'
 // Cyrillic letters, the two long texts, and what a grab of the window shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run on Qt's offscreen platform (also when the test list is
 // read at build time) with the Fusion style the program uses.
 

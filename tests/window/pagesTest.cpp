@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the buttons under the pages: the title page first with the
 // start-up read-outs, each page button showing its page on every page, and
 // "Закрыть" closing the window.

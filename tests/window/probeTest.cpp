@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone dragged along its rail: the picture follows the mouse
 // within the rail's ends; with the generator on, the red rays follow it one
 // move behind, the path lengths, the order of a maximum and the level are

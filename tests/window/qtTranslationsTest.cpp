@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the user's language, as the answer fields' context
 // menu shows. (Qt's Russian catalogue keeps the message boxes' "OK" as it is.)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking at the generator's two screens: which rows of a column are lit,
 // and whether a screen shows nothing but its dark background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A freshly built lab window on the offscreen platform, its state at the
 // start values, and a few helpers to look at what it shows. The sound
