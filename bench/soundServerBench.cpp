@@ -5,6 +5,8 @@
 // For each:
 //   Breaks: breaks per minute over a minute of play (must be 0), a break
 //     being a place where the recording leaves the pure tone or its level;
+//   BreaksWithEveryCoreBusy: the same over half a minute while one spinning
+//     thread per core keeps the machine busy (must be 0);
 //   AmplitudeChangeHeard: a change of ch_amp until the first recorded sample
 //     at the new amplitude arrives, p50 and p95 (target p95 under 200 ms,
 //     aim 150 ms); parec's own latency is included, so these are upper bounds;
@@ -17,6 +19,7 @@
 //     second), and that of the whole process, which adds the sound
 //     library's own helper thread.
 
+#include <busyLoops.h>
 #include <monitorRecorder.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
@@ -29,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLimit = 3s;
 constexpr auto kBreaksOver = 60s;
+constexpr auto kBreaksWhileBusyOver = 30s;
 
 double secondsSince(Clock::time_point start)
 {
@@ -86,7 +91,8 @@ std::optional<std::size_t> startTone(std::unique_ptr<tone::TServiceThread> &slot
     return first ? std::optional(before + *first) : std::nullopt;
 }
 
-void Breaks(benchmark::State &state, const std::string &server)
+// Breaks per minute in `over` of play, with every core busy or not.
+void BreaksOver(benchmark::State &state, const std::string &server, std::chrono::seconds over, bool everyCoreBusy)
 {
     useServer(server);
     tone::ChannelSettings channels;
@@ -103,7 +109,11 @@ void Breaks(benchmark::State &state, const std::string &server)
             state.SkipWithError("nothing was recorded");
             return;
         }
-        recorder.recordFor(std::chrono::duration_cast<std::chrono::milliseconds>(kBreaksOver));
+        std::optional<BusyLoops> busy;
+        if (everyCoreBusy)
+            busy.emplace(over + 1s);
+        recorder.recordFor(over);
+        busy.reset();
         const std::vector<int16_t> samples = recorder.samples();
         // The first 50 ms can hold a seam of parec's own.
         const StereoSamples stretch = framesOf(samples, kRecordedRate / 20, SIZE_MAX);
@@ -122,6 +132,16 @@ void Breaks(benchmark::State &state, const std::string &server)
         state.counters["breaks_per_minute"] = double(breaks) / minutes;
         state.counters["minutes"] = minutes;
     }
+}
+
+void Breaks(benchmark::State &state, const std::string &server)
+{
+    BreaksOver(state, server, kBreaksOver, false);
+}
+
+void BreaksWithEveryCoreBusy(benchmark::State &state, const std::string &server)
+{
+    BreaksOver(state, server, kBreaksWhileBusyOver, true);
 }
 
 void AmplitudeChangeHeard(benchmark::State &state, const std::string &server)
@@ -297,6 +317,8 @@ int main(int argc, char **argv)
         const std::string at = address;
         const std::string prefix = std::string(server.name) + "/";
         benchmark::RegisterBenchmark((prefix + "Breaks").c_str(), Breaks, at)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark((prefix + "BreaksWithEveryCoreBusy").c_str(), BreaksWithEveryCoreBusy, at)
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark((prefix + "AmplitudeChangeHeard").c_str(), AmplitudeChangeHeard, at)
             ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -92,10 +92,17 @@ protected:
 TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 {
     // Wayland only: no X display to fall back on, Qt's platform not chosen.
+    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
+                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt's Wayland plugin loads Mesa's software renderer, which leaks a
+    // little and is unloaded before LeakSanitizer looks, so the report names
+    // no module a suppression could match. The same program is leak-checked
+    // on X11 by the other end-to-end tests.
+    onWayland.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
     ChildProcess lab;
-    ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM},
-                          {"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
-                           "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}));
+    ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM}, onWayland));
     ASSERT_TRUE(bus_.press({"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
     EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
     EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));

@@ -157,7 +157,7 @@ TEST_P(RealSound, PlaysOneUnbrokenToneWithEveryCoreBusy)
 {
     MonitorRecorder heard("@DEFAULT_MONITOR@", address);
     ASSERT_NO_FATAL_FAILURE(startPlaying(heard));
-    const tonetest::BusyLoops busy(kSteadyFor + 2s);
+    const BusyLoops busy(kSteadyFor + 2s);
     expectUnbroken(recordOneStream(kSteadyFor), 400, 1000, kSteadyFor);
 }
 

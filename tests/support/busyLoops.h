@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace tonetest {
+namespace testsupport {
 
 class BusyLoops {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<std::jthread> spinning_;
 };
 
-} // namespace tonetest
+} // namespace testsupport
