@@ -99,10 +99,15 @@ stop() {
   alive "$sessionfile" || { rm -f "$pidfile" "$sessionfile" "$socket"; return 0; }
   local session
   session=$(cat "$sessionfile")
-  # Ending pipewire-pulse ends the session (see above); the session is
-  # asked too, in case pipewire-pulse never started.
-  [ -s "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
-  kill "$session" 2>/dev/null || true
+  # Ending pipewire-pulse ends the session (see above), and dbus-run-session
+  # then ends its bus. Without pipewire-pulse the session's whole process
+  # group is asked to end: a dbus-run-session stopped on its own would leave
+  # its bus daemon behind.
+  if alive "$pidfile"; then
+    kill "$(cat "$pidfile")" 2>/dev/null || true
+  else
+    kill -- "-$session" 2>/dev/null || true
+  fi
   local deadline=$((SECONDS + stopLimitSeconds))
   while kill -0 "$session" 2>/dev/null; do
     if [ $SECONDS -ge $deadline ]; then
