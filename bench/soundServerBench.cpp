@@ -4,7 +4,9 @@
 // PipeWire's pipewire-pulse (PIPEWIRE_PULSE_SERVER, scripts/pipewire-server.sh).
 // For each:
 //   Breaks: breaks per minute over a minute of play (must be 0), a break
-//     being a place where the recording leaves the pure tone or its level;
+//     being a place where the recording leaves the pure tone or its level,
+//     and one_stream, 1 when the same one server stream played throughout
+//     (0 would mean the lab's output underran and was started anew);
 //   BreaksWithEveryCoreBusy: the same over half a minute while one spinning
 //     thread per core keeps the machine busy (must be 0);
 //   AmplitudeChangeHeard: a change of ch_amp until the first recorded sample
@@ -14,8 +16,8 @@
 //     first recorded sample of the tone arrives (target under 100 ms);
 //   StopRequestToThreadEnd: the stop request until the thread has ended
 //     (target under 60 ms);
-//   PlayingCpu: the audio thread's CPU while the tone plays (target under
-//     1 % of one core: it wakes at every device period, about 43 times a
+//   PlayingCpu: the audio thread's CPU while the tone plays (about 1 % of
+//     one core at most: it wakes at every device period, about 43 times a
 //     second), and that of the whole process, which adds the sound
 //     library's own helper thread.
 
@@ -109,6 +111,7 @@ void BreaksOver(benchmark::State &state, const std::string &server, std::chrono:
             state.SkipWithError("nothing was recorded");
             return;
         }
+        const std::vector<std::string> streams = sinkInputs(server);
         std::optional<BusyLoops> busy;
         if (everyCoreBusy)
             busy.emplace(over + 1s);
@@ -131,6 +134,7 @@ void BreaksOver(benchmark::State &state, const std::string &server, std::chrono:
         state.SetIterationTime(minutes * 60);
         state.counters["breaks_per_minute"] = double(breaks) / minutes;
         state.counters["minutes"] = minutes;
+        state.counters["one_stream"] = streams.size() == 1 && sinkInputs(server) == streams ? 1 : 0;
     }
 }
 

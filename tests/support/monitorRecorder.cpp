@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monitorRecorder.h"
 
+#include "childProcess.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +136,19 @@ MonitorRecorder::Clock::time_point MonitorRecorder::arrivalOf(std::size_t frame)
     const auto it = std::upper_bound(arrivals_.begin(), arrivals_.end(), frame,
                                      [](std::size_t f, const auto &arrival) { return f < arrival.first; });
     return it == arrivals_.end() ? Clock::time_point::max() : it->second;
+}
+
+std::vector<std::string> sinkInputs(const std::string &server)
+{
+    const CommandResult listed = runCommand({"pactl", "--server=" + server, "list", "short", "sink-inputs"});
+    if (!listed.succeeded())
+        return {"?"};
+    std::vector<std::string> indices;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            indices.push_back(line.substr(0, line.find('\t')));
+    return indices;
 }
 
 } // namespace testsupport

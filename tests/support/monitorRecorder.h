@@ -60,4 +60,8 @@ private:
     std::thread reader_;
 };
 
+// The indices of the server's sink inputs (playing streams), or one entry
+// "?" when the server did not answer.
+std::vector<std::string> sinkInputs(const std::string &server);
+
 } // namespace testsupport

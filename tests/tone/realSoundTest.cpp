@@ -6,8 +6,7 @@
 // the null sink hands back the very samples played, so a recording can be
 // held to the formula sample by sample.
 
-#include "busyLoops.h"
-
+#include <busyLoops.h>
 #include <childProcess.h>
 #include <monitorRecorder.h>
 #include <privateSoundServer.h>
@@ -20,7 +19,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -58,21 +56,6 @@ constexpr auto kBackWithin = 2s;
 double secondsOf(std::size_t frames)
 {
     return double(frames) / kRecordedRate;
-}
-
-// The indices of the server's sink inputs (playing streams), or one entry
-// "?" when the server did not answer.
-std::vector<std::string> sinkInputs(const std::string &server)
-{
-    const CommandResult listed = runCommand({"pactl", "--server=" + server, "list", "short", "sink-inputs"});
-    if (!listed.succeeded())
-        return {"?"};
-    std::vector<std::string> indices;
-    std::istringstream lines(listed.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty())
-            indices.push_back(line.substr(0, line.find('\t')));
-    return indices;
 }
 
 class RealSound : public testing::TestWithParam<SoundServer> {
