@@ -88,13 +88,10 @@ void TForm1::describeForScreenReader()
 
     accessibility::setReadOutName(Lbl_ton, QStringLiteral("Частота генератора: %1"));
     accessibility::setReadOutName(Lbl_lev, QStringLiteral("Уровень сигнала: %1"));
-    accessibility::setReadOutName(Lbl_prov, QStringLiteral("Результат проверки: ожидаемая длина волны %1 см"));
 
-    for (const lab::FrequencyRow &row : lab::kFrequencyTable) {
-        auto *button = findChild<QPushButton *>(fromName(row.button));
-        button->setAccessibleName(QStringLiteral("Частота %1 Гц").arg(row.ton));
-        button->setAccessibleDescription(QStringLiteral("Выбрать частоту генератора"));
-    }
+    // Their names tell the frequency, unless it is hidden (showFrequencyButtons).
+    for (const lab::FrequencyRow &row : lab::kFrequencyTable)
+        findChild<QPushButton *>(fromName(row.button))->setAccessibleDescription(QStringLiteral("Выбрать частоту генератора"));
     for (const lab::LevelRow &row : lab::kLevelTable) {
         auto *button = findChild<QPushButton *>(fromName(row.button));
         button->setAccessibleName(QStringLiteral("Уровень %1").arg(row.lev));
@@ -109,6 +106,7 @@ void TForm1::describeForScreenReader()
         connect(findChild<QPushButton *>(fromName(row.button)), &QPushButton::clicked, this, &TForm1::tellGeneratorState);
     connect(Button8, &QPushButton::clicked, this, &TForm1::tellGeneratorState);
     connect(findChild<QPushButton *>("Button6"), &QPushButton::clicked, this, &TForm1::announceCheck);
+    connect(this, &TForm1::answerGraded, this, &TForm1::announceGrade);
 
     announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
@@ -124,10 +122,18 @@ void TForm1::tellGeneratorState()
                                                 : QStringLiteral("Генератор: выключен"));
 }
 
+void TForm1::describeCheck()
+{
+    accessibility::setReadOutName(Lbl_prov, settings.teacher.gradeAnswer
+                                                ? tr("Результат проверки: %1")
+                                                : QStringLiteral("Результат проверки: ожидаемая длина волны %1 см"));
+}
+
 void TForm1::announceCheck()
 {
-    // An empty answer is not checked, and the result stays as it was.
-    if (Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
+    // An empty answer is not checked, and the result stays as it was; a
+    // graded one is told by announceGrade.
+    if (settings.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
         return;
     announcer->announce(QStringLiteral("Ваш ответ: %1 см. Ожидаемая длина волны: %2 см")
                             .arg(Ed_o->text(), Lbl_prov->text()));

@@ -41,11 +41,6 @@ const typename Table::value_type &rowOf(const Table &table, std::string_view but
     std::abort(); // every button has its row
 }
 
-QString frequencyText(int32_t hertz)
-{
-    return QString::number(hertz) + QStringLiteral(" Гц");
-}
-
 } // namespace
 
 void TForm1::FormCreate()
@@ -62,7 +57,7 @@ void TForm1::FormCreate()
 
     showPage(P1);
     Lbl_prov->clear();
-    Lbl_ton->setText(frequencyText(selection.ton));
+    showFrequency();
     Lbl_lev->setText(QString::number(selection.lev));
     // Qt paints every widget double-buffered, the bench included.
 }
@@ -144,7 +139,8 @@ void TForm1::Button8Click()
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     selection.ton = row.ton;
-    Lbl_ton->setText(frequencyText(row.ton));
+    showFrequency();
+    wrongTries = 0; // a new task
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
     if (selection.gen_on == 1)
@@ -165,10 +161,10 @@ void TForm1::playAmplitude(int32_t amplitude)
     channelSettings.setBothAmplitudes(amplitude);
 }
 
-void TForm1::Button12Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button12")); }
-void TForm1::Button11Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button11")); }
-void TForm1::Button13Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button13")); }
-void TForm1::Button14Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button14")); }
+void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }
+void TForm1::Button11Click() { selectFrequency(rowOf(frequencyButtons, "Button11")); }
+void TForm1::Button13Click() { selectFrequency(rowOf(frequencyButtons, "Button13")); }
+void TForm1::Button14Click() { selectFrequency(rowOf(frequencyButtons, "Button14")); }
 
 void TForm1::Button9Click() { selectLevel(rowOf(lab::kLevelTable, "Button9")); }
 void TForm1::Button10Click() { selectLevel(rowOf(lab::kLevelTable, "Button10")); }
