@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace e2e {
@@ -37,9 +38,12 @@ TEST_P(CommandLine, AnswersWithoutADisplay)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                          testing::Values(Request{"--help", "--keep-display"},
+                                         Request{"--help", "--sound-model <described|physical>"},
+                                         Request{"--help", "--hidden-frequency"},
+                                         Request{"--help", "--tolerance <1-50>"},
                                          Request{"--version", "interference " LAB_VERSION}),
                          [](const testing::TestParamInfo<Request> &info) {
-                             return std::string(info.param.option + 2);
+                             return std::string(info.param.option + 2) + std::to_string(info.index);
                          });
 
 TEST(CommandLine, AnUnknownOptionIsRefused)
@@ -47,6 +51,37 @@ TEST(CommandLine, AnUnknownOptionIsRefused)
     const CommandResult result = runCommand({LAB_PROGRAM, "--no-such-option"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
     ASSERT_TRUE(result.exit);
     EXPECT_TRUE(result.exit->exitedWith(1));
+}
+
+} // namespace
+} // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A bad value on the command line ends the run with one line and status 2,
+// before any window system is reached.
+TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
+{
+    const char *const refused[][2] = {
+        {"--phase=sideways", "--phase=sideways"},
+        {"--left-level=55", "--left-level=55"},
+        {"--tolerance=0", "--tolerance=0"},
+        {"--sound-model=", "--sound-model="},
+    };
+    for (const auto &[option, named] : refused) {
+        SCOPED_TRACE(option);
+        testsupport::ChildProcess lab;
+        ASSERT_TRUE(lab.start({LAB_PROGRAM, "--hidden-frequency", option},
+                              {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS=/nonexistent"},
+                              testsupport::ChildProcess::Capture::OutputAndErrors));
+        const std::string said = lab.readAll(10s);
+        const auto exit = lab.waitForExit(10s);
+        ASSERT_TRUE(exit);
+        EXPECT_TRUE(exit->exitedWith(2)) << "exit code " << exit->code;
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 } // namespace

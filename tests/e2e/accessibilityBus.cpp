@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibilityBus.h"
+
+#include "labProgram.h"
+
+#include <sstream>
+#include <unistd.h>
+
+namespace e2e {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+AccessibilityBus::AccessibilityBus()
+    : folder_(fs::temp_directory_path() / ("interference-e2e-bus-" + std::to_string(::getpid())))
+{
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    runCommand({ACCESSIBILITY_BUS_SCRIPT, "stop", folder_.string()});
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+bool AccessibilityBus::start()
+{
+    const CommandResult started = runCommand({ACCESSIBILITY_BUS_SCRIPT, "start", folder_.string()}, {}, 30s);
+    const std::string line = started.output.substr(0, started.output.find('\n'));
+    if (!started.succeeded() || !line.starts_with("DBUS_SESSION_BUS_ADDRESS="))
+        return false;
+    setting_ = line;
+    return true;
+}
+
+bool AccessibilityBus::press(const std::vector<std::string> &buttons) const
+{
+    std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
+    command.insert(command.end(), buttons.begin(), buttons.end());
+    return runCommand(command, {setting_}, 40s).succeeded();
+}
+
+std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
+{
+    const CommandResult listed = runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s);
+    if (!listed.succeeded())
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line);
+    return names;
+}
+
+} // namespace e2e

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A session bus of the test's own (scripts/accessibility-bus.sh) in a
+// temporary folder, stopped with the test, through which the test reaches
+// the lab's accessibility interface as a screen reader would. The lab must
+// be started with setting() and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+
+#include "childProcess.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus &) = delete;
+    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
+
+    bool start();
+    // DBUS_SESSION_BUS_ADDRESS=...
+    const std::string &setting() const { return setting_; }
+
+    // Presses the named buttons of the lab's window in turn, once it shows.
+    bool press(const std::vector<std::string> &buttons) const;
+    // The accessible names of everything the lab's window shows, once it
+    // shows; empty when it does not.
+    std::optional<std::vector<std::string>> shownNames() const;
+
+private:
+    std::filesystem::path folder_;
+    std::string setting_;
+};
+
+} // namespace e2e
