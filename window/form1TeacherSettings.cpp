@@ -59,6 +59,8 @@ void TForm1::settingsClick()
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
     settings.teacher = teacher;
+    // The sound model, phase and loudspeakers' levels are the sound's to apply:
+    // applyTeacherSettings(teacher) belongs here.
     const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
     if (!teacher.hiddenFrequency)
         frequencyButtons = lab::kFrequencyTable;

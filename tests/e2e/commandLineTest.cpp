@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version answer and end the program with status 0 before any
-// window system is reached, so they work on a text console too.
+// window system is reached, so they work on a text console too; so does a
+// bad setting, with status 2. The manual page keeps up with --help.
 
 #include "childProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace e2e {
@@ -53,12 +57,6 @@ TEST(CommandLine, AnUnknownOptionIsRefused)
     EXPECT_TRUE(result.exit->exitedWith(1));
 }
 
-} // namespace
-} // namespace e2e
-
-namespace e2e {
-namespace {
-
 // A bad value on the command line ends the run with one line and status 2,
 // before any window system is reached.
 TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
@@ -82,6 +80,33 @@ TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
         EXPECT_NE(said.find(named), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
+}
+
+// The manual page names every option that --help lists.
+TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
+{
+    const CommandResult help = runCommand({LAB_PROGRAM, "--help"}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 10s);
+    ASSERT_TRUE(help.exit && help.exit->exitedWith(0));
+    std::ifstream file(LAB_MAN_PAGE);
+    ASSERT_TRUE(file) << LAB_MAN_PAGE;
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream lines(help.output);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // "  --sound-model <described|physical>  ..." or "  -h, --help  ..."
+        const size_t start = line.find("--");
+        if (!line.starts_with("  -") || start == std::string::npos)
+            continue;
+        const std::string option = line.substr(start, line.find_first_of(" <", start) - start);
+        if (option == "--help-all") // Qt's own
+            continue;
+        std::string roff;
+        for (const char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(roff), std::string::npos) << option;
+        ++listed;
+    }
+    EXPECT_GE(listed, 10) << help.output;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's settings in the built lab on the real display, sound server
 // and accessibility bus: the frequency hidden behind letters, the class's
-// locked file that hides «Настройки», and a bad setting reported.
+// locked file that hides «Настройки», the graded check's verdict as a screen
+// reader reads it, and a bad setting reported.
 
 #include "accessibilityBus.h"
 #include "labSession.h"
@@ -56,6 +57,20 @@ protected:
             std::this_thread::sleep_for(50ms);
         } while (std::chrono::steady_clock::now() < deadline);
         return std::nullopt;
+    }
+
+    // Whether the window shows a name that starts with prefix within the
+    // limit, as a screen reader reads the window.
+    bool showsNameWithin(const std::string &prefix, std::chrono::milliseconds within)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        do {
+            if (const auto names = bus.shownNames())
+                for (const std::string &name : *names)
+                    if (name.starts_with(prefix))
+                        return true;
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
     }
 
     AccessibilityBus bus;
@@ -137,6 +152,30 @@ TEST_F(TeacherSettingsOnX, TheClassFileLockedHidesTheSettingsDialog)
     const auto bench = bus.shownNames();
     ASSERT_TRUE(bench);
     EXPECT_TRUE(has(*bench, "Частота генератора: ? Гц"));
+    closeAndExpectPromptEnd();
+}
+
+// 400 Hz, 82,5 cm expected, ±10 %.
+TEST_F(TeacherSettingsOnX, AGradedChecksVerdictReachesTheScreenReader)
+{
+    launch({"--grade-answer"});
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    const struct {
+        std::vector<std::string> keys;
+        const char *heard;
+    } tries[] = {
+        {{"5", "0"}, "Результат проверки: Неверно"},
+        {{"8", "3"}, "Результат проверки: Верно (82"},
+    };
+    for (const auto &t : tries) {
+        SCOPED_TRACE(t.heard);
+        ASSERT_TRUE(lab->click(labControls::kWavelengthEdit));
+        std::vector<std::string> keys{"End", "shift+Home", "BackSpace"};
+        keys.insert(keys.end(), t.keys.begin(), t.keys.end());
+        ASSERT_TRUE(display->pressKeys(lab->window(), keys));
+        ASSERT_TRUE(lab->click(labControls::kCheckButton));
+        EXPECT_TRUE(showsNameWithin(t.heard, kHeardWithin));
+    }
     closeAndExpectPromptEnd();
 }
 
