@@ -114,7 +114,8 @@ void TForm1::describeForScreenReader()
 
 void TForm1::tellGeneratorState()
 {
-    for (const lab::FrequencyRow &row : lab::kFrequencyTable)
+    // The button that plays the frequency, also when the deal has moved it.
+    for (const lab::FrequencyRow &row : frequencyButtons)
         accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.ton == selection.ton);
     for (const lab::LevelRow &row : lab::kLevelTable)
         accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.lev == selection.lev);

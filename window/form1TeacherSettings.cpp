@@ -69,6 +69,7 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
             lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
     showFrequencyButtons();
     showFrequency();
+    tellGeneratorState();
     // A verdict given under other settings no longer counts.
     wrongTries = 0;
     Lbl_prov->clear();

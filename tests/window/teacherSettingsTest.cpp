@@ -65,6 +65,10 @@ TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
         EXPECT_EQ(button->text(), letters[i]);
         EXPECT_EQ(button->accessibleName(), "Частота " + letters[i]);
         button->click();
+        // Only the letter clicked is chosen, wherever the deal put its frequency.
+        for (const char *name : kFrequencyButtons)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(control(name))->state().checked, name == kFrequencyButtons[i])
+                << name;
         EXPECT_EQ(shown("Lbl_ton"), "? Гц");
         EXPECT_EQ(form->frequencyLabel(), letters[i]);
         const int32_t ton = form->labState().ton;
