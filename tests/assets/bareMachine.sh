@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the packaging tests: a bare Debian machine for apt-get -s.
 #   bare_machine WORK   writes, under WORK, a package state holding only the

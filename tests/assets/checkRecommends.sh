@@ -73,5 +73,6 @@ for calculator in $calculators; do
     fail "apt would install the calculator $calculator beside $first"
   fi
 done
-[ "$(comm -13 "$work/without-calculator" "$work/package" | grep -vx interference | wc -l)" -le "$most_added" ] ||
-  fail "the package pulls in more than the lab, its recommendations and $first: $(comm -13 "$work/without-calculator" "$work/package" | tr '\n' ' ')"
+extra=$(comm -13 "$work/without-calculator" "$work/package" | grep -vx interference || true)
+[ "$(grep -c . <<<"$extra")" -le "$most_added" ] ||
+  fail "the package pulls in more than the lab, its recommendations and $first: ${extra//$'\n'/ }"
