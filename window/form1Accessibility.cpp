@@ -99,11 +99,7 @@ void TForm1::describeForScreenReader()
     }
     tellGeneratorState();
 
-    // Connected after the handlers, so they tell what the handler has done.
-    for (const auto &row : lab::kFrequencyTable)
-        connect(findChild<QPushButton *>(fromName(row.button)), &QPushButton::clicked, this, &TForm1::tellGeneratorState);
-    for (const auto &row : lab::kLevelTable)
-        connect(findChild<QPushButton *>(fromName(row.button)), &QPushButton::clicked, this, &TForm1::tellGeneratorState);
+    // Connected after the handler, so it tells what the handler has done.
     connect(Button8, &QPushButton::clicked, this, &TForm1::tellGeneratorState);
     connect(findChild<QPushButton *>("Button6"), &QPushButton::clicked, this, &TForm1::announceCheck);
     connect(this, &TForm1::answerGraded, this, &TForm1::announceGrade);
@@ -114,11 +110,6 @@ void TForm1::describeForScreenReader()
 
 void TForm1::tellGeneratorState()
 {
-    // The button that plays the frequency, also when the deal has moved it.
-    for (const lab::FrequencyRow &row : frequencyButtons)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.ton == selection.ton);
-    for (const lab::LevelRow &row : lab::kLevelTable)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.lev == selection.lev);
     Button8->setAccessibleName(selection.gen_on == 1 ? QStringLiteral("Генератор: включён")
                                                 : QStringLiteral("Генератор: выключен"));
 }

@@ -2,6 +2,7 @@
 // Start-up and shut-down of the window, and the generator's buttons.
 
 #include "calculator.h"
+#include "formControls.h"
 #include "labState.h"
 #include "labTitle.h"
 #include "mainUnit.h"
@@ -41,6 +42,15 @@ const typename Table::value_type &rowOf(const Table &table, std::string_view but
     std::abort(); // every button has its row
 }
 
+// Of a table's buttons only the one whose row holds the selection stays
+// pressed.
+template <typename Table, typename Holds>
+void showChosen(const QWidget &form, const Table &table, Holds holds)
+{
+    for (const auto &row : table)
+        namedButton(form, row.button)->setChecked(holds(row));
+}
+
 } // namespace
 
 void TForm1::FormCreate()
@@ -59,6 +69,7 @@ void TForm1::FormCreate()
     Lbl_prov->clear();
     showFrequency();
     Lbl_lev->setText(QString::number(selection.lev));
+    showChosenButtons();
     // Qt paints every widget double-buffered, the bench included.
 }
 
@@ -140,6 +151,7 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     selection.ton = row.ton;
     showFrequency();
+    showChosenButtons();
     wrongTries = 0; // a new task
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
@@ -150,9 +162,17 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
 void TForm1::selectLevel(const lab::LevelRow &row)
 {
     selection.lev = row.lev;
+    showChosenButtons();
     Lbl_lev->setText(QString::number(row.lev));
     playAmplitude(row.lev);
     urov();
+}
+
+void TForm1::showChosenButtons()
+{
+    // The button that plays the frequency, also when the deal has moved it.
+    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == selection.ton; });
+    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == selection.lev; });
 }
 
 void TForm1::playAmplitude(int32_t amplitude)

@@ -69,7 +69,7 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
             lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
     showFrequencyButtons();
     showFrequency();
-    tellGeneratorState();
+    showChosenButtons();
     // A verdict given under other settings no longer counts.
     wrongTries = 0;
     Lbl_prov->clear();

@@ -142,6 +142,7 @@ private:
     void filterAnswerKey(QLineEdit *edit, char &key);
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
+    void showChosenButtons();
     void playAmplitude(int32_t amplitude);
     void showAudioDeviceError();
     void describeForScreenReader();
