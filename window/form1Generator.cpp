@@ -125,7 +125,7 @@ void TForm1::Button8Click()
             return;
         }
         channelSettings.setBothFrequencies(selection.ton);
-        playAmplitude(selection.lev);
+        playSelection();
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
         tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
@@ -147,6 +147,12 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
     Lbl_ton->setText(frequencyText(row.ton));
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
+    // In the physical model the new wavelength moves the maxima under the microphone.
+    if (selection.teacher.soundModel == lab::SoundModel::Physical) {
+        playSelection();
+        if (selection.gen_on == 1)
+            urov();
+    }
     if (selection.gen_on == 1)
         Graf();
 }
@@ -155,7 +161,7 @@ void TForm1::selectLevel(const lab::LevelRow &row)
 {
     selection.lev = row.lev;
     Lbl_lev->setText(QString::number(row.lev));
-    playAmplitude(row.lev);
+    playSelection();
     urov();
 }
 
