@@ -131,7 +131,7 @@ void TForm1::Button8Click()
             return;
         }
         channelSettings.setBothFrequencies(selection.ton);
-        playAmplitude(selection.lev);
+        playSelection();
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
         tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
@@ -155,6 +155,12 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
     wrongTries = 0; // a new task
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
+    // In the physical model the new wavelength moves the maxima under the microphone.
+    if (selection.teacher.soundModel == lab::SoundModel::Physical) {
+        playSelection();
+        if (selection.gen_on == 1)
+            urov();
+    }
     if (selection.gen_on == 1)
         Graf();
 }
@@ -164,7 +170,7 @@ void TForm1::selectLevel(const lab::LevelRow &row)
     selection.lev = row.lev;
     showChosenButtons();
     Lbl_lev->setText(QString::number(row.lev));
-    playAmplitude(row.lev);
+    playSelection();
     urov();
 }
 

@@ -13,6 +13,7 @@
 //   form1Navigation.cpp  the buttons under the pages and the page changes
 //   form1Displays.cpp    the generator's trace and level meter
 //   form1Probe.cpp       the microphone drag and keys, and the maximum test
+//   form1SoundModel.cpp  the teacher's sound model and how it is played
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
 //   form1Accessibility.cpp  what a screen reader is told of every control
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
@@ -63,6 +64,10 @@ public:
     // shown in the read-outs, and its amplitude given to both channels and
     // kept for the meter.
     void reson(int microphoneLeft);
+
+    // The teacher's choices for the lesson, handed in at start or from the
+    // settings; a new sound model, phase or loudspeaker level is heard at once.
+    void applyTeacherSettings(const lab::TeacherSettings &settings);
 
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
@@ -144,6 +149,8 @@ private:
     void selectLevel(const lab::LevelRow &row);
     void showChosenButtons();
     void playAmplitude(int32_t amplitude);
+    // The tone for the selection until the microphone moves again.
+    void playSelection();
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
