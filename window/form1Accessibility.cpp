@@ -116,7 +116,7 @@ void TForm1::tellGeneratorState()
 
 void TForm1::describeCheck()
 {
-    accessibility::setReadOutName(Lbl_prov, settings.teacher.gradeAnswer
+    accessibility::setReadOutName(Lbl_prov, selection.teacher.gradeAnswer
                                                 ? tr("Результат проверки: %1")
                                                 : QStringLiteral("Результат проверки: ожидаемая длина волны %1 см"));
 }
@@ -125,7 +125,7 @@ void TForm1::announceCheck()
 {
     // An empty answer is not checked, and the result stays as it was; a
     // graded one is told by announceGrade.
-    if (settings.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
+    if (selection.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
         return;
     announcer->announce(QStringLiteral("Ваш ответ: %1 см. Ожидаемая длина волны: %2 см")
                             .arg(Ed_o->text(), Lbl_prov->text()));

@@ -119,7 +119,7 @@ void TForm1::Button6Click()
         return;
     const std::string separator = QLocale().decimalPoint().toStdString();
     const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
-    if (!settings.teacher.gradeAnswer) {
+    if (!selection.teacher.gradeAnswer) {
         // The answer is not compared: the expected value is shown beside it.
         QPalette green = Lbl_prov->palette();
         green.setColor(QPalette::WindowText, kGreen);
@@ -128,7 +128,7 @@ void TForm1::Button6Click()
         return;
     }
     const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
-                                                             settings.teacher.tolerancePercent, wrongTries);
+                                                             selection.teacher.tolerancePercent, wrongTries);
     if (!grade)
         return;
     wrongTries = grade->wrongTries;

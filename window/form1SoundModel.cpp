@@ -21,7 +21,7 @@ bool sameSound(const lab::TeacherSettings &one, const lab::TeacherSettings &othe
 
 } // namespace
 
-void TForm1::applyTeacherSettings(const lab::TeacherSettings &settings)
+void TForm1::applySoundModel(const lab::TeacherSettings &settings)
 {
     const bool soundChanged = !sameSound(selection.teacher, settings);
     selection.teacher = settings;

@@ -36,7 +36,7 @@ QString fromView(std::string_view text)
 void TForm1::buildSettingsButton()
 {
     // Locked by the administrator: the pupils' task stays as the class's file has it.
-    if (settings.locked)
+    if (settingsLocked)
         return;
     QPushButton *button = addButton(P1, {"ButtonSettings", {857, 16, 120, 25}, "", kArial16BoldItalic});
     button->setText(tr("Настройки"));
@@ -46,7 +46,7 @@ void TForm1::buildSettingsButton()
 
 void TForm1::settingsClick()
 {
-    auto *dialog = new SettingsDialog(settings.teacher, this);
+    auto *dialog = new SettingsDialog(selection.teacher, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const lab::TeacherSettings chosen = dialog->chosen();
@@ -58,9 +58,7 @@ void TForm1::settingsClick()
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
-    settings.teacher = teacher;
-    // The sound model, phase and loudspeakers' levels are the sound's to apply:
-    // applyTeacherSettings(teacher) belongs here.
+    applySoundModel(teacher);
     const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
     if (!teacher.hiddenFrequency)
         frequencyButtons = lab::kFrequencyTable;
@@ -78,7 +76,7 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 
 QString TForm1::frequencyLabel() const
 {
-    if (settings.teacher.hiddenFrequency)
+    if (selection.teacher.hiddenFrequency)
         for (const lab::FrequencyRow &row : frequencyButtons)
             if (row.ton == selection.ton)
                 return fromView(row.caption);
@@ -87,7 +85,7 @@ QString TForm1::frequencyLabel() const
 
 void TForm1::showFrequency()
 {
-    Lbl_ton->setText(settings.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
+    Lbl_ton->setText(selection.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
 }
 
 void TForm1::showFrequencyButtons()
@@ -95,7 +93,7 @@ void TForm1::showFrequencyButtons()
     for (const lab::FrequencyRow &row : frequencyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(fromView(row.caption));
-        button->setAccessibleName(settings.teacher.hiddenFrequency ? tr("Частота %1").arg(fromView(row.caption))
+        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(fromView(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
 }

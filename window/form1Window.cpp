@@ -46,7 +46,7 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, LabSettings labSettings,
                QWidget *parent)
     : QWidget(parent)
-    , settings(std::move(labSettings))
+    , settingsLocked(labSettings.locked)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -72,7 +72,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     wireHandlers();
     describeForScreenReader();
     FormCreate();
-    setTeacherSettings(settings.teacher);
+    setTeacherSettings(labSettings.teacher);
 }
 
 TForm1::~TForm1()

@@ -65,21 +65,18 @@ public:
     // kept for the meter.
     void reson(int microphoneLeft);
 
-    // The teacher's choices for the lesson, handed in at start or from the
-    // settings; a new sound model, phase or loudspeaker level is heard at once.
-    void applyTeacherSettings(const lab::TeacherSettings &settings);
-
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
-    const lab::TeacherSettings &teacherSettings() const { return settings.teacher; }
+    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
 
     // Puts the teacher's settings into effect: at start, and when the
-    // settings dialog is accepted.
+    // settings dialog is accepted. A new sound model, phase or loudspeaker
+    // level is heard at once.
     void setTeacherSettings(const lab::TeacherSettings &teacher);
 
     // Stops the tone and waits for the audio thread to end; for a program
@@ -150,6 +147,8 @@ private:
     void showChosenButtons();
     void playAmplitude(int32_t amplitude);
     // The tone for the selection until the microphone moves again.
+    // The sound model, phase and loudspeakers' levels of the settings.
+    void applySoundModel(const lab::TeacherSettings &settings);
     void playSelection();
     void showAudioDeviceError();
     void describeForScreenReader();
@@ -185,7 +184,8 @@ private:
     ClockRandom random;
 
     lab::LabState selection;
-    LabSettings settings;
+    // The class's file forbids changing the settings here.
+    const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     // Wrong tries of the graded check since the frequency, the answers or

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, SoundModelRealSound, testing::ValuesIn(kServer
 
 TEST_P(SoundModelRealSound, TheMinimumBesideTheCentreIsNearSilenceAndADragHasNoClick)
 {
-    form->applyTeacherSettings(soundChoice(lab::SoundModel::Physical, lab::Phase::InPhase));
+    form->setTeacherSettings(soundChoice(lab::SoundModel::Physical, lab::Phase::InPhase));
     ASSERT_NO_FATAL_FAILURE(switchOnAndListen());
     const std::size_t listened = recorder->frames();
     const int atStart = playing();
@@ -160,7 +160,7 @@ TEST_P(SoundModelRealSound, FivePlacesSoundAsEachModelAndPhaseExpect)
     for (lab::SoundModel model : {lab::SoundModel::Described, lab::SoundModel::Physical}) {
         for (lab::Phase phase : {lab::Phase::InPhase, lab::Phase::Antiphase}) {
             const lab::TeacherSettings settings = soundChoice(model, phase);
-            form->applyTeacherSettings(settings);
+            form->setTeacherSettings(settings);
             for (int left : places) {
                 const int expected = lab::evaluateInterference(left, 83, 1000, settings).amplitude;
                 const int heard = heardAt(left);

@@ -69,7 +69,7 @@ protected:
 TEST_F(SoundModelTest, ThePhysicalModelPlaysWhatTheMicrophoneHearsWhereItStands)
 {
     const lab::TeacherSettings settings = physicalModel();
-    form->applyTeacherSettings(settings);
+    form->setTeacherSettings(settings);
     EXPECT_EQ(form->labState().teacher, settings);
 
     form->Button8Click(); // at the start place, next to the left loudspeaker
@@ -101,7 +101,7 @@ TEST_F(SoundModelTest, InAntiphaseTheCentreIsSilentAndTheMaximaMoveByHalfAWavele
     auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
     ASSERT_NE(announcer, nullptr);
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
-    form->applyTeacherSettings(physicalModel(lab::Phase::Antiphase));
+    form->setTeacherSettings(physicalModel(lab::Phase::Antiphase));
     form->Button8Click();
 
     moveMicrophoneTo(487);
@@ -117,7 +117,7 @@ TEST_F(SoundModelTest, InAntiphaseTheCentreIsSilentAndTheMaximaMoveByHalfAWavele
 TEST_F(SoundModelTest, OneLoudspeakerSilentLeavesNoMaxima)
 {
     const lab::TeacherSettings settings = physicalModel(lab::Phase::InPhase, 100, 0);
-    form->applyTeacherSettings(settings);
+    form->setTeacherSettings(settings);
     form->Button8Click();
     moveMicrophoneTo(487);
     expectHeard(1000); // one wave, at the centre's distance
@@ -130,11 +130,11 @@ TEST_F(SoundModelTest, ANewChoiceWhileTheTonePlaysIsHeardAtOnce)
     moveMicrophoneTo(487);
     expectHeard(2000);
 
-    form->applyTeacherSettings(physicalModel(lab::Phase::Antiphase));
+    form->setTeacherSettings(physicalModel(lab::Phase::Antiphase));
     expectHeard(0);
     EXPECT_EQ(order(), "");
 
-    form->applyTeacherSettings(lab::TeacherSettings{});
+    form->setTeacherSettings(lab::TeacherSettings{});
     expectHeard(2000);
     EXPECT_EQ(order(), "0");
 }
@@ -147,7 +147,7 @@ TEST_F(SoundModelTest, OnlyThePhysicalModelGlidesFromBlockToBlock)
         SCOPED_TRACE(physical ? "physical" : "described");
         TearDown();
         SetUp();
-        form->applyTeacherSettings(physical ? physicalModel() : lab::TeacherSettings{});
+        form->setTeacherSettings(physical ? physicalModel() : lab::TeacherSettings{});
         const std::size_t before = device.record->blocks().size();
         form->Button8Click();
         ASSERT_TRUE(device.record->waitForBlocks(before + 2, 5s));
