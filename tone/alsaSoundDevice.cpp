@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <poll.h>
+#include <system_error>
 #include <thread>
 
 namespace tone {
@@ -97,13 +98,19 @@ bool outputDeviceAvailable(std::chrono::milliseconds limit)
         std::optional<bool> available;
     };
     auto answer = std::make_shared<Answer>();
-    std::thread([answer] {
-        const bool available = openAndCloseDefault();
+    try {
+        std::thread([answer] {
+            const bool available = openAndCloseDefault();
+            checkInFlight = false;
+            std::lock_guard lock(answer->mutex);
+            answer->available = available;
+            answer->given.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to check with: no device either, and the next check may.
         checkInFlight = false;
-        std::lock_guard lock(answer->mutex);
-        answer->available = available;
-        answer->given.notify_all();
-    }).detach();
+        return false;
+    }
 
     std::unique_lock lock(answer->mutex);
     answer->given.wait_for(lock, limit, [&] { return answer->available.has_value(); });

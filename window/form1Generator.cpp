@@ -128,7 +128,13 @@ void TForm1::Button8Click()
         playAmplitude(selection.lev);
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
-        tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
+        if (!tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
+            // Nothing can play: the generator stays off, the lab goes on.
+            selection.gen_on = 0;
+            Button8->setText(QStringLiteral("вкл"));
+            showAudioDeviceError();
+            return;
+        }
         urov();
         Graf();
     } else {
