@@ -78,6 +78,11 @@ int openFolder(RuntimeFolder::Say say)
         return -1;
     }
     Descriptor folder(::openat(parent.get(), kFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A link or a file in its place is said as such; out of descriptors, as that.
+    if (folder.get() == -1 && errno != ELOOP && errno != ENOTDIR) {
+        sayOnce(say, "папку " + path + " не открыть", "cannot open the folder " + path);
+        return -1;
+    }
     if (folder.get() == -1 || !isUsersOwnPrivateFolder(folder.get())) {
         sayOnce(say, path + " не папка пользователя с правами 0700",
                 path + " is not a folder of the user's own with mode 0700");
