@@ -86,12 +86,17 @@ std::atomic<bool> checkInFlight{false};
 
 bool outputDeviceAvailable(std::chrono::milliseconds limit)
 {
+    return checkOutputDevice(limit) == DeviceCheck::Available;
+}
+
+DeviceCheck checkOutputDevice(std::chrono::milliseconds limit)
+{
     // A sound server that hangs (rather than dies) holds the open forever,
     // so the check runs on a thread of its own and a late answer counts as
     // no device. While such a check still hangs, the next one answers at
     // once the same way instead of piling up another waiting thread.
     if (checkInFlight.exchange(true))
-        return false;
+        return DeviceCheck::Missing;
     struct Answer {
         std::mutex mutex;
         std::condition_variable given;
@@ -107,14 +112,14 @@ bool outputDeviceAvailable(std::chrono::milliseconds limit)
             answer->given.notify_all();
         }).detach();
     } catch (const std::system_error &) {
-        // No thread to check with: no device either, and the next check may.
+        // The next check may find a thread again.
         checkInFlight = false;
-        return false;
+        return DeviceCheck::NoThread;
     }
 
     std::unique_lock lock(answer->mutex);
     answer->given.wait_for(lock, limit, [&] { return answer->available.has_value(); });
-    return answer->available.value_or(false);
+    return answer->available.value_or(false) ? DeviceCheck::Available : DeviceCheck::Missing;
 }
 
 AlsaSoundDevice::~AlsaSoundDevice()
