@@ -8,10 +8,14 @@
 
 #include "labSession.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -409,6 +413,30 @@ TEST_F(DisplayGuard, AStopTheWindowNeverAnswersEndsTheLab)
     ASSERT_FALSE(limited.waitForExit(0ms)) << "the lab ended at start";
     ASSERT_TRUE(limited.sendSignal(SIGTERM));
     const auto exit = limited.waitForExit(kStopsWithin);
+    ASSERT_TRUE(exit) << "one SIGTERM did not end the lab";
+    EXPECT_EQ(exit->signal, SIGTERM);
+    expectModeWithin(kStartModeAt75Hz, 0ms);
+}
+
+// The window's thread hangs (held here by ptrace, as a wait inside Qt
+// would hold it) with the display switched: one SIGTERM still puts the
+// mode back, through the watchdog, and ends the lab.
+TEST_F(DisplayGuard, AStopTheHungWindowNeverAnswersStillPutsTheModeBack)
+{
+    launchOnTheBench();
+    EXPECT_EQ(display->size(), kLabSize);
+    const pid_t pid = lab->process().pid();
+    // The thread whose id is the process's is the one running the event loop.
+    ASSERT_EQ(::ptrace(PTRACE_SEIZE, pid, nullptr, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr), 0) << std::strerror(errno);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, __WALL), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the window's thread did not stop";
+
+    ASSERT_TRUE(lab->sendSignal(SIGTERM));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(display->size(), kLabSize) << "the mode came back before the answer was due";
+    const auto exit = lab->waitForExit(kStopsWithin);
     ASSERT_TRUE(exit) << "one SIGTERM did not end the lab";
     EXPECT_EQ(exit->signal, SIGTERM);
     expectModeWithin(kStartModeAt75Hz, 0ms);
