@@ -2,7 +2,7 @@
 #include "modeKeeper.h"
 
 #include "childReaper.h"
-#include "modeRecord.h"
+#include "modeRecordFile.h"
 #include "runtimeFiles.h"
 #include "xrandrDisplayMode.h"
 
@@ -37,21 +37,6 @@ std::string recordName;
 constexpr const char kWatchdogEnded[] =
     "interference: сторож режима экрана завершился, при сбое программы режим экрана вернёт только следующий запуск"
     " / the display-mode watchdog has ended: should the lab crash, only its next start puts the display mode back\n";
-
-std::optional<ModeRecord> readRecord(const RuntimeFolder &folder, const std::string &name)
-{
-    const auto text = folder.read(name, kModeRecordLimit);
-    return text ? parseModeRecord(*text) : std::nullopt;
-}
-
-// Only the owner's record: a later lab may have written its own meanwhile.
-void removeRecordOf(const RuntimeFolder &folder, const std::string &name, pid_t owner)
-{
-    const RuntimeFolder::Hold hold(folder);
-    const auto record = readRecord(folder, name);
-    if (hold.held() && record && record->owner == owner)
-        folder.remove(name);
-}
 
 const RuntimeFolder &labFolder()
 {
@@ -115,7 +100,8 @@ Restore putBack(const Message &kept)
     const std::string name(kept.record, strnlen(kept.record, sizeof kept.record));
     if (outcome != Restore::Failed && !name.empty()) {
         const RuntimeFolder folder(RuntimeFolder::Say::Nothing);
-        removeRecordOf(folder, name, lab);
+        // Only its own: a later lab may have written its record meanwhile.
+        removeModeRecordOf(folder, name, lab);
     }
     ::_exit(0);
 }
@@ -153,13 +139,8 @@ std::optional<VideoMode> takeLeftBehind()
 {
     if (watchdogSocket == -1 || recordName.empty())
         return std::nullopt;
-    const RuntimeFolder &folder = labFolder();
-    const RuntimeFolder::Hold hold(folder);
-    const auto record = readRecord(folder, recordName);
-    if (!hold.held() || !record)
-        return std::nullopt;
-    folder.remove(recordName);
-    return record->mode;
+    const auto record = takeModeRecord(labFolder(), recordName);
+    return record ? std::optional(record->mode) : std::nullopt;
 }
 
 void keep(VideoMode original)
@@ -168,9 +149,7 @@ void keep(VideoMode original)
         return;
     Message message{Kind::Keep, original.size.width, original.size.height, original.refreshMilliHertz, {}};
     if (!recordName.empty() && recordName.size() < sizeof message.record) {
-        const RuntimeFolder &folder = labFolder();
-        const RuntimeFolder::Hold hold(folder);
-        if (hold.held() && folder.replace(recordName, formatModeRecord({::getpid(), original})))
+        if (writeModeRecord(labFolder(), recordName, {::getpid(), original}))
             recordName.copy(message.record, sizeof message.record - 1);
     }
     tell(message);
@@ -182,7 +161,7 @@ void release()
         return;
     tell({});
     if (!recordName.empty())
-        removeRecordOf(labFolder(), recordName, ::getpid());
+        removeModeRecordOf(labFolder(), recordName, ::getpid());
 }
 
 void restoreNow()

@@ -4,18 +4,21 @@
 // user's own and private, and nothing in it is followed, blocked on or
 // written through.
 
+#include "modeRecordFile.h"
 #include "runtimeFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -159,6 +162,34 @@ TEST_F(LabFolder, ReadsOnlyRegularFilesOfTheirLimit)
     EXPECT_EQ(lab.read("huge", 64), std::nullopt);
     EXPECT_EQ(lab.read("full", 64), std::string(64, '1'));
     EXPECT_EQ(lab.read("missing", 64), std::nullopt);
+}
+
+// A watchdog finishing late removes its lab's record while a newer lab
+// takes that record over and writes its own: the newer one always stays.
+TEST_F(LabFolder, ALateRemovalNeverTakesANewerLabsRecord)
+{
+    constexpr pid_t kEarlier = 100, kNewer = 200;
+    const platform::VideoMode mode{{1280, 1024}, 60020};
+    const RuntimeFolder newerLabs(RuntimeFolder::Say::Nothing), watchdogs(RuntimeFolder::Say::Nothing);
+    ASSERT_TRUE(newerLabs.usable());
+    std::atomic<bool> done{false};
+    std::thread lateWatchdog([&] {
+        while (!done) {
+            platform::removeModeRecordOf(watchdogs, "record", kEarlier);
+            std::this_thread::sleep_for(std::chrono::microseconds(20)); // room for the lab to hold the folder
+        }
+    });
+    int lost = 0;
+    for (int round = 0; round < 2000; ++round) {
+        // The earlier lab's record, found by the newer lab, which then keeps its own.
+        ASSERT_TRUE(platform::writeModeRecord(newerLabs, "record", {kEarlier, mode}));
+        ASSERT_TRUE(platform::writeModeRecord(newerLabs, "record", {kNewer, mode}));
+        const auto kept = newerLabs.read("record", platform::kModeRecordLimit);
+        lost += !kept || platform::parseModeRecord(*kept) != platform::ModeRecord{kNewer, mode};
+    }
+    done = true;
+    lateWatchdog.join();
+    EXPECT_EQ(lost, 0) << "rounds of 2000 in which the newer lab's record was removed";
 }
 
 } // namespace
