@@ -457,8 +457,10 @@ TEST_F(NoThreadForTheTone, TheGeneratorStaysOffAndTheLabGoesOn)
                                     "--as=" + std::to_string(500'000 * 1024), LAB_PROGRAM}));
     ASSERT_TRUE(limited.waitForWindow()) << "the lab's window did not appear";
     ASSERT_TRUE(limited.click(labControls::kExperimentButton));
-    // Twice: a generator left on would go off at the second click, unasked.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Three times: a generator left on, or a device check left waiting (which
+    // then answers "no device" and leaves the switch on), would go off at a
+    // later click with no message.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         ASSERT_TRUE(limited.click(labControls::kSwitchButton));
         const auto message = limited.deviceMessage(kHeardWithin);
         ASSERT_TRUE(message) << "no \"Ошибка аудиоустройства\" at switch-on " << attempt + 1;
