@@ -131,6 +131,14 @@ void privateFolderWith(const fs::path &folder, const fs::path &record, const std
     writeFile(record, text);
 }
 
+// A record of this text in the lab's own folder.
+auto recordSaying(const char *text)
+{
+    return [text](const fs::path &, const fs::path &folder, const fs::path &record, const fs::path &) {
+        privateFolderWith(folder, record, text);
+    };
+}
+
 class PlantedRecord : public DisplayGuard, public testing::WithParamInterface<Planting> {};
 
 // Whatever was found, the lab switches for its run and puts back the mode
@@ -154,26 +162,13 @@ TEST_P(PlantedRecord, TheLabPutsBackTheModeItFound)
     runNextLab(kStartModeAt75Hz);
 }
 
-void plantRecord(const char *text, const fs::path &folder, const fs::path &record)
-{
-    privateFolderWith(folder, record, text);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Records, PlantedRecord,
     testing::Values(
-        Planting{"AModeTheScreenLacks",
-                 [](auto &, auto &folder, auto &record, auto &) { plantRecord("1 1234 567 0\n", folder, record); }},
-        Planting{"NegativeSizes",
-                 [](auto &, auto &folder, auto &record, auto &) {
-                     plantRecord("1 -1024 -768 0\n", folder, record);
-                 }},
-        Planting{"SizesBeyondSixteenBits",
-                 [](auto &, auto &folder, auto &record, auto &) {
-                     plantRecord("1 66560 66304 0\n", folder, record);
-                 }},
-        Planting{"Garbage",
-                 [](auto &, auto &folder, auto &record, auto &) { plantRecord("\x7f" "ELF\1\1\1", folder, record); }},
+        Planting{"AModeTheScreenLacks", recordSaying("1 1234 567 0\n")},
+        Planting{"NegativeSizes", recordSaying("1 -1024 -768 0\n")},
+        Planting{"SizesBeyondSixteenBits", recordSaying("1 66560 66304 0\n")},
+        Planting{"Garbage", recordSaying("\x7f" "ELF\1\1\1")},
         // Opening it to read would wait for a writer, before any window.
         Planting{"AFifo",
                  [](auto &, auto &folder, auto &record, auto &) {
@@ -187,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Planting{"AFolderOthersMayRead",
                  [](auto &, auto &folder, auto &record, auto &) {
-                     plantRecord(kBait, folder, record);
+                     privateFolderWith(folder, record, kBait);
                      ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
                  },
                  "is not a folder of the user's own with mode 0700"},
