@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 
 namespace tone {
 
@@ -191,12 +192,17 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
     shared.endedChanged.notify_all();
 }
 
-void startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
+bool startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
                         SoundDeviceFactory makeDevice)
 {
     slot.reset(); // raises the stop request of a thread still playing and waits for it
     channels.resetBothRunningTimes();
-    slot = std::make_unique<TServiceThread>(channels, std::move(makeDevice));
+    try {
+        slot = std::make_unique<TServiceThread>(channels, std::move(makeDevice));
+    } catch (const std::system_error &) {
+        return false; // out of threads or memory for one
+    }
+    return true;
 }
 
 } // namespace tone

@@ -125,7 +125,8 @@ void TForm1::Button8Click()
     if (selection.gen_on == 0) {
         selection.gen_on = 1;
         Button8->setText(QStringLiteral("выкл"));
-        if (!sound.deviceAvailable()) {
+        const tone::DeviceCheck device = sound.checkDevice();
+        if (device == tone::DeviceCheck::Missing) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
             return;
@@ -134,7 +135,14 @@ void TForm1::Button8Click()
         playSelection();
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
-        tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
+        if (device == tone::DeviceCheck::NoThread
+            || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
+            // Nothing can play: the generator stays off, the lab goes on.
+            selection.gen_on = 0;
+            Button8->setText(QStringLiteral("вкл"));
+            showAudioDeviceError();
+            return;
+        }
         urov();
         Graf();
     } else {

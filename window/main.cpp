@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
         oneLab.raiseRunningWindow();
         return 0;
     }
+    platform::modeKeeper::recordUnder(oneLab.displayKey());
 
     platform::preferX11Platform();
     QApplication app(argc, argv);
@@ -63,8 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     // Caught before the window exists; a stop during start-up is answered
-    // once the event loop runs.
-    platform::StopSignals stopSignals;
+    // once the event loop runs, or by the watchdog should it not run.
+    platform::StopSignals stopSignals(&platform::modeKeeper::restoreNow);
 
     // Made before the window and kept past it: the window uses them to its end.
     platform::SystemServices system;

@@ -44,6 +44,13 @@ bool soundServerAnswers(const std::string &server);
 void expectTone(testsupport::MonitorRecorder &recorder, int freq, int amp);
 void expectSilence(testsupport::MonitorRecorder &recorder);
 
+// The lab's watchdog process, found among its children by its name; 0 if none.
+pid_t watchdogOf(pid_t lab);
+// Whether the process has ended (gone, or a zombie) within the limit.
+bool endsWithin(pid_t pid, std::chrono::milliseconds limit);
+// Whether it is gone, a zombie no more, within the limit.
+bool goneWithin(pid_t pid, std::chrono::milliseconds limit);
+
 class LabSession : public testing::Test {
 protected:
     void SetUp() override;

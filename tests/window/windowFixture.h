@@ -21,7 +21,10 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
+        const auto check = [this] {
+            return deviceAvailable ? tone::DeviceCheck::Available : tone::DeviceCheck::Missing;
+        };
+        form = std::make_unique<TForm1>(SoundOutput{check, device.factory},
                                         platform::PlatformServices{screenMode, calculator}, labSettings);
         form->show();
     }
