@@ -17,6 +17,8 @@
 #include "x11Platform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -58,7 +60,13 @@ int main(int argc, char *argv[])
     if (options.keepDisplay)
         system.screenMode().leaveScreenModeAlone();
 
-    TForm1 Form1(SoundOutput{}, system.services());
+    // Reports go to the user's Documents folder; the journal lives in the
+    // user's data folder (~/.local/share/interference).
+    const JournalFolders journalFolders{
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("journal.json")),
+    };
+    TForm1 Form1(SoundOutput{}, system.services(), journalFolders);
     ScreenFit fit(Form1);
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());

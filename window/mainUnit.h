@@ -15,9 +15,11 @@
 //   form1Probe.cpp       the microphone drag and keys, and the maximum test
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
 //   form1Accessibility.cpp  what a screen reader is told of every control
+// The journal page and its buttons are the journal's own (labJournal.h).
 
 #include "channelSettings.h"
 #include "clockRandom.h"
+#include "labJournal.h"
 #include "labState.h"
 #include "microphoneDrag.h"
 #include "platformServices.h"
@@ -45,7 +47,10 @@ class TForm1 : public QWidget
 
 public:
     // The services are used for the window's whole life.
-    TForm1(SoundOutput sound, platform::PlatformServices services, QWidget *parent = nullptr);
+    // The journal is kept in journalFolders.journalFile, its reports go to
+    // journalFolders.reportFolder.
+    TForm1(SoundOutput sound, platform::PlatformServices services, JournalFolders journalFolders,
+           QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The generator's displays: the trace from the selection, the meter
@@ -60,6 +65,9 @@ public:
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
+    LabJournal &labJournal() const { return *journal; }
+    // What the loudspeakers play now: 0 with the generator off.
+    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
 
     // Stops the tone and waits for the audio thread to end; for a program
     // that ends without destroying the window.
@@ -71,6 +79,7 @@ public slots:
     void Button2Click();
     void Button3Click();
     void Button5Click();
+    void ButtonJournalClick();
 
     void Button8Click();
     void Button12Click();
@@ -143,6 +152,7 @@ private:
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
+    LabJournal *journal = nullptr;
 
     ClockRandom random;
 

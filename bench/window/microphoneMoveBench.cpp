@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -40,8 +41,9 @@ void MicrophoneMove(benchmark::State &state)
 {
     // No sound device: the audio thread the switch starts ends at once.
     platform::SystemServices system; // offscreen: the display is left alone
+    QTemporaryDir scratch;
     TForm1 form(SoundOutput{[] { return true; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
-                system.services());
+                system.services(), {scratch.filePath("reports"), scratch.filePath("journal.json")});
     form.show();
     form.Button2Click();
     if (state.range(0) == 1)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -22,13 +23,19 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
-                                        platform::PlatformServices{screenMode, calculator});
+                                        platform::PlatformServices{screenMode, calculator}, journalFolders());
         form->show();
     }
 
     void TearDown() override
     {
         form.reset();
+    }
+
+    // Each test keeps its journal and reports in a scratch folder of its own.
+    JournalFolders journalFolders() const
+    {
+        return {scratch.filePath("reports"), scratch.filePath("data/journal.json")};
     }
 
     template <typename T = QWidget>
@@ -45,6 +52,7 @@ protected:
     // A point of the bench in window coordinates.
     QPoint onWindow(const char *name, QPoint local) const { return control(name)->mapTo(form.get(), local); }
 
+    QTemporaryDir scratch;
     bool deviceAvailable = true;
     // Two blocks play at once, then the device waits as a real one would.
     tonetest::FakeDevice device{{.playableBlocks = 2}};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journalResultsText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("JournalResults", text);
+}
+
+QString number(double value, int decimals)
+{
+    static const QLocale russian(QLocale::Russian, QLocale::Russia);
+    return russian.toString(value, 'f', decimals);
+}
+
+QString lineOf(const lab::FrequencyResult &r)
+{
+    const QString label = QString::fromStdString(r.frequencyLabel);
+    if (!r.lambda)
+        return tr("%1: для длины волны нужны два максимума соседних номеров (записано номеров: %2)")
+            .arg(label)
+            .arg(r.maximaOrders);
+    if (!r.error)
+        return tr("%1: λ = %2 см по одной паре максимумов; v = λ·f = %3 м/с (погрешность — от двух пар)")
+            .arg(label, number(*r.lambda, 1), number(*r.speed, 0));
+    return tr("%1: λ = %2 ± %3 см (пар: %4, разброс %5 см); v = λ·f = %6 ± %7 м/с")
+        .arg(label, number(*r.lambda, 1), number(*r.error, 1))
+        .arg(r.pairs)
+        .arg(number(*r.spread, 1), number(*r.speed, 0), number(*r.speedError, 0));
+}
+
+} // namespace
+
+QStringList resultLines(const std::vector<lab::FrequencyResult> &results)
+{
+    QStringList lines;
+    for (const lab::FrequencyResult &result : results)
+        lines << lineOf(result);
+    if (lines.isEmpty())
+        lines << tr("Записей пока нет: на стенде поставьте микрофон в максимум и нажмите «Записать».");
+    return lines;
+}
+
+QString referenceLine()
+{
+    return tr("Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.")
+        .arg(number(lab::kSoundSpeedAt0C, 0), number(lab::kSoundSpeedAt20C, 0));
+}
