@@ -36,7 +36,7 @@ constexpr Control kReportButtons[] = {
 };
 
 // Widths of the table's columns, pixels.
-constexpr int kColumnWidths[] = {70, 62, 62, 90, 50, 50, 100, 112, 80, 78, 62};
+constexpr int kColumnWidths[] = {62, 56, 58, 66, 44, 44, 46, 66, 72, 72, 56};
 
 QString tr(const char *text)
 {
@@ -98,8 +98,9 @@ JournalPage::JournalPage(QFrame *page, Journal &journal)
     m_table->setObjectName("Tbl_journal");
     m_table->setAccessibleName(tr("Записи журнала"));
     m_table->setAccessibleDescription(tr("Delete удаляет выбранную запись"));
-    m_table->setGeometry(10, 42, 560, 300);
+    m_table->setGeometry(10, 42, 664, 300);
     m_table->setFont(arialFont({13}));
+    m_table->horizontalHeader()->setToolTip(tr("Место — смещение микрофона по рельсу; Δ = |a − b|; «Максимум» — его номер"));
     m_table->setModel(&journal);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,8 +116,8 @@ JournalPage::JournalPage(QFrame *page, Journal &journal)
     m_plot->setObjectName("Img_journalPlot");
     m_plot->setAccessibleName(tr("График амплитуды вдоль рельса"));
     m_plot->setAccessibleDescription(tr("Амплитуда звука в каждом месте, где стоял микрофон; кружки — максимумы"));
-    m_plot->setGeometry(580, 42, 402, 300);
-    m_plot->setFont(arialFont({12}));
+    m_plot->setGeometry(682, 42, 300, 300);
+    m_plot->setFont(arialFont({11}));
     m_plot->setHeard(&journal.contents().heard);
 
     m_delete = addButton(page, {"ButtonDeleteRecord", {10, 348, 190, 28}, "", kArial16});

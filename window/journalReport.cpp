@@ -16,7 +16,7 @@
 namespace {
 
 // Widths of the table's columns, points.
-constexpr qreal kColumnWidths[] = {46, 44, 40, 50, 34, 34, 48, 52, 52, 45, 50};
+constexpr qreal kColumnWidths[] = {48, 46, 46, 46, 40, 40, 40, 50, 52, 50, 50};
 constexpr qreal kPageWidth = 515; // A4 less the margins, points
 
 QString tr(const char *text)
