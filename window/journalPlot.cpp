@@ -22,7 +22,8 @@ QString tr(const char *text)
 
 } // namespace
 
-void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab::HeardPoint> &heard)
+void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab::HeardPoint> &heard,
+                   qreal curveWidth)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +78,7 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
             else
                 path.lineTo(p);
         }
-        painter.setPen(QPen(colour, line * 0.12));
+        painter.setPen(QPen(colour, curveWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         for (const lab::HeardPoint *point : points) {
@@ -105,5 +106,5 @@ void JournalPlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     static const std::vector<lab::HeardPoint> none;
-    drawHeardPlot(painter, rect(), m_heard ? *m_heard : none);
+    drawHeardPlot(painter, rect(), m_heard ? *m_heard : none, 0);
 }

@@ -12,7 +12,10 @@
 
 class QPainter;
 
-void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab::HeardPoint> &heard);
+// curveWidth: the pen of the curves in the painter's units; 0 draws them
+// one device pixel wide, which on a screen is many times faster to paint.
+void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab::HeardPoint> &heard,
+                   qreal curveWidth);
 
 class JournalPlot : public QWidget
 {

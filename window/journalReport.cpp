@@ -122,7 +122,7 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     page.paragraph(tr("Амплитуда звука вдоль рельса"), reportFont(12, true));
     page.room(plotHeight);
     page.painter().setFont(reportFont(8));
-    drawHeardPlot(page.painter(), QRectF(0, page.y(), kPageWidth, plotHeight), contents.heard);
+    drawHeardPlot(page.painter(), QRectF(0, page.y(), kPageWidth, plotHeight), contents.heard, 1.2);
     page.advance(plotHeight + 10);
 
     page.paragraph(tr("Вывод: %1").arg(QString::fromStdString(contents.conclusion)), reportFont(11));

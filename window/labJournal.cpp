@@ -7,6 +7,7 @@
 #include "journal.h"
 #include "journalPage.h"
 #include "journalReport.h"
+#include "journalSaver.h"
 #include "journalStore.h"
 #include "labTitle.h"
 #include "mainUnit.h"
@@ -77,6 +78,8 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
 
     load();
+    m_saver = std::make_unique<JournalSaver>(*m_store);
+    connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
     connect(m_journal, &Journal::changed, this, &LabJournal::save);
     m_heardSave.setSingleShot(true);
     m_heardSave.setInterval(1000);
@@ -133,10 +136,22 @@ void LabJournal::load()
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
+void LabJournal::waitUntilSaved()
+{
+    if (m_heardSave.isActive())
+        save();
+    m_saver->flush();
+}
+
 void LabJournal::save()
 {
     m_heardSave.stop();
-    if (m_store->save(m_journal->contents())) {
+    m_saver->save(m_journal->contents());
+}
+
+void LabJournal::saved(bool ok, const QString &error)
+{
+    if (ok) {
         if (m_saveFailed)
             m_page->showStatus(tr("Журнал снова сохраняется."));
         m_saveFailed = false;
@@ -146,7 +161,7 @@ void LabJournal::save()
     if (!m_saveFailed)
         warn(tr("Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу "
                 "и позовите учителя.")
-                 .arg(m_store->lastError()));
+                 .arg(error));
     m_saveFailed = true;
 }
 

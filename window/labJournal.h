@@ -19,6 +19,7 @@ class LiveAnnouncer;
 }
 class Journal;
 class JournalPage;
+class JournalSaver;
 class JournalStore;
 class QFrame;
 class QWidget;
@@ -42,6 +43,8 @@ public:
     QList<QWidget *> pageTabOrder() const;
     const Journal &journal() const { return *m_journal; }
     const JournalFolders &folders() const { return m_folders; }
+    // Waits until every change so far is on disk.
+    void waitUntilSaved();
 
     // What a record calls the frequency: "400 Гц" unless set otherwise (a
     // letter, when the pupil must find the frequency).
@@ -62,6 +65,7 @@ public slots:
 private:
     void load();
     void save();
+    void saved(bool ok, const QString &error);
     void tell(const QString &text);
     void warn(const QString &text);
     QString reportPath(const QString &suffix) const;
@@ -72,6 +76,8 @@ private:
     JournalFolders m_folders;
     Journal *m_journal;
     std::unique_ptr<JournalStore> m_store;
+    // Ends before the store: it writes what is pending first.
+    std::unique_ptr<JournalSaver> m_saver;
     JournalPage *m_page;
     // What is heard changes at every step of a drag; it is saved at most
     // once a second.

@@ -2,9 +2,11 @@
 #pragma once
 // Journals for the store's and the page's tests.
 
+#include "interference.h"
 #include "journalRecord.h"
 
 #include <string>
+#include <utility>
 
 namespace journaltest {
 
@@ -27,8 +29,9 @@ inline lab::JournalRecord recordAt(int place, int d, int order = -1)
     return r;
 }
 
-// A journal large enough that saving it takes a while; `mark` tells two
-// of them apart.
+// A journal large enough that saving it takes a while, with the whole rail
+// heard at 400 and 600 Hz as the lab heard it; `mark` tells two of them
+// apart.
 inline lab::JournalContents bigJournal(char mark, int records = 3000)
 {
     lab::JournalContents journal;
@@ -39,7 +42,12 @@ inline lab::JournalContents bigJournal(char mark, int records = 3000)
         lab::JournalRecord r = recordAt(i % 710, i % 500, i % 3 == 0 ? i % 8 : -1);
         r.answer = "82,5";
         journal.records.push_back(r);
-        journal.heard.push_back({"400 Гц", i % 710, 1000 + i, i % 7 == 0});
+    }
+    for (const auto &[label, lambda] : {std::pair{"400 Гц", 83}, std::pair{"600 Гц", 55}}) {
+        for (int left = lab::bench::kMicrophoneMinLeft; left <= lab::bench::kMicrophoneMaxLeft; ++left) {
+            const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000);
+            journal.heard.push_back({label, left - lab::bench::kMicrophoneMinLeft, heard.amplitude, heard.maximum});
+        }
     }
     return journal;
 }

@@ -81,7 +81,11 @@ protected:
             cells << cell(row, column);
         return cells;
     }
-    lab::JournalContents onDisk() const { return JournalStore(journalFolders().journalFile).load().contents; }
+    lab::JournalContents onDisk() const
+    {
+        form->labJournal().waitUntilSaved();
+        return JournalStore(journalFolders().journalFile).load().contents;
+    }
     QString results() const { return control<QLabel>("Lbl_results")->text(); }
     QString status() const { return control<QLabel>("Lbl_journalStatus")->text(); }
 
