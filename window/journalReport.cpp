@@ -24,10 +24,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("JournalReport", text);
 }
 
-QFont reportFont(qreal points, bool bold = false)
+// The painter draws in points already, so the size is set in its units;
+// a size in points would be scaled a second time.
+QFont reportFont(int points, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
+    font.setPixelSize(points);
     font.setBold(bold);
     return font;
 }

@@ -5,6 +5,7 @@
 // presses the lab's buttons through its accessibility interface, as a
 // screen reader would, over a private session bus.
 
+#include "accessibilityBus.h"
 #include "labSession.h"
 #include "realService.h"
 
@@ -17,48 +18,6 @@ namespace {
 
 using namespace testsupport;
 namespace fs = std::filesystem;
-
-// A session bus of the test's own (scripts/accessibility-bus.sh) in a
-// temporary folder, stopped with the test.
-class AccessibilityBus {
-public:
-    AccessibilityBus()
-        : folder_(fs::temp_directory_path() / ("interference-e2e-bus-" + std::to_string(::getpid())))
-    {
-    }
-    ~AccessibilityBus()
-    {
-        runCommand({ACCESSIBILITY_BUS_SCRIPT, "stop", folder_.string()});
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    AccessibilityBus(const AccessibilityBus &) = delete;
-    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
-
-    bool start()
-    {
-        const CommandResult started = runCommand({ACCESSIBILITY_BUS_SCRIPT, "start", folder_.string()}, {}, 30s);
-        const std::string line = started.output.substr(0, started.output.find('\n'));
-        if (!started.succeeded() || !line.starts_with("DBUS_SESSION_BUS_ADDRESS="))
-            return false;
-        setting_ = line;
-        return true;
-    }
-    // DBUS_SESSION_BUS_ADDRESS=...
-    const std::string &setting() const { return setting_; }
-
-    // Presses the named buttons of the lab's window in turn, once it shows.
-    bool press(const std::vector<std::string> &buttons) const
-    {
-        std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
-        command.insert(command.end(), buttons.begin(), buttons.end());
-        return runCommand(command, {setting_}, 40s).succeeded();
-    }
-
-private:
-    fs::path folder_;
-    std::string setting_;
-};
 
 // The Qt platform plugins a process has loaded, by their library names.
 bool loaded(pid_t pid, const std::string &library)
@@ -92,8 +51,9 @@ protected:
 TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 {
     // Wayland only: no X display to fall back on, Qt's platform not chosen.
-    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM="};
+    for (const std::string &setting : bus_.labEnvironment())
+        onWayland.push_back(setting);
 #if defined(__SANITIZE_ADDRESS__)
     // Qt's Wayland plugin loads Mesa's software renderer, which leaks a
     // little and is unloaded before LeakSanitizer looks, so the report names
