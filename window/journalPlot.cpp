@@ -30,7 +30,8 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
     painter.fillRect(area, Qt::white);
     const QFontMetricsF metrics(painter.font());
     const qreal line = metrics.height();
-    const QRectF plot = area.adjusted(line * 3.2, line * 0.6, -line * 0.6, -line * 2.4);
+    // A strip above the curves for the key, so it never hides a maximum.
+    const QRectF plot = area.adjusted(line * 3.2, line * 1.6, -line * 0.6, -line * 2.4);
 
     // Labels in the order they were first heard, each a polyline by place.
     std::vector<std::string> labels;
@@ -65,6 +66,7 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
     painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter, tr("амплитуда"));
     painter.restore();
 
+    qreal keyX = plot.left();
     for (size_t i = 0; i < labels.size(); ++i) {
         auto &points = byLabel[labels[i]];
         std::sort(points.begin(), points.end(), [](auto *l, auto *r) { return l->place < r->place; });
@@ -85,8 +87,9 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
             if (point->maximum)
                 painter.drawEllipse(at(point->place, point->amplitude), line * 0.25, line * 0.25);
         }
-        const QRectF key(plot.right() - line * 6, plot.top() + line * 1.2 * qreal(i), line * 6, line);
-        painter.drawText(key, Qt::AlignRight, QString::fromStdString(labels[i]));
+        const QString key = QString::fromStdString(labels[i]);
+        painter.drawText(QPointF(keyX, area.top() + line * 0.2 + metrics.ascent()), key);
+        keyX += metrics.horizontalAdvance(key) + line;
     }
     painter.restore();
 }
