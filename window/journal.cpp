@@ -6,9 +6,10 @@
 
 namespace {
 
-enum Column { Time, Frequency, Level, Place, PathA, PathB, Difference, Order, Amplitude, Answer, Verdict, ColumnCount };
+enum Column { Number, Time, Frequency, Level, Place, PathA, PathB, Difference, Order, Amplitude, Answer, Verdict, ColumnCount };
 
 const char *const kHeaders[ColumnCount] = {
+    QT_TRANSLATE_NOOP("Journal", "№"),
     QT_TRANSLATE_NOOP("Journal", "Время"),
     QT_TRANSLATE_NOOP("Journal", "Частота"),
     QT_TRANSLATE_NOOP("Journal", "Уровень"),
@@ -96,6 +97,7 @@ QString Journal::cellText(int row, int column) const
 {
     const lab::JournalRecord &r = m_contents.records.at(size_t(row));
     switch (column) {
+    case Number: return QString::number(row + 1);
     case Time: {
         const QDateTime time = QDateTime::fromString(text(r.time), Qt::ISODate);
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text(r.time);
@@ -133,10 +135,13 @@ QVariant Journal::data(const QModelIndex &index, int role) const
 
 QVariant Journal::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation != Qt::Horizontal)
+        return {};
+    // A screen reader says the word, not the sign.
+    if (role == Qt::AccessibleTextRole && section == Number)
+        return QCoreApplication::translate("Journal", "Номер");
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
     return QCoreApplication::translate("Journal", kHeaders[section]);
 }
 

@@ -36,7 +36,7 @@ constexpr Control kReportButtons[] = {
 };
 
 // Widths of the table's columns, pixels.
-constexpr int kColumnWidths[] = {62, 56, 58, 66, 44, 44, 46, 66, 72, 72, 56};
+constexpr int kColumnWidths[] = {26, 60, 56, 58, 66, 44, 44, 46, 66, 70, 70, 56};
 
 QString tr(const char *text)
 {
@@ -106,6 +106,10 @@ JournalPage::JournalPage(QFrame *page, Journal &journal)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setFont(arialFont({12, true}));
+    // The records' numbers are a column of their own, in the report and the
+    // CSV as well; the row header would also give screen readers a nameless
+    // corner.
+    m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
@@ -155,6 +159,7 @@ JournalPage::JournalPage(QFrame *page, Journal &journal)
     m_status->setFont(arialFont(kArial15Bold));
     m_status->setGeometry(10, 584, 972, 26);
     m_status->setWordWrap(true);
+    m_status->setText(tr("Журнал сохраняется сам после каждого изменения."));
 
     connect(m_pupil, &QLineEdit::textEdited, &journal, &Journal::setPupil);
     connect(m_class, &QLineEdit::textEdited, &journal, &Journal::setSchoolClass);

@@ -16,7 +16,7 @@
 namespace {
 
 // Widths of the table's columns, points.
-constexpr qreal kColumnWidths[] = {48, 46, 46, 46, 40, 40, 40, 50, 52, 50, 50};
+constexpr qreal kColumnWidths[] = {20, 44, 46, 42, 44, 40, 40, 40, 50, 50, 50, 48};
 constexpr qreal kPageWidth = 515; // A4 less the margins, points
 
 QString tr(const char *text)

@@ -113,7 +113,8 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     const std::string page = bus.readJournal();
     const std::vector<std::string> rows = withPrefix(page, "row\t");
     ASSERT_EQ(rows.size(), 3u) << page;
-    // Place, a, b, Δ and the order, after the time, frequency and level.
+    // After the number and the time: frequency, level, place, a, b, Δ, the
+    // order and the amplitude.
     const char *const expected[] = {
         "\t400 Гц\t1000\t387\t472\t472\t0\t0\t2000\t\t",
         "\t400 Гц\t1000\t436\t515\t431\t84\t1\t2000\t\t",
@@ -147,7 +148,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     ASSERT_FALSE(csv.empty()) << "no table in " << documents;
     const std::vector<std::string> table = lines(contents(csv));
     ASSERT_EQ(table.size(), 4u) << contents(csv);
-    EXPECT_TRUE(table[0].starts_with("\xEF\xBB\xBF" "Время;Частота;")) << table[0];
+    EXPECT_TRUE(table[0].starts_with("\xEF\xBB\xBF" "№;Время;Частота;")) << table[0];
     EXPECT_TRUE(table[2].ends_with(";400 Гц;1000;436;515;431;84;1;2000;;\r")) << table[2];
 
     // Killed, the lab finds its journal again at the next start.

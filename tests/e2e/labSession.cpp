@@ -38,7 +38,8 @@ void LabSession::TearDown()
 
 Environment LabSession::labEnvironment() const
 {
-    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string()};
+    // The journal too stays in the test's folder, never the user's.
+    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string(), "XDG_DATA_HOME=" + (runtimeFolder / "data").string()};
 }
 
 void LabSession::startOnTheBench(const Environment &environment)

@@ -77,7 +77,7 @@ protected:
     QStringList row(int row) const
     {
         QStringList cells;
-        for (int column = 1; column < journal().columnCount(); ++column)
+        for (int column = 2; column < journal().columnCount(); ++column)
             cells << cell(row, column);
         return cells;
     }
@@ -120,12 +120,13 @@ TEST_F(JournalTest, RecordsFromTheBenchGiveTheTableAndTheWavelength)
     recordAt(585);
 
     ASSERT_EQ(journal().rowCount(), 4);
-    // Frequency, level, place, a, b, Δ, maximum, amplitude, answer, verdict.
+    // After the number and the time: frequency, level, place, a, b, Δ, maximum, amplitude, answer, verdict.
     EXPECT_EQ(row(0), QStringList({"400 Гц", "1000", "387", "472", "472", "0", "0", "2000", "", ""}));
     EXPECT_EQ(row(1), QStringList({"400 Гц", "1000", "436", "515", "431", "84", "1", "2000", "", ""}));
     EXPECT_EQ(row(2), QStringList({"400 Гц", "1000", "460", "536", "412", "124", "—", "1000", "", ""}));
     EXPECT_EQ(row(3), QStringList({"400 Гц", "1000", "485", "559", "392", "167", "2", "2000", "83,5", ""}));
-    EXPECT_TRUE(QTime::fromString(cell(0, 0), "HH:mm:ss").isValid()) << cell(0, 0).toStdString();
+    EXPECT_EQ(cell(3, 0), "4");
+    EXPECT_TRUE(QTime::fromString(cell(0, 1), "HH:mm:ss").isValid()) << cell(0, 1).toStdString();
     ASSERT_GE(announced.count(), 4);
     EXPECT_EQ(announced.last().at(0).toString(),
               "Записано: 400 Гц, смещение 485 см, разность хода 167 см, максимум, номер 2");
@@ -147,8 +148,8 @@ TEST_F(JournalTest, WithTheGeneratorOffNothingIsHeard)
 {
     recordAt(487);
     ASSERT_EQ(journal().rowCount(), 1);
-    EXPECT_EQ(cell(0, 8), "0");
-    EXPECT_EQ(cell(0, 7), "0") << "the place is still a maximum of order 0";
+    EXPECT_EQ(cell(0, 9), "0");
+    EXPECT_EQ(cell(0, 8), "0") << "the place is still a maximum of order 0";
     EXPECT_TRUE(journal().contents().heard.empty());
 
     form->Button8Click();
@@ -168,8 +169,8 @@ TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
     form->Button8Click();
     control<QLineEdit>("Ed_o")->setText("82,5");
     recordAt(487);
-    EXPECT_EQ(cell(0, 1), "А");
-    EXPECT_EQ(cell(0, 10), "Верно");
+    EXPECT_EQ(cell(0, 2), "А");
+    EXPECT_EQ(cell(0, 11), "Верно");
     EXPECT_EQ(journal().contents().heard.back().frequencyLabel, "А");
     EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
 }
@@ -190,17 +191,18 @@ TEST_F(JournalTest, EveryChangeIsKeptAndFoundByTheNextWindow)
     table->selectRow(1);
     control<QPushButton>("ButtonDeleteRecord")->click();
     ASSERT_EQ(journal().rowCount(), 2);
-    EXPECT_EQ(cell(1, 6), "167");
+    EXPECT_EQ(cell(1, 7), "167");
+    EXPECT_EQ(cell(1, 0), "2") << "the records are numbered afresh";
     EXPECT_EQ(onDisk(), journal().contents());
     // With nothing chosen nothing goes.
     table->clearSelection();
     control<QPushButton>("ButtonDeleteRecord")->click();
     EXPECT_EQ(journal().rowCount(), 2);
-    EXPECT_FALSE(status().isEmpty());
+    EXPECT_EQ(status(), "Выберите в таблице запись, которую нужно удалить.");
     table->selectRow(0);
     QTest::keyClick(table, Qt::Key_Delete);
     ASSERT_EQ(journal().rowCount(), 1);
-    EXPECT_EQ(cell(0, 6), "167");
+    EXPECT_EQ(cell(0, 7), "167");
 
     const lab::JournalContents before = journal().contents();
     EXPECT_EQ(before.pupil, "Иванова Мария");
@@ -259,7 +261,7 @@ TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last
-    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "Время;Частота;Уровень;Место, см;"));
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "№;Время;Частота;Уровень;Место, см;"));
     EXPECT_TRUE(lines[1].endsWith(";400 Гц;1000;387;472;472;0;0;2000;82,5;\r")) << lines[1].toStdString();
     EXPECT_TRUE(status().contains(QDir::toNativeSeparators(reports.filePath(csvs[0])))) << status().toStdString();
 }
