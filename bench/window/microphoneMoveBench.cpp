@@ -76,15 +76,3 @@ void MicrophoneMove(benchmark::State &state)
 BENCHMARK(MicrophoneMove)->Unit(benchmark::kMicrosecond)->ArgName("generator")->Arg(1)->Arg(0);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,25 +12,13 @@ the label's accessible name). Exits with 1 when something is not found.
 """
 
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from accessibleButtons import WAIT_S, find_application, showing_window  # noqa: E402
-
-
-def find(node, test):
-    if test(node):
-        return node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        found = find(child, test) if child is not None else None
-        if found is not None:
-            return found
-    return None
+from accessibleButtons import find, wait_for_window  # noqa: E402
 
 
 def text_of(node):
@@ -41,16 +29,10 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    deadline = time.monotonic() + WAIT_S
-    window = None
-    while window is None:
-        application = find_application(sys.argv[1])
-        window = showing_window(application) if application is not None else None
-        if window is None:
-            if time.monotonic() >= deadline:
-                print(f"no showing window of {sys.argv[1]}", file=sys.stderr)
-                return 1
-            time.sleep(0.1)
+    window = wait_for_window(sys.argv[1])
+    if window is None:
+        print(f"no showing window of {sys.argv[1]}", file=sys.stderr)
+        return 1
 
     table = find(window, lambda n: n.get_role() == Atspi.Role.TABLE and n.get_name() == "Записи журнала")
     pupil = find(window, lambda n: n.get_role() == Atspi.Role.TEXT and n.get_name() == "Фамилия и имя ученика")
