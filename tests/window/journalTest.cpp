@@ -117,7 +117,14 @@ TEST_F(JournalTest, RecordsFromTheBenchGiveTheTableAndTheWavelength)
     recordAt(536);
     recordAt(560);
     control<QLineEdit>("Ed_o")->setText("83,5");
-    recordAt(585);
+    // The last one from the keyboard.
+    moveMicrophoneTo(585);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(control("Ed_o"), Qt::Key_R, Qt::ControlModifier);
+    // A shortcut clicks its button after the button's press is shown.
+    for (int waited = 0; waited < 2000 && journal().rowCount() < 4; waited += 10)
+        QTest::qWait(10);
 
     ASSERT_EQ(journal().rowCount(), 4);
     // After the number and the time: frequency, level, place, a, b, Δ, maximum, amplitude, answer, verdict.
