@@ -101,6 +101,8 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     // Both were found at some kill, so the kills did fall during saves.
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+    // Nothing half written is left beside the journal.
+    EXPECT_EQ(othersIn(folder), QStringList());
 }
 
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
