@@ -31,8 +31,9 @@ struct ChannelAccess {
 void fillChannel(ChannelSettings &settings, int channel, int32_t freq, int32_t amp, int16_t *block)
 {
     double time = settings.runningTime(channel);
-    GenTone(block, freq, amp, kStereoSamplesPerBlock, time);
+    GlideTone(block, freq, settings.glideStart(channel, amp), amp, kStereoSamplesPerBlock, time);
     settings.setRunningTime(channel, time);
+    settings.setPlayedAmplitude(channel, amp);
 }
 
 // Fills stereo buffer `index` from the settings, unless the thread was asked

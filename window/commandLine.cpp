@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <vector>
+
 LabOptions readCommandLine(int argc, char *argv[])
 {
     // The parser's help names the program from the application's arguments;
@@ -21,9 +23,23 @@ LabOptions readCommandLine(int argc, char *argv[])
         QStringLiteral("keep-display"),
         QStringLiteral("Не переключать экран на 1024 × 768, оставить его режим как есть."));
     parser.addOption(keepDisplay);
+    std::vector<QCommandLineOption> teacherOptions;
+    for (const SettingOption &setting : kSettingOptions) {
+        teacherOptions.emplace_back(QLatin1String(setting.option),
+                                    QCoreApplication::translate("LabSettings", setting.help),
+                                    QLatin1String(setting.valueName));
+        parser.addOption(teacherOptions.back());
+    }
     parser.process(application);
 
     LabOptions options;
     options.keepDisplay = parser.isSet(keepDisplay);
+    for (size_t i = 0; i < teacherOptions.size(); ++i) {
+        if (!parser.isSet(teacherOptions[i]))
+            continue;
+        const bool isSwitch = kSettingOptions[i].valueName[0] == '\0';
+        options.teacherChoices.append({QLatin1String(kSettingOptions[i].key),
+                                       isSwitch ? QStringLiteral("true") : parser.value(teacherOptions[i])});
+    }
     return options;
 }

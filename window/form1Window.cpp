@@ -43,9 +43,11 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 
 } // namespace
 
-TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, JournalFolders journalFolders,
+TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, LabSettings labSettings,
+               JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
+    , settings(std::move(labSettings))
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -62,6 +64,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildBench();
     buildAnswerBox();
     buildNavigation();
+    buildSettingsButton();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
     stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3"});
@@ -69,9 +72,14 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     wireHandlers();
     describeForScreenReader();
-    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(journalFolders));
+    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
+                             journalPlaces(std::move(journalFolders), settings.reportFolder));
+    // A record names the frequency as the pupil knows it, and is graded as the check is.
+    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
+    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
     arrangeTabOrder();
     FormCreate();
+    setTeacherSettings(settings.teacher);
 }
 
 TForm1::~TForm1()
@@ -114,6 +122,9 @@ void TForm1::arrangeTabOrder()
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // «Настройки», on the title page, follows the buttons under the pages.
+    if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
+        QWidget::setTabOrder(findChild<QWidget *>("Button5"), settingsButton);
 }
 
 void TForm1::wireHandlers()

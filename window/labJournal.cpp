@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -47,6 +48,18 @@ QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString 
 }
 
 } // namespace
+
+JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFolder)
+{
+    if (!schoolReportFolder.isEmpty())
+        given.reportFolder = schoolReportFolder;
+    if (given.reportFolder.isEmpty())
+        given.reportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (given.journalFile.isEmpty())
+        given.journalFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .filePath(QStringLiteral("journal.json"));
+    return given;
+}
 
 LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
     : QObject(&form)

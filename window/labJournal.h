@@ -26,9 +26,14 @@ class QWidget;
 class TForm1;
 
 struct JournalFolders {
-    QString reportFolder; // reports and CSV files; the user's Documents folder unless a school sets one
-    QString journalFile;  // the journal itself, under the user's data folder
+    QString reportFolder; // reports and CSV files
+    QString journalFile;  // the journal itself
 };
+
+// Where the journal goes: the school's report folder when it names one,
+// else the one given, else the user's Documents; the journal file given,
+// else journal.json in the user's data folder (~/.local/share/interference).
+JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFolder);
 
 class LabJournal : public QObject
 {

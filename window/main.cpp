@@ -4,6 +4,7 @@
 
 #include "accessibleControls.h"
 #include "commandLine.h"
+#include "labSettings.h"
 #include "mainUnit.h"
 #include "qtTranslations.h"
 #include "graphicalSession.h"
@@ -17,14 +18,24 @@
 #include "x11Platform.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     // Before the lab sets anything: the calculator gets the user's environment.
     platform::keepStartEnvironment();
     const LabOptions options = readCommandLine(argc, argv);
+    // Read here once and handed to the window, the command line's choices over the files'.
+    const SettingsFiles settingsFiles = SettingsFiles::standard();
+    QStringList settingsProblems;
+    LabSettings settings = readLabSettings(settingsFiles, settingsProblems);
+    for (const QString &problem : settingsProblems)
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+    if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
+        std::fprintf(stderr, "%s\n", refused.toUtf8().constData());
+        return 2;
+    }
     if (!platform::graphicalSessionAvailable())
         return platform::reportNoGraphicalSession();
     // While the program has one thread: the watchdog that puts the display
@@ -60,13 +71,12 @@ int main(int argc, char *argv[])
     if (options.keepDisplay)
         system.screenMode().leaveScreenModeAlone();
 
-    // Reports go to the user's Documents folder; the journal lives in the
-    // user's data folder (~/.local/share/interference).
-    const JournalFolders journalFolders{
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("journal.json")),
-    };
-    TForm1 Form1(SoundOutput{}, system.services(), journalFolders);
+    TForm1 Form1(SoundOutput{}, system.services(), settings);
+    QObject::connect(&Form1, &TForm1::teacherSettingsChosen, [&settingsFiles](const lab::TeacherSettings &teacher) {
+        if (!saveTeacherSettings(settingsFiles, teacher))
+            std::fprintf(stderr, "%s\n", QCoreApplication::translate("LabSettings", "interference: настройки не записаны в %1")
+                                              .arg(settingsFiles.user).toUtf8().constData());
+    });
     ScreenFit fit(Form1);
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());

@@ -28,7 +28,7 @@ void RecordWithAThousandKept(benchmark::State &state)
     JournalStore(folders.journalFile).save(journaltest::bigJournal('A', int(state.range(0))));
     platform::SystemServices system; // offscreen: the display is left alone
     TForm1 form(SoundOutput{[] { return true; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
-                system.services(), folders);
+                system.services(), {}, folders);
     form.show();
     form.Button2Click();
     form.Button8Click();

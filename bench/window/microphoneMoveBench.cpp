@@ -43,7 +43,7 @@ void MicrophoneMove(benchmark::State &state)
     platform::SystemServices system; // offscreen: the display is left alone
     QTemporaryDir scratch;
     TForm1 form(SoundOutput{[] { return true; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
-                system.services(), {scratch.filePath("reports"), scratch.filePath("journal.json")});
+                system.services(), {}, {scratch.filePath("reports"), scratch.filePath("journal.json")});
     form.show();
     form.Button2Click();
     if (state.range(0) == 1)

@@ -3,6 +3,7 @@
 
 #include "labProgram.h"
 
+#include <sstream>
 #include <unistd.h>
 
 namespace e2e {
@@ -48,6 +49,18 @@ std::string AccessibilityBus::readJournal() const
 {
     const CommandResult read = runCommand({ACCESSIBLE_JOURNAL, std::string(LabProgram::kTitle)}, {setting_}, 40s);
     return read.succeeded() ? read.output : std::string();
+}
+
+std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
+{
+    const CommandResult listed = runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s);
+    if (!listed.succeeded())
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line);
+    return names;
 }
 
 } // namespace e2e

@@ -7,6 +7,7 @@
 #include "childProcess.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     bool press(const std::vector<std::string> &buttons) const;
     // The journal page as accessibleJournal.py reads it; empty on failure.
     std::string readJournal() const;
+    // The accessible names of everything the lab's window shows, once it
+    // shows; empty when it does not.
+    std::optional<std::vector<std::string>> shownNames() const;
 
 private:
     std::filesystem::path folder_;

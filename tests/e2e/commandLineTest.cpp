@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version answer and end the program with status 0 before any
-// window system is reached, so they work on a text console too.
+// window system is reached, so they work on a text console too; so does a
+// bad setting, with status 2. The manual page keeps up with --help.
 
 #include "childProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace e2e {
@@ -37,9 +42,12 @@ TEST_P(CommandLine, AnswersWithoutADisplay)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                          testing::Values(Request{"--help", "--keep-display"},
+                                         Request{"--help", "--sound-model <described|physical>"},
+                                         Request{"--help", "--hidden-frequency"},
+                                         Request{"--help", "--tolerance <1-50>"},
                                          Request{"--version", "interference " LAB_VERSION}),
                          [](const testing::TestParamInfo<Request> &info) {
-                             return std::string(info.param.option + 2);
+                             return std::string(info.param.option + 2) + std::to_string(info.index);
                          });
 
 TEST(CommandLine, AnUnknownOptionIsRefused)
@@ -47,6 +55,58 @@ TEST(CommandLine, AnUnknownOptionIsRefused)
     const CommandResult result = runCommand({LAB_PROGRAM, "--no-such-option"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
     ASSERT_TRUE(result.exit);
     EXPECT_TRUE(result.exit->exitedWith(1));
+}
+
+// A bad value on the command line ends the run with one line and status 2,
+// before any window system is reached.
+TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
+{
+    const char *const refused[][2] = {
+        {"--phase=sideways", "--phase=sideways"},
+        {"--left-level=55", "--left-level=55"},
+        {"--tolerance=0", "--tolerance=0"},
+        {"--sound-model=", "--sound-model="},
+    };
+    for (const auto &[option, named] : refused) {
+        SCOPED_TRACE(option);
+        testsupport::ChildProcess lab;
+        ASSERT_TRUE(lab.start({LAB_PROGRAM, "--hidden-frequency", option},
+                              {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS=/nonexistent"},
+                              testsupport::ChildProcess::Capture::OutputAndErrors));
+        const std::string said = lab.readAll(10s);
+        const auto exit = lab.waitForExit(10s);
+        ASSERT_TRUE(exit);
+        EXPECT_TRUE(exit->exitedWith(2)) << "exit code " << exit->code;
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// The manual page names every option that --help lists.
+TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
+{
+    const CommandResult help = runCommand({LAB_PROGRAM, "--help"}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 10s);
+    ASSERT_TRUE(help.exit && help.exit->exitedWith(0));
+    std::ifstream file(LAB_MAN_PAGE);
+    ASSERT_TRUE(file) << LAB_MAN_PAGE;
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream lines(help.output);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // "  --sound-model <described|physical>  ..." or "  -h, --help  ..."
+        const size_t start = line.find("--");
+        if (!line.starts_with("  -") || start == std::string::npos)
+            continue;
+        const std::string option = line.substr(start, line.find_first_of(" <", start) - start);
+        if (option == "--help-all") // Qt's own
+            continue;
+        std::string roff;
+        for (const char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(roff), std::string::npos) << option;
+        ++listed;
+    }
+    EXPECT_GE(listed, 10) << help.output;
 }
 
 } // namespace

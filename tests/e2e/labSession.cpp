@@ -5,6 +5,7 @@
 #include "soundAnalysis.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace e2e {
@@ -38,8 +39,16 @@ void LabSession::TearDown()
 
 Environment LabSession::labEnvironment() const
 {
-    // The journal too stays in the test's folder, never the user's.
-    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string(), "XDG_DATA_HOME=" + (runtimeFolder / "data").string()};
+    // Settings files and the journal of the test's own, never the user's or
+    // the machine's.
+    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string(), "XDG_CONFIG_HOME=" + (runtimeFolder / "config").string(),
+            "XDG_CONFIG_DIRS=" + (runtimeFolder / "xdg").string(), "XDG_DATA_HOME=" + (runtimeFolder / "data").string()};
+}
+
+void LabSession::writeSettings(const std::filesystem::path &file, const std::string &text) const
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
 }
 
 void LabSession::startOnTheBench(const Environment &environment)

@@ -64,8 +64,12 @@ protected:
     // The display shows the mode of that name within the limit.
     void expectModeWithin(const std::string &mode, std::chrono::milliseconds limit);
 
-    // What every lab of the test starts with: its runtime folder.
+    // What every lab of the test starts with: its runtime folder, and
+    // settings folders of its own (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
     testsupport::Environment labEnvironment() const;
+    std::filesystem::path userSettingsFile() const { return runtimeFolder / "config/interference/interference.conf"; }
+    std::filesystem::path systemSettingsFile() const { return runtimeFolder / "xdg/interference/interference.conf"; }
+    void writeSettings(const std::filesystem::path &file, const std::string &text) const;
 
     std::optional<testsupport::TestDisplay> display;
     std::filesystem::path runtimeFolder;

@@ -182,6 +182,32 @@ TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
     EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
 }
 
+// The teacher's settings: the school's report folder, the frequency hidden
+// behind its button's letter, and the answer graded as the check grades it.
+TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
+{
+    form.reset();
+    labSettings.reportFolder = scratch.filePath("school");
+    labSettings.teacher.hiddenFrequency = true;
+    labSettings.teacher.gradeAnswer = true;
+    WindowTest::SetUp();
+    form->Button2Click();
+    form->Button8Click();
+    control<QLineEdit>("Ed_o")->setText("83");
+    recordAt(487);
+    control<QLineEdit>("Ed_o")->setText("41");
+    recordAt(536);
+    EXPECT_EQ(cell(0, 2), form->frequencyLabel());
+    EXPECT_FALSE(cell(0, 2).contains("Гц")) << cell(0, 2).toStdString();
+    EXPECT_EQ(cell(0, 11), "Верно");
+    EXPECT_EQ(cell(1, 11), "Неверно");
+
+    form->ButtonJournalClick();
+    control<QPushButton>("ButtonSaveReport")->click();
+    EXPECT_EQ(QDir(scratch.filePath("school")).entryList({"*.pdf"}).size(), 1);
+    EXPECT_FALSE(QDir(journalFolders().reportFolder).exists());
+}
+
 TEST_F(JournalTest, EveryChangeIsKeptAndFoundByTheNextWindow)
 {
     form->Button8Click();

@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
-                                        platform::PlatformServices{screenMode, calculator}, journalFolders());
+                                        platform::PlatformServices{screenMode, calculator}, labSettings,
+                                        journalFolders());
         form->show();
     }
 
@@ -53,6 +54,8 @@ protected:
     QPoint onWindow(const char *name, QPoint local) const { return control(name)->mapTo(form.get(), local); }
 
     QTemporaryDir scratch;
+    // What the window is handed at start; a test may change it before SetUp.
+    LabSettings labSettings;
     bool deviceAvailable = true;
     // Two blocks play at once, then the device waits as a real one would.
     tonetest::FakeDevice device{{.playableBlocks = 2}};
