@@ -24,13 +24,19 @@ QString lineOf(const lab::FrequencyResult &r)
         return tr("%1: для длины волны нужны два максимума соседних номеров (записано номеров: %2)")
             .arg(label)
             .arg(r.maximaOrders);
-    if (!r.error)
-        return tr("%1: λ = %2 см по одной паре максимумов; v = λ·f = %3 м/с (погрешность — от двух пар)")
-            .arg(label, number(*r.lambda, 1), number(*r.speed, 0));
-    return tr("%1: λ = %2 ± %3 см (пар: %4, разброс %5 см); v = λ·f = %6 ± %7 м/с")
-        .arg(label, number(*r.lambda, 1), number(*r.error, 1))
-        .arg(r.pairs)
-        .arg(number(*r.spread, 1), number(*r.speed, 0), number(*r.speedError, 0));
+    // A hidden frequency stays hidden: v = λ·f would give it away.
+    const bool frequencyShown = label == tr("%1 Гц").arg(r.frequencyHz);
+    if (!r.error) {
+        const QString lambda = tr("%1: λ = %2 см по одной паре максимумов").arg(label, number(*r.lambda, 1));
+        return frequencyShown ? tr("%1; v = λ·f = %2 м/с (погрешность — от двух пар)").arg(lambda, number(*r.speed, 0))
+                              : lambda;
+    }
+    const QString lambda = tr("%1: λ = %2 ± %3 см (пар: %4, разброс %5 см)")
+                               .arg(label, number(*r.lambda, 1), number(*r.error, 1))
+                               .arg(r.pairs)
+                               .arg(number(*r.spread, 1));
+    return frequencyShown ? tr("%1; v = λ·f = %2 ± %3 м/с").arg(lambda, number(*r.speed, 0), number(*r.speedError, 0))
+                          : lambda;
 }
 
 } // namespace

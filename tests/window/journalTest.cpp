@@ -203,6 +203,9 @@ TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
     EXPECT_EQ(cell(1, 11), "Неверно");
 
     form->ButtonJournalClick();
+    // λ from the pair, but no v = λ·f that would give the frequency away.
+    EXPECT_TRUE(results().startsWith(cell(0, 2) + ": λ = 84,0 см по одной паре максимумов")) << results().toStdString();
+    EXPECT_FALSE(results().contains("v =")) << results().toStdString();
     control<QPushButton>("ButtonSaveReport")->click();
     EXPECT_EQ(QDir(scratch.filePath("school")).entryList({"*.pdf"}).size(), 1);
     EXPECT_FALSE(QDir(journalFolders().reportFolder).exists());
