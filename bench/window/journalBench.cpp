@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's costs on the offscreen platform: one "Записать" with 1,000
-// records already kept (the record, its save to disk and the journal page
-// redrawn; target: at most 16 ms), and the PDF report of 100 records
-// (target: at most 1 s).
+// records already kept (the record, its save handed to the saving thread,
+// which writes meanwhile, and the journal page redrawn; target: at most
+// 16 ms), and the PDF report of 100 records (target: at most 1 s).
 
 #include "journal.h"
 #include "journalFixtures.h"
