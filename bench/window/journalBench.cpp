@@ -2,7 +2,8 @@
 // The journal's costs on the offscreen platform: one "Записать" with 1,000
 // records already kept (the record, its save handed to the saving thread,
 // which writes meanwhile, and the journal page redrawn; target: at most
-// 16 ms), and the PDF report of 100 records (target: at most 1 s).
+// 16 ms), that save alone, and the PDF report of 100 records (target: at
+// most 1 s).
 
 #include "journal.h"
 #include "journalFixtures.h"
@@ -48,6 +49,21 @@ void RecordWithAThousandKept(benchmark::State &state)
     state.counters["records"] = double(form.labJournal().journal().rowCount());
 }
 BENCHMARK(RecordWithAThousandKept)->Unit(benchmark::kMillisecond)->ArgName("kept")->Arg(1000);
+
+// What the saving thread spends on one save of that journal, disk included.
+void SaveOnItsThread(benchmark::State &state)
+{
+    QTemporaryDir scratch;
+    JournalStore store(scratch.filePath("journal.json"));
+    const lab::JournalContents journal = journaltest::bigJournal('A', int(state.range(0)));
+    for (auto _ : state) {
+        if (!store.save(journal)) {
+            state.SkipWithError(store.lastError().toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(SaveOnItsThread)->Unit(benchmark::kMillisecond)->ArgName("kept")->Arg(1000);
 
 void ReportPdf(benchmark::State &state)
 {
