@@ -43,7 +43,8 @@ package_packages=(dpkg-dev)
 # through ALSA's PulseAudio plugin (never pipewire-alsa, which removes
 # PulseAudio); the window tests run on a private Xorg and on Weston; the
 # accessibility tests read the window over AT-SPI; the package is checked by
-# lintian, appstream and desktop-file-utils.
+# lintian, appstream and desktop-file-utils; the journal's reports are read
+# back with pdftotext.
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
@@ -52,6 +53,7 @@ test_packages=(
   weston
   at-spi2-core python3-pyatspi
   appstream desktop-file-utils lintian
+  poppler-utils
 )
 # The private sound servers of the tests: each also starts with every login.
 sound_servers=(pulseaudio pipewire pipewire-pulse wireplumber)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strip under the pages: three page buttons, the calculator and
-// "Закрыть", visible on every page.
+// "Закрыть", visible on every page, with the journal's button between the
+// last two.
 
 #include "formControls.h"
 #include "mainUnit.h"
@@ -31,7 +32,7 @@ void TForm1::buildNavigation()
 
 void TForm1::showPage(QFrame *page)
 {
-    for (QFrame *each : {P1, P2, P3})
+    for (QFrame *each : {P1, P2, P3, journal->page()})
         each->setVisible(each == page);
 }
 
@@ -49,4 +50,9 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     showPage(P3);
+}
+
+void TForm1::ButtonJournalClick()
+{
+    showPage(journal->page());
 }

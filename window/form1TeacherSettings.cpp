@@ -98,6 +98,15 @@ void TForm1::showFrequencyButtons()
     }
 }
 
+QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+{
+    if (!selection.teacher.gradeAnswer)
+        return {};
+    const std::optional<lab::Grade> grade =
+        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
+    return grade ? verdictText(*grade) : QString();
+}
+
 void TForm1::showGrade(const lab::Grade &grade, const QString &expected)
 {
     const bool right = grade.verdict == lab::Verdict::Correct;

@@ -33,11 +33,22 @@ bool AccessibilityBus::start()
     return true;
 }
 
+Environment AccessibilityBus::labEnvironment() const
+{
+    return {setting_, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+}
+
 bool AccessibilityBus::press(const std::vector<std::string> &buttons) const
 {
     std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
     command.insert(command.end(), buttons.begin(), buttons.end());
     return runCommand(command, {setting_}, 40s).succeeded();
+}
+
+std::string AccessibilityBus::readJournal() const
+{
+    const CommandResult read = runCommand({ACCESSIBLE_JOURNAL, std::string(LabProgram::kTitle)}, {setting_}, 40s);
+    return read.succeeded() ? read.output : std::string();
 }
 
 std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const

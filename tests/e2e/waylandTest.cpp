@@ -50,8 +50,9 @@ protected:
 TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 {
     // Wayland only: no X display to fall back on, Qt's platform not chosen.
-    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM="};
+    for (const std::string &setting : bus_.labEnvironment())
+        onWayland.push_back(setting);
 #if defined(__SANITIZE_ADDRESS__)
     // Qt's Wayland plugin loads Mesa's software renderer, which leaks a
     // little and is unloaded before LeakSanitizer looks, so the report names
