@@ -6,8 +6,13 @@
 JournalSaver::JournalSaver(JournalStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_thread([this] { run(); })
 {
+    // Where no thread can be made (a tight process limit), each save is
+    // written at once instead: slower, but nothing is lost.
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error &) {
+    }
 }
 
 JournalSaver::~JournalSaver()
@@ -17,11 +22,16 @@ JournalSaver::~JournalSaver()
         m_stop = true;
     }
     m_wake.notify_one();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void JournalSaver::save(lab::JournalContents contents)
 {
+    if (!m_thread.joinable()) {
+        write(contents);
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(contents);
@@ -47,11 +57,15 @@ void JournalSaver::run()
         m_pending.reset();
         m_writing = true;
         lock.unlock();
-        const bool ok = m_store.save(contents);
-        const QString error = ok ? QString() : m_store.lastError();
-        emit saved(ok, error);
+        write(contents);
         lock.lock();
         m_writing = false;
         m_done.notify_all();
     }
+}
+
+void JournalSaver::write(const lab::JournalContents &contents)
+{
+    const bool ok = m_store.save(contents);
+    emit saved(ok, ok ? QString() : m_store.lastError());
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 
@@ -37,6 +38,7 @@ signals:
 
 private:
     void run();
+    void write(const lab::JournalContents &contents);
 
     JournalStore &m_store;
     std::mutex m_mutex;
