@@ -38,7 +38,8 @@ void TForm1::buildSettingsButton()
     // Locked by the administrator: the pupils' task stays as the class's file has it.
     if (settingsLocked)
         return;
-    QPushButton *button = addButton(P1, {"ButtonSettings", {857, 16, 120, 25}, "", kArial16BoldItalic});
+    // At the end of the journal page's row of buttons, in their size and font.
+    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
     button->setText(tr("Настройки"));
     button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
     connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);

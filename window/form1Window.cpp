@@ -64,7 +64,6 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildBench();
     buildAnswerBox();
     buildNavigation();
-    buildSettingsButton();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
     stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3"});
@@ -77,6 +76,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
     journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    buildSettingsButton();
     arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);
@@ -122,9 +122,9 @@ void TForm1::arrangeTabOrder()
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    // «Настройки», on the title page, follows the buttons under the pages.
+    // «Настройки» ends the journal page's row.
     if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
-        QWidget::setTabOrder(findChild<QWidget *>("Button5"), settingsButton);
+        QWidget::setTabOrder(previous, settingsButton);
 }
 
 void TForm1::wireHandlers()

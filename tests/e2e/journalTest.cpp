@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 // The journal's controls in window coordinates.
 constexpr Point kRecordButton = labControls::answerControl(696, 71, 120, 26); // "Записать"
-constexpr Point kJournalButton{549 + 60, 632 + 12};                         // "Журнал"
 constexpr Point kPupilEdit{230 + 180, 8 + 13};
 constexpr Point kSaveReportButton{10 + 95, 548 + 14}; // "Сохранить отчёт"
 constexpr Point kExportCsvButton{350 + 110, 548 + 14}; // "Таблица в CSV"
@@ -106,7 +105,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
         ASSERT_TRUE(lab->dragMicrophoneTo(left));
         ASSERT_TRUE(lab->click(kRecordButton));
     }
-    ASSERT_TRUE(lab->click(kJournalButton));
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
     ASSERT_TRUE(lab->click(kPupilEdit));
     ASSERT_TRUE(display->typeText(lab->window(), "Иванова Мария"));
 
@@ -156,7 +155,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     ASSERT_TRUE(lab->waitForExit(kStopsWithin).has_value());
     lab.emplace(*display, LAB_PROGRAM, labEnvironment());
     ASSERT_TRUE(lab->start(pupilsEnvironment())) << "the lab's window did not appear again";
-    ASSERT_TRUE(lab->click(kJournalButton));
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
     const std::string again = bus.readJournal();
     EXPECT_EQ(withPrefix(again, "row\t"), rows) << again;
     EXPECT_EQ(withPrefix(again, "pupil\t"), std::vector<std::string>{"Иванова Мария"});

@@ -257,8 +257,7 @@ QStringList tabChain(TForm1 &form)
 TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
 {
     const QStringList navigation = names({"Button1", "Button2", "Button3", "ButtonJournal", "Button4", "Button5"});
-    // «Настройки» stands on the title page.
-    EXPECT_EQ(tabChain(*form), navigation + names({"ButtonSettings"}));
+    EXPECT_EQ(tabChain(*form), navigation);
     form->Button2Click();
     EXPECT_EQ(tabChain(*form),
               navigation + names({"Button8", "Button9", "Button10", "Button11", "Button12", "Button13",
@@ -268,7 +267,7 @@ TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
     EXPECT_EQ(tabChain(*form),
               navigation + names({"Ed_pupil", "Ed_class", "Tbl_journal", "ButtonDeleteRecord", "Lbl_results",
                                   "Ed_conclusion", "ButtonSaveReport", "ButtonPrint", "ButtonExportCsv",
-                                  "ButtonNewJournal"}));
+                                  "ButtonNewJournal", "ButtonSettings"}));
 }
 
 bool isWhite(QRgb pixel)
