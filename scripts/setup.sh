@@ -42,7 +42,8 @@ package_packages=(dpkg-dev)
 # The test libraries and tools. The sound tests reach their private servers
 # through ALSA's PulseAudio plugin (never pipewire-alsa, which removes
 # PulseAudio); the window tests run on a private Xorg and on Weston; the
-# accessibility tests read the window over AT-SPI; the package is checked by
+# accessibility tests read the window over AT-SPI, and Orca speaks it (to
+# speech-dispatcher's dummy module, which needs no sound device); the package is checked by
 # lintian, appstream and desktop-file-utils.
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -50,7 +51,7 @@ test_packages=(
   pulseaudio-utils libasound2-plugins pipewire-bin dbus
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool xauth
   weston
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi orca speech-dispatcher
   appstream desktop-file-utils lintian
 )
 # The private sound servers of the tests: each also starts with every login.
