@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screenReaderTest import (AccessibilityBus, Failure, Lab, Reader, check,  # noqa: E402
-                              display_environment, missing, sound_server)
+                              display_environment, end, missing, sound_server)
 
 # How soon what a key causes must be said, and how long after that a second
 # saying of it would still count as the same key's.
@@ -100,13 +100,7 @@ class Orca:
             time.sleep(0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process, 10)
         # speech-dispatcher, started by Orca for this home, ends with its
         # socket's folder gone and its idle timeout; its socket is ours.
         shutil.rmtree(self.home, ignore_errors=True)
@@ -206,6 +200,12 @@ def exercise(listener, reader):
     listener.lab.type("33")
     listener.tab_to("Проверить", "shift+Tab")
     press(["space"], [r"Ваш ответ: 33 см\. Ожидаемая длина волны: 33[,.]00 см"])
+
+    # The place goes into the journal, and the journal's page reads it back.
+    press(["ctrl+r"], [r"Записано: 1000 Гц, смещение \d+ см, разность хода \d+ см, (не максимум|максимум, номер \d+)"])
+    listener.tab_to("Журнал")
+    press(["space"], [])
+    listener.tab_to("Записи журнала")
 
 
 def main():

@@ -81,6 +81,17 @@ def bus_launcher():
     missing("at-spi-bus-launcher (package at-spi2-core) is not installed")
 
 
+def end(process, within):
+    """Ends a process of the test's: asked first, killed if it does not go."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(within)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class AccessibilityBus:
     """at-spi-bus-launcher on this test's session bus, stopped by its pid."""
 
@@ -97,13 +108,7 @@ class AccessibilityBus:
             time.sleep(0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process, 5)
 
 
 class Recorder:
