@@ -23,6 +23,7 @@
 
 #include <busyLoops.h>
 #include <monitorRecorder.h>
+#include <realService.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
 
@@ -311,8 +312,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     int running = 0;
     for (const SoundServer &server : kServers) {
-        const char *address = std::getenv(server.variable);
-        if (!address || !*address) {
+        const std::string address = serviceVariable(server.variable);
+        if (address.empty()) {
             std::printf("soundServerBench: no %s test server (%s); nothing measured on it\n", server.name,
                         server.variable);
             continue;
