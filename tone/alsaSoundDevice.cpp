@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <thread>
 
 namespace tone {
@@ -18,11 +19,11 @@ namespace tone {
 namespace {
 
 constexpr const char *kDeviceName = "default";
-// The thread sleeps until the device will have room for a block, and this
-// much more: the server takes what is queued in steps, and the step that
-// makes room for the block may come a little after the exact time.
-constexpr std::chrono::milliseconds kLateBy{1};
-// A device with room for nearly a block is looked at again after this long.
+// A device that never says it is ready is looked at again after this long.
+constexpr std::chrono::milliseconds kLongestPoll{50};
+// When the device is ready but has room for less than a block, the rest
+// is slept for (the device would say "ready" again at once), but never less
+// than this.
 constexpr std::chrono::milliseconds kShortestSleep{2};
 
 void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
@@ -191,13 +192,35 @@ bool AlsaSoundDevice::queue(const int16_t *block)
     return written == kFramesPerBlock;
 }
 
+AlsaSoundDevice::Sleep AlsaSoundDevice::pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit)
+{
+    // A plugin has one descriptor or a few; the wake event comes last.
+    std::array<pollfd, 9> watched{};
+    const int filled = snd_pcm_poll_descriptors(pcm_, watched.data(), unsigned(watched.size() - 1));
+    const std::size_t devices = std::size_t(std::max(filled, 0));
+    watched[devices] = {wake.descriptor(), POLLIN, 0};
+    const int ready = poll(watched.data(), nfds_t(devices + 1), int(limit.count()));
+    if (ready < 0 && errno != EINTR)
+        return Sleep::Over;
+    if (watched[devices].revents & POLLIN) {
+        wake.consume();
+        return Sleep::Woken;
+    }
+    return ready > 0 ? Sleep::DeviceReady : Sleep::Over;
+}
+
 SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit)
 {
-    // The device plays at a steady rate, so the thread sleeps until a whole
-    // block will fit rather than on the device's descriptors: those wake at
-    // every request of the server, several times per block, while this
-    // wakes about once per block.
+    // The device's descriptors say when the server has asked for more, which
+    // is when its queue dropped by a period. Only a whole block is written,
+    // so when the device is ready with room for less, the rest is slept for.
+    //
+    // Before it looks at the descriptors, the thread sleeps for as long as
+    // the device needs to play the room it lacks: they would wake it at
+    // every request of the server, several times per block.
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool deviceReady = false;
+    bool slept = false;
     for (;;) {
         const snd_pcm_sframes_t frames = room();
         if (frames < 0)
@@ -207,8 +230,27 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Wait::TimedOut;
-        if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(kFramesPerBlock - frames) + kLateBy))))
+        if (!slept) {
+            slept = true;
+            if (wake.wait(std::min(left, durationOf(kFramesPerBlock - frames))))
+                return Wait::Woken;
+            continue;
+        }
+        if (deviceReady) {
+            deviceReady = false;
+            if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(kFramesPerBlock - frames)))))
+                return Wait::Woken;
+            continue;
+        }
+        switch (pollDevice(wake, std::min(left, kLongestPoll))) {
+        case Sleep::Woken:
             return Wait::Woken;
+        case Sleep::DeviceReady:
+            deviceReady = true;
+            break;
+        case Sleep::Over:
+            break;
+        }
     }
 }
 

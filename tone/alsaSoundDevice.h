@@ -5,8 +5,8 @@
 //
 // The device's period is half a block (1024 frames) and its buffer five
 // periods (5120 frames, 116 ms). The thread writes a block whenever the
-// device has room for a whole one, and sleeps until then, so it wakes about
-// once per block and 3072 to 5120 frames (70 to 116 ms) stay queued: enough
+// device has room for a whole one, and sleeps until then, so it wakes a few
+// times per block and 3072 to 5120 frames (70 to 116 ms) stay queued: enough
 // that a sound server of ordinary priority beside a busy loop on every core
 // never runs dry, and little enough that a settings change, read at the next
 // fill (within 46 ms), plays after at most 70 ms more, plus the server's own
@@ -58,6 +58,9 @@ private:
     // Frames the device can take now, after recovering from an underrun or
     // a suspend; negative when the device has failed.
     snd_pcm_sframes_t room();
+    enum class Sleep { DeviceReady, Over, Woken };
+    // Sleeps on the device's descriptors and `wake` at once, at most `limit`.
+    Sleep pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit);
 
     // Read at the first open and kept, so that a reopen after a lost
     // server reaches the same kind of output as before.
