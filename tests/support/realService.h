@@ -29,7 +29,9 @@ inline std::filesystem::path servicesFolder()
 }
 
 // The value of a variable that names a started service: from the
-// environment, else as a fixture wrote it; empty when neither has it.
+// environment, else as a fixture wrote it; empty when neither has it. A
+// value from a fixture is put into the environment too, so that the
+// programs a test starts (pactl, the lab) reach the same server.
 inline std::string serviceVariable(const char *name)
 {
     if (const char *value = std::getenv(name))
@@ -41,8 +43,11 @@ inline std::string serviceVariable(const char *name)
             continue;
         std::ifstream lines(entry.path());
         for (std::string line; std::getline(lines, line);)
-            if (line.starts_with(prefix))
-                return line.substr(prefix.size());
+            if (line.starts_with(prefix)) {
+                const std::string value = line.substr(prefix.size());
+                setenv(name, value.c_str(), 0);
+                return value;
+            }
     }
     return {};
 }
