@@ -44,7 +44,7 @@ def missing(what):
     if os.environ.get("CI") == "true":
         print(f"FAIL: {what}, and CI needs it")
         sys.exit(1)
-    print(f"SKIP: {what}; start the servers with scripts/run-tests.sh")
+    print(f"SKIP: {what}; ctest starts the servers for the tests that require them")
     sys.exit(SKIPPED)
 
 
