@@ -54,13 +54,15 @@ if $quick; then
 fi
 
 # The programs that run the tests with these labels in the built tree DIR:
-# each test's command, by the name of its target.
+# each test's command, by the name of its target. The service fixtures the
+# tests pull in run a script, not a program of the build.
 test_programs() {
   local dir=$1 labels=$2
   ctest --test-dir "$dir" -L "$labels" --show-only=json-v1 | python3 -c '
 import json, os, sys
 tests = json.load(sys.stdin)["tests"]
-print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests if test.get("command")})))'
+print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests
+                       if test.get("command") and not test["command"][0].endswith(".sh")})))'
 }
 
 build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
