@@ -34,6 +34,13 @@ alive() { [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
 # pipewire-pulse's id, and once any of them ends, ends the others.
 session() {
   pipewire & local daemon=$!
+  # Its clients give up at once on a daemon that is not listening yet, so
+  # they start once its socket is there.
+  local deadline=$((SECONDS + startLimitSeconds))
+  until [ -S "$PIPEWIRE_RUNTIME_DIR/pipewire-0" ]; do
+    kill -0 "$daemon" 2>/dev/null && [ $SECONDS -lt $deadline ] || { wait "$daemon"; return 1; }
+    sleep 0.05
+  done
   wireplumber & local manager=$!
   pipewire-pulse & local pulse=$!
   echo "$pulse" >"$pidfile.new" && mv "$pidfile.new" "$pidfile"
