@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchRays.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -54,7 +55,7 @@ void BenchRays::clear()
     m_shown.clear();
 }
 
-void BenchRays::paintEvent(QPaintEvent *)
+void BenchRays::paintEvent(QPaintEvent *event)
 {
     if (m_shown.isEmpty())
         return;
@@ -63,6 +64,16 @@ void BenchRays::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(kRayColour, kRayWidth));
-    for (const QLine &line : std::as_const(m_shown))
-        painter.drawLine(line);
+    // Qt hands a fill of more than about a hundred rows to its thread pool,
+    // whose wake-ups cost far more than these few pixels; drawn in bands of
+    // fewer rows, each line stays on this thread. Qt clips a line to the
+    // painted area anyway, so a band's edge moves a pixel of it no more than
+    // the edge of any repaint does. The bands keep to fixed rows.
+    constexpr int kBandRows = 64;
+    const QRect reach = event->rect();
+    for (int top = reach.top() - reach.top() % kBandRows; top <= reach.bottom(); top += kBandRows) {
+        painter.setClipRect(QRect(0, top, width(), kBandRows) & reach);
+        for (const QLine &line : std::as_const(m_shown))
+            painter.drawLine(line);
+    }
 }
