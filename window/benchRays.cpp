@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchRays.h"
 
+#include "paintBands.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -64,16 +66,11 @@ void BenchRays::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(kRayColour, kRayWidth));
-    // Qt hands a fill of more than about a hundred rows to its thread pool,
-    // whose wake-ups cost far more than these few pixels; drawn in bands of
-    // fewer rows, each line stays on this thread. Qt clips a line to the
-    // painted area anyway, so a band's edge moves a pixel of it no more than
-    // the edge of any repaint does. The bands keep to fixed rows.
-    constexpr int kBandRows = 64;
-    const QRect reach = event->rect();
-    for (int top = reach.top() - reach.top() % kBandRows; top <= reach.bottom(); top += kBandRows) {
-        painter.setClipRect(QRect(0, top, width(), kBandRows) & reach);
+    // Qt clips a line to the painted area anyway, so a band's edge moves a
+    // pixel of it no more than the edge of any repaint does.
+    forEachBand(event->rect(), [&](QRect band) {
+        painter.setClipRect(band);
         for (const QLine &line : std::as_const(m_shown))
             painter.drawLine(line);
-    }
+    });
 }
