@@ -195,13 +195,33 @@ snd_pcm_sframes_t AlsaSoundDevice::room()
     return avail;
 }
 
+snd_pcm_sframes_t AlsaSoundDevice::tailFrames() const
+{
+    return snd_pcm_sframes_t(tail_.size() / kChannels);
+}
+
+snd_pcm_sframes_t AlsaSoundDevice::write(const int16_t *frames, snd_pcm_uframes_t count)
+{
+    snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+    if (written < 0 && snd_pcm_recover(pcm_, int(written), 1) == 0)
+        written = snd_pcm_writei(pcm_, frames, count);
+    return written;
+}
+
 bool AlsaSoundDevice::queue(const int16_t *block)
 {
-    snd_pcm_sframes_t written = snd_pcm_writei(pcm_, block, kFramesPerBlock);
-    if (written < 0 && snd_pcm_recover(pcm_, int(written), 1) == 0)
-        written = snd_pcm_writei(pcm_, block, kFramesPerBlock);
-    // waitPlayed made room for the whole block; less means the device failed.
-    return written == kFramesPerBlock;
+    // waitPlayed made room for the tail and all but at most kSlackFrames of
+    // the block; less means the device failed.
+    if (!tail_.empty()) {
+        if (write(tail_.data(), snd_pcm_uframes_t(tailFrames())) != tailFrames())
+            return false;
+        tail_.clear();
+    }
+    const snd_pcm_sframes_t written = write(block, kFramesPerBlock);
+    if (written < kFramesPerBlock - kSlackFrames)
+        return false;
+    tail_.assign(block + written * kChannels, block + kStereoSamplesPerBlock);
+    return true;
 }
 
 AlsaSoundDevice::Sleep AlsaSoundDevice::pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit)
@@ -237,20 +257,21 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
         const snd_pcm_sframes_t frames = room();
         if (frames < 0)
             return Wait::Failed;
-        if (frames >= kFramesPerBlock)
+        const snd_pcm_sframes_t needed = tailFrames() + kFramesPerBlock - kSlackFrames;
+        if (frames >= needed)
             return Wait::Played;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Wait::TimedOut;
         if (!slept) {
             slept = true;
-            if (wake.wait(std::min(left, durationOf(kFramesPerBlock - frames))))
+            if (wake.wait(std::min(left, durationOf(needed - frames))))
                 return Wait::Woken;
             continue;
         }
         if (deviceReady) {
             deviceReady = false;
-            if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(kFramesPerBlock - frames)))))
+            if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(needed - frames)))))
                 return Wait::Woken;
             continue;
         }
@@ -268,12 +289,14 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
 
 void AlsaSoundDevice::reset()
 {
+    tail_.clear();
     if (pcm_)
         snd_pcm_drop(pcm_);
 }
 
 void AlsaSoundDevice::close()
 {
+    tail_.clear();
     if (pcm_)
         snd_pcm_close(pcm_);
     pcm_ = nullptr;

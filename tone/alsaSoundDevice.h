@@ -5,8 +5,9 @@
 //
 // The device's period is half a block (1024 frames) and its buffer five
 // periods (5120 frames, 116 ms). The thread writes a block whenever the
-// device has room for a whole one, and sleeps until then, so it wakes a few
-// times per block and 3072 to 5120 frames (70 to 116 ms) stay queued: enough
+// device has room for all of it but a few frames, and sleeps until then, so
+// it wakes once or twice per block and about 3000 to 5120 frames (68 to 116
+// ms) stay queued: enough
 // that a sound server of ordinary priority beside a busy loop on every core
 // never runs dry, and little enough that a settings change, read at the next
 // fill (within 46 ms), plays after at most 70 ms more, plus the server's own
@@ -16,6 +17,8 @@
 #include "soundDevice.h"
 
 #include <alsa/asoundlib.h>
+
+#include <vector>
 
 namespace tone {
 
@@ -58,6 +61,9 @@ private:
     // Frames the device can take now, after recovering from an underrun or
     // a suspend; negative when the device has failed.
     snd_pcm_sframes_t room();
+    // Writes frames, recovering once from an underrun or a suspend.
+    snd_pcm_sframes_t write(const int16_t *frames, snd_pcm_uframes_t count);
+    snd_pcm_sframes_t tailFrames() const;
     enum class Sleep { DeviceReady, Over, Woken };
     // Sleeps on the device's descriptors and `wake` at once, at most `limit`.
     Sleep pollDevice(AutoResetEvent &wake, std::chrono::milliseconds limit);
@@ -67,6 +73,12 @@ private:
     AlsaConfiguration *configuration();
     std::unique_ptr<AlsaConfiguration> configuration_;
     snd_pcm_t *pcm_ = nullptr;
+    // The server's requests grow the room in steps that can leave it a frame
+    // short of a block for a whole period. A block that fits but for at most
+    // kSlackFrames is written as far as it goes; its last frames wait here
+    // and go first at the next write.
+    static constexpr snd_pcm_sframes_t kSlackFrames = 128;
+    std::vector<int16_t> tail_;
 };
 
 // ALSA prints its own errors on stderr; the program learns of failures from

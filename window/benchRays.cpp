@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchRays.h"
 
+#include "paintBands.h"
+
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -54,7 +57,7 @@ void BenchRays::clear()
     m_shown.clear();
 }
 
-void BenchRays::paintEvent(QPaintEvent *)
+void BenchRays::paintEvent(QPaintEvent *event)
 {
     if (m_shown.isEmpty())
         return;
@@ -63,6 +66,11 @@ void BenchRays::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(kRayColour, kRayWidth));
-    for (const QLine &line : std::as_const(m_shown))
-        painter.drawLine(line);
+    // Qt clips a line to the painted area anyway, so a band's edge moves a
+    // pixel of it no more than the edge of any repaint does.
+    forEachBand(event->rect(), [&](QRect band) {
+        painter.setClipRect(band);
+        for (const QLine &line : std::as_const(m_shown))
+            painter.drawLine(line);
+    });
 }

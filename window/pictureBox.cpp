@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureBox.h"
 
+#include "paintBands.h"
+
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -38,10 +41,10 @@ PictureBox::PictureBox(QSize surface, QWidget *parent)
     resize(surface);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    forEachBand(event->rect() & m_picture.rect(), [&](QRect band) { painter.drawImage(band.topLeft(), m_picture, band); });
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

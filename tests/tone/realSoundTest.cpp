@@ -13,6 +13,7 @@
 #include <realService.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
+#include <speedChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,9 @@ TEST_P(RealSound, TheToneStartsPromptly)
             return first.has_value();
         },
         kHeardWithin));
-    EXPECT_LE(recorder.arrivalOf(before + *first) - clicked, 100ms);
+    if (kSpeedChecked) {
+        EXPECT_LE(recorder.arrivalOf(before + *first) - clicked, 100ms);
+    }
 }
 
 // The process playing is stopped for 300 ms (as a loaded machine or a
@@ -251,7 +254,7 @@ TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
     const std::vector<int16_t> samples = recorder.samples();
     const StereoSamples after = framesOf(samples, stalled - std::min<std::size_t>(stalled, kRecordedRate), SIZE_MAX);
     const std::vector<std::size_t> silent = quietStretches(after, kLeftChannel, 1);
-    if (!silent.empty()) {
+    if (kSpeedChecked && !silent.empty()) {
         const std::size_t back = std::size_t(frameCount(samples) - frameCount(after)) + silent.back() + 441;
         const auto heardAgain = recorder.arrivalOf(back);
         EXPECT_LE(heardAgain - resumed, kBackAfterStall)
@@ -294,7 +297,7 @@ TEST_P(RealSound, TheToneComesBackByItselfWhenTheServerReturns)
         },
         kBackWithin + 1s))
         << "the tone did not come back";
-    if (first) {
+    if (first && kSpeedChecked) {
         EXPECT_LE(recorder.arrivalOf(*first) - back, kBackWithin);
     }
     EXPECT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone after the return";

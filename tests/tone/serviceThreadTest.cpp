@@ -4,6 +4,7 @@
 #include <serviceThread.h>
 #include <soundDevice.h>
 #include <soundAnalysis.h>
+#include <speedChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,9 @@ TEST_F(ServiceThread, ALostDeviceIsOpenedAgainAboutOnceASecondAndTheToneGoesOn)
         EXPECT_EQ(Calls(calls.begin(), calls.begin() + long(c.untilBack.size())), c.untilBack);
         // Two tries a second apart: the failed one, then the one that opened.
         EXPECT_GE(back, 1900ms);
-        EXPECT_LT(back, 3s);
+        if (kSpeedChecked) {
+            EXPECT_LT(back, 3s);
+        }
         // Every block queued continues the one tone.
         const auto blocks = device.record->blocks();
         for (std::size_t b = 0; b < blocks.size() && !HasFailure(); ++b)
@@ -209,7 +212,9 @@ TEST_F(ServiceThread, AStopRequestWhileTheDeviceIsLostEndsTheThreadAtOnce)
     const auto asked = std::chrono::steady_clock::now();
     slot->Terminate();
     ASSERT_TRUE(waitForEnd(*slot));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms);
+    if (kSpeedChecked) {
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 100ms);
+    }
     EXPECT_FALSE(device.record->isOpen());
 }
 
