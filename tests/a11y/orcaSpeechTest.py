@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screenReaderTest import (AccessibilityBus, Failure, Lab, Reader, check,  # noqa: E402
-                              display_environment, end, missing, sound_server)
+                              end, missing, prepared)
 
 # How soon what a key causes must be said, and how long after that a second
 # saying of it would still count as the same key's.
@@ -209,15 +209,10 @@ def exercise(listener, reader):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
+    setting = prepared(__doc__, ("orca", "xdotool", "xrandr", "dbus-send"))
+    if not setting:
         return 2
-    program = sys.argv[1]
-    env = display_environment()
-    server = sound_server()
-    for tool in ("orca", "xdotool", "xrandr", "dbus-send"):
-        if not shutil.which(tool):
-            missing(f"{tool} is not installed")
+    program, env, server = setting
     if not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_dummy"):
         missing("speech-dispatcher's dummy module is not installed")
 

@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screenReaderTest import (AccessibilityBus, Failure, Lab, Reader, check,  # noqa: E402
-                              display_environment, sound_server)
+                              prepared)
 
 # (value sent, place the microphone must take; None: where it was)
 VALUES = [
@@ -72,16 +72,15 @@ def expect_text_rule(reader):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
+    setting = prepared(__doc__, ())
+    if not setting:
         return 2
-    env = display_environment()
-    server = sound_server()
+    program, env, server = setting
     bus = AccessibilityBus()
     lab = None
     try:
         reader = Reader()
-        lab = Lab(sys.argv[1], dict(env, PULSE_SERVER=server))
+        lab = Lab(program, dict(env, PULSE_SERVER=server))
         reader.find_app(lab.process.pid)
         bench = reader.find("push button", "Эксперимент")
         reader.press(bench)

@@ -84,6 +84,20 @@ def bus_launcher():
     missing("at-spi-bus-launcher (package at-spi2-core) is not installed")
 
 
+def prepared(usage, tools):
+    """The program named on the command line, the display's environment and
+    the sound server, once every tool is there; None for a wrong command line."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return None
+    env = display_environment()
+    server = sound_server()
+    for tool in tools:
+        if not shutil.which(tool):
+            missing(f"{tool} is not installed")
+    return sys.argv[1], env, server
+
+
 def end(process, within):
     """Ends a process of the test's: asked first, killed if it does not go."""
     if process.poll() is None:
@@ -538,15 +552,10 @@ def exercise_by_keyboard(reader, lab, recorder):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
+    setting = prepared(__doc__, ("xdotool", "xrandr", "parec", "dbus-send"))
+    if not setting:
         return 2
-    program = sys.argv[1]
-    env = display_environment()
-    server = sound_server()
-    for tool in ("xdotool", "xrandr", "parec", "dbus-send"):
-        if not shutil.which(tool):
-            missing(f"{tool} is not installed")
+    program, env, server = setting
     try:
         import pyatspi  # noqa: F401
     except ImportError:

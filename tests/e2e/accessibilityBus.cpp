@@ -2,6 +2,7 @@
 #include "accessibilityBus.h"
 
 #include "labProgram.h"
+#include "realService.h"
 
 #include <sstream>
 #include <unistd.h>
@@ -61,6 +62,14 @@ std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
     for (std::string line; std::getline(lines, line);)
         names.push_back(line);
     return names;
+}
+
+void LabWithSoundOnTheBus::SetUp()
+{
+    LabWithSound::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
 }
 
 } // namespace e2e

@@ -5,6 +5,7 @@
 // the lab's accessibility interface (AT-SPI) as a screen reader would.
 
 #include "childProcess.h"
+#include "labSession.h"
 
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,14 @@ public:
 private:
     std::filesystem::path folder_;
     std::string setting_;
+};
+
+// The lab with the test's sound server, seen on a bus of the test's own.
+class LabWithSoundOnTheBus : public LabWithSound {
+protected:
+    void SetUp() override;
+
+    AccessibilityBus bus;
 };
 
 } // namespace e2e

@@ -70,14 +70,13 @@ std::string contents(const fs::path &path)
 
 // The generator plays through the test's sound server while the places are
 // recorded.
-class JournalOnTheDisplay : public LabWithSound {
+class JournalOnTheDisplay : public LabWithSoundOnTheBus {
 protected:
     void SetUp() override
     {
-        LabWithSound::SetUp();
+        LabWithSoundOnTheBus::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
         REQUIRE_REAL_SERVICE(!findOnPath("pdftotext").empty(), "pdftotext (poppler-utils)");
         home = runtimeFolder / "home";
         fs::create_directories(home);
@@ -94,7 +93,6 @@ protected:
         return environment;
     }
 
-    AccessibilityBus bus;
     fs::path home;
 };
 
