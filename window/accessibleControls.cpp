@@ -133,7 +133,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Микрофон, смещение %1 см").arg(probe()->x());
+            return QCoreApplication::translate("TForm1", "Микрофон, смещение %1 см").arg(probe()->x());
         return QAccessibleWidget::text(t);
     }
 
@@ -185,7 +185,7 @@ class LabApplication : public QAccessibleApplication
 public:
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(kLabTitle) : QAccessibleApplication::text(t);
+        return t == QAccessible::Name ? labTitle() : QAccessibleApplication::text(t);
     }
 };
 

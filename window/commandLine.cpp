@@ -4,6 +4,39 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QCommandLineOption languageOption()
+{
+    return QCommandLineOption(QStringLiteral("lang"),
+                              QCoreApplication::translate("LabOptions", "Язык программы на этот запуск: ru или en."),
+                              QStringLiteral("ru|en"));
+}
+
+// The language asked for, looked at before the help is written, so that the
+// help is in it too.
+LabLanguage askedLanguage(const QStringList &arguments)
+{
+    QCommandLineParser early;
+    early.addOption(languageOption());
+    // The other options are not known here; the full parse below judges them.
+    early.parse(arguments);
+    const QString asked = early.value(QStringLiteral("lang"));
+    if (asked.isEmpty())
+        return languageOfLocale(QLocale::system());
+    if (const auto language = languageNamed(asked))
+        return *language;
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("LabOptions", "interference: нет языка «%1», есть ru и en")
+                                .arg(asked)));
+    std::exit(1);
+}
+
+} // namespace
+
 LabOptions readCommandLine(int argc, char *argv[])
 {
     // The parser's help names the program from the application's arguments;
@@ -12,18 +45,22 @@ LabOptions readCommandLine(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("interference"));
     QCoreApplication::setApplicationVersion(QStringLiteral(INTERFERENCE_VERSION));
 
+    LabOptions options;
+    options.language = askedLanguage(QCoreApplication::arguments());
+    const LabTexts texts = installLanguage(options.language);
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Интерференция звуковых волн: лабораторная работа для школьного курса физики."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "LabOptions", "Интерференция звуковых волн: лабораторная работа для школьного курса физики."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption keepDisplay(
         QStringLiteral("keep-display"),
-        QStringLiteral("Не переключать экран на 1024 × 768, оставить его режим как есть."));
+        QCoreApplication::translate("LabOptions", "Не переключать экран на 1024 × 768, оставить его режим как есть."));
     parser.addOption(keepDisplay);
+    parser.addOption(languageOption());
     parser.process(application);
 
-    LabOptions options;
     options.keepDisplay = parser.isSet(keepDisplay);
     return options;
 }

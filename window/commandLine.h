@@ -3,11 +3,16 @@
 // The program's command line, read before the window system is reached so
 // that --help and --version work on a text console too.
 
+#include "labLanguage.h"
+
 struct LabOptions {
     // --keep-display: the lab runs at the display mode it finds.
     bool keepDisplay = false;
+    // --lang ru|en, or else the user's locale.
+    LabLanguage language = LabLanguage::Russian;
 };
 
-// Reads the options. --help and --version print their text and end the
-// program with status 0; an unknown option ends it with a message and 1.
+// Reads the options. --help and --version print their text, in the lab's
+// language, and end the program with status 0; an unknown option or
+// language ends it with a message and 1.
 LabOptions readCommandLine(int argc, char *argv[]);

@@ -35,10 +35,10 @@ constexpr Place kWires[] = {
 };
 
 constexpr LabelSpec kBenchLabels[] = {
-    {"Lbl_ton", {344, 53, 81, 18}, "500 Гц", kArial16BoldItalic, 0, kWhite},
-    {"Label3", {340, 174, 81, 18}, "ЧАСТОТА", kArial15Bold, 0, kWhite},
-    {"Label7", {174, 452, 182, 18}, "Смещение микрофона", kArial16BoldItalic, AutoSize | WordWrap},
-    {"Label8", {550, 452, 247, 18}, "Не забудьте включить звук !!!", kArial16BoldItalic, AutoSize | WordWrap, kGreen},
+    {"Lbl_ton", {344, 53, 81, 18}, QT_TRANSLATE_NOOP("TForm1", "500 Гц"), kArial16BoldItalic, 0, kWhite},
+    {"Label3", {340, 174, 81, 18}, QT_TRANSLATE_NOOP("TForm1", "ЧАСТОТА"), kArial15Bold, 0, kWhite},
+    {"Label7", {174, 452, 182, 18}, QT_TRANSLATE_NOOP("TForm1", "Смещение микрофона"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label8", {550, 452, 247, 18}, QT_TRANSLATE_NOOP("TForm1", "Не забудьте включить звук !!!"), kArial16BoldItalic, AutoSize | WordWrap, kGreen},
     {"Lbl_lev", {528, 45, 105, 18}, "800", kArial16BoldItalic, Centred, kWhite},
 };
 
@@ -51,7 +51,7 @@ constexpr ButtonSpec kGeneratorButtons[] = {
     {"Button11", {439, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold},
     {"Button13", {460, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold},
     {"Button14", {481, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold},
-    {"Button8", {521, kButtonTop, 50, kButtonHeight}, "вкл", kArial16},
+    {"Button8", {521, kButtonTop, 50, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "вкл"), kArial16},
     {"Button9", {572, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold},
     {"Button10", {593, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold},
     {"Button15", {614, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold},

@@ -43,7 +43,7 @@ const typename Table::value_type &rowOf(const Table &table, std::string_view but
 
 QString frequencyText(int32_t hertz)
 {
-    return QString::number(hertz) + QStringLiteral(" Гц");
+    return TForm1::tr("%1 Гц").arg(hertz);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ QString calculatorMissingText()
     QStringList packages;
     for (const platform::CalculatorProgram &calculator : platform::kLinuxCalculators)
         packages << QString::fromLatin1(calculator.package);
-    return QStringLiteral("Калькулятор не найден. Установите один из пакетов: %1.").arg(packages.join(QStringLiteral(", ")));
+    return TForm1::tr("Калькулятор не найден. Установите один из пакетов: %1.").arg(packages.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void TForm1::Button3Click()
     // A calculator that is there but fails to start is not the pupil's to mend.
     if (services.calculator.start() != platform::CalculatorStart::NotInstalled)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle), calculatorMissingText(),
+    QMessageBox box(QMessageBox::NoIcon, labTitle(), calculatorMissingText(),
                     QMessageBox::Ok, this);
     box.exec();
 }
@@ -109,8 +109,8 @@ void TForm1::Button5Click()
 
 void TForm1::showAudioDeviceError()
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle),
-                    QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, labTitle(),
+                    tr("Ошибка аудиоустройства"), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -118,7 +118,7 @@ void TForm1::Button8Click()
 {
     if (selection.gen_on == 0) {
         selection.gen_on = 1;
-        Button8->setText(QStringLiteral("выкл"));
+        Button8->setText(tr("выкл"));
         if (!sound.deviceAvailable()) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
@@ -134,7 +134,7 @@ void TForm1::Button8Click()
     } else {
         selection.gen_on = 0;
         urov();
-        Button8->setText(QStringLiteral("вкл"));
+        Button8->setText(tr("вкл"));
         if (service_thread)
             service_thread->Terminate();
         Graf();

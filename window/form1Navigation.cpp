@@ -14,11 +14,11 @@ constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 25;
 
 constexpr ButtonSpec kNavigationButtons[] = {
-    {"Button4", {5, kStripTop, kButtonWidth, kButtonHeight}, "Заставка", kArial16},
-    {"Button1", {141, kStripTop, kButtonWidth, kButtonHeight}, "Ход работы", kArial16},
-    {"Button2", {277, kStripTop, kButtonWidth, kButtonHeight}, "Эксперимент", kArial16},
-    {"Button3", {413, kStripTop, kButtonWidth, kButtonHeight}, "Калькулятор", kArial16},
-    {"Button5", {840, kStripTop, kButtonWidth, kButtonHeight}, "Закрыть", kArial16},
+    {"Button4", {5, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Заставка"), kArial16},
+    {"Button1", {141, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Ход работы"), kArial16},
+    {"Button2", {277, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Эксперимент"), kArial16},
+    {"Button3", {413, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Калькулятор"), kArial16},
+    {"Button5", {840, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Закрыть"), kArial16},
 };
 
 } // namespace

@@ -18,7 +18,8 @@
 
 namespace {
 
-const char kCaption[] = "Интерференция звуковых волн  (лабораторная работа для школьного курса физики)";
+const char kCaption[] =
+    QT_TRANSLATE_NOOP("TForm1", "Интерференция звуковых волн  (лабораторная работа для школьного курса физики)");
 constexpr QSize kClientSize(992, 669);
 // The pages cover the window but for a white strip at the bottom that holds
 // the navigation buttons.
@@ -78,7 +79,7 @@ TForm1::~TForm1()
 
 void TForm1::setWindowProperties()
 {
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(tr(kCaption));
     setWindowIcon(QIcon(assets::windowIcon));
     // Minimise and close, no maximise; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

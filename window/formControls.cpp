@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formControls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
     auto *label = new QLabel(parent);
     label->setObjectName(control.name);
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(control.text));
+    label->setText(QCoreApplication::translate(kControlTexts, control.text));
     label->setFont(arialFont(control.font));
     label->setAlignment(Qt::AlignTop | ((control.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
     if (control.colour.isValid()) {
@@ -69,7 +70,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
     // an empty label keeps the width of a space.
     if (control.options & AutoSize) {
         const QSize text = label->sizeHint();
-        label->resize(control.text[0] ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
+        label->resize(!label->text().isEmpty() ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
     }
     label->setWordWrap(control.options & WordWrap);
     return label;
@@ -77,7 +78,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
 
 QPushButton *addButton(QWidget *parent, const ButtonSpec &control)
 {
-    auto *button = new QPushButton(QString::fromUtf8(control.text), parent);
+    auto *button = new QPushButton(QCoreApplication::translate(kControlTexts, control.text), parent);
     button->setObjectName(control.name);
     button->setFont(arialFont(control.font));
     button->setGeometry(control.geometry);

@@ -5,7 +5,6 @@
 #include "accessibleControls.h"
 #include "commandLine.h"
 #include "mainUnit.h"
-#include "qtTranslations.h"
 #include "graphicalSession.h"
 #include "lostDisplayExit.h"
 #include "modeKeeper.h"
@@ -45,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("interference"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
-    const auto qtTexts = installQtTranslations(); // the edits' menu, the OK buttons
+    const LabTexts texts = installLanguage(options.language);
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

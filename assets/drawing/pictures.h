@@ -4,6 +4,7 @@
 // final size; transparent parts are left with alpha 0.
 
 #include <QImage>
+#include <QString>
 
 #include <array>
 
@@ -12,7 +13,13 @@ namespace pictures {
 QImage drawLoudspeaker();
 QImage drawGeneratorFront();
 QImage drawMicrophone();
-QImage drawTitleLettering();
+// The lab's name in two lines of glossy lettering, each fitted to its row.
+QImage drawTitleLettering(const QString &firstLine, const QString &secondLine);
+// The Russian name, as the committed title picture shows it.
+inline QImage drawTitleLettering()
+{
+    return drawTitleLettering(QStringLiteral("Интерференция"), QStringLiteral("звуковых волн"));
+}
 QImage drawWaveDiagram();
 // The icon at `size` × `size` pixels: 48 for the window, more for launchers.
 QImage drawIcon(int size = 48);

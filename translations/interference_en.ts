@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>LabLanguage</name>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator the answers are typed with in this language, &quot;,&quot; or &quot;.&quot;</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <extracomment>The code of this translation&apos;s language, as the handbook&apos;s folder is named</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>LabOptions</name>
+    <message>
+        <source>Язык программы на этот запуск: ru или en.</source>
+        <translation>The program&apos;s language for this run: ru or en.</translation>
+    </message>
+    <message>
+        <source>interference: нет языка «%1», есть ru и en</source>
+        <translation>interference: there is no language “%1”; the choices are ru and en</translation>
+    </message>
+    <message>
+        <source>Интерференция звуковых волн: лабораторная работа для школьного курса физики.</source>
+        <translation>Interference of sound waves: a laboratory exercise for the school physics course.</translation>
+    </message>
+    <message>
+        <source>Не переключать экран на 1024 × 768, оставить его режим как есть.</source>
+        <translation>Do not switch the screen to 1024 × 768; leave its mode as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Микрофон, смещение %1 см</source>
+        <translation>Microphone, position %1 cm</translation>
+    </message>
+    <message>
+        <source>Показать титульную страницу</source>
+        <translation>Show the title page</translation>
+    </message>
+    <message>
+        <source>Показать теорию и ход работы</source>
+        <translation>Show the theory and the procedure</translation>
+    </message>
+    <message>
+        <source>Показать стенд с генератором, динамиками и микрофоном</source>
+        <translation>Show the bench with the generator, the loudspeakers and the microphone</translation>
+    </message>
+    <message>
+        <source>Открыть калькулятор</source>
+        <translation>Open the calculator</translation>
+    </message>
+    <message>
+        <source>Закрыть программу</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Титульная страница</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Теория и ход работы</source>
+        <translation>Theory and procedure</translation>
+    </message>
+    <message>
+        <source>Стенд для опыта</source>
+        <translation>Experiment bench</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Рамка рисунка</source>
+        <translation>Picture frame</translation>
+    </message>
+    <message>
+        <source>Надпись: Интерференция звуковых волн</source>
+        <translation>Lettering: Interference of sound waves</translation>
+    </message>
+    <message>
+        <source>Рисунок: волны движущегося источника звука</source>
+        <translation>Picture: the waves of a moving sound source</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Стенд</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>Левый динамик</source>
+        <translation>Left loudspeaker</translation>
+    </message>
+    <message>
+        <source>Правый динамик</source>
+        <translation>Right loudspeaker</translation>
+    </message>
+    <message>
+        <source>Звуковой генератор</source>
+        <translation>Audio generator</translation>
+    </message>
+    <message>
+        <source>Экран осциллографа</source>
+        <translation>Oscilloscope screen</translation>
+    </message>
+    <message>
+        <source>Кривая сигнала генератора</source>
+        <translation>The trace of the generator&apos;s signal</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Level meter</translation>
+    </message>
+    <message>
+        <source>Столбики громкости сигнала</source>
+        <translation>Bars showing how loud the signal is</translation>
+    </message>
+    <message>
+        <source>Рельс микрофона</source>
+        <translation>Microphone rail</translation>
+    </message>
+    <message>
+        <source>Лучи от динамиков к микрофону</source>
+        <translation>Rays from the loudspeakers to the microphone</translation>
+    </message>
+    <message>
+        <source>Включает и выключает звук генератора</source>
+        <translation>Switches the generator&apos;s sound on and off</translation>
+    </message>
+    <message>
+        <source>Стрелки влево и вправо двигают микрофон на 1 см, с Shift на 10 см; Home и End ведут к концам рельса</source>
+        <translation>The left and right arrow keys move the microphone by 1 cm, with Shift by 10 cm; Home and End take it to the ends of the rail</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Показать ожидаемую длину волны рядом с вашим ответом</source>
+        <translation>Show the expected wavelength beside your answer</translation>
+    </message>
+    <message>
+        <source>Очистить поля ответов</source>
+        <translation>Clear the answer boxes</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны, см</source>
+        <translation>Path length of the left wave, cm</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны, см</source>
+        <translation>Path length of the right wave, cm</translation>
+    </message>
+    <message>
+        <source>Номер максимума</source>
+        <translation>Order of the maximum</translation>
+    </message>
+    <message>
+        <source>Длина волны, см</source>
+        <translation>Wavelength, cm</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: цифры и запятая</source>
+        <translation>Your answer: digits and a decimal point</translation>
+    </message>
+    <message>
+        <source>Провод левого динамика</source>
+        <translation>Left loudspeaker cable</translation>
+    </message>
+    <message>
+        <source>Провод правого динамика</source>
+        <translation>Right loudspeaker cable</translation>
+    </message>
+    <message>
+        <source>Частота генератора: %1</source>
+        <translation>Generator frequency: %1</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала: %1</source>
+        <translation>Signal level: %1</translation>
+    </message>
+    <message>
+        <source>Результат проверки: ожидаемая длина волны %1 см</source>
+        <translation>Check result: expected wavelength %1 cm</translation>
+    </message>
+    <message>
+        <source>Частота %1 Гц</source>
+        <translation>Frequency %1 Hz</translation>
+    </message>
+    <message>
+        <source>Выбрать частоту генератора</source>
+        <translation>Choose the generator&apos;s frequency</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Выбрать уровень сигнала генератора</source>
+        <translation>Choose the generator&apos;s signal level</translation>
+    </message>
+    <message>
+        <source>Генератор: включён</source>
+        <translation>Generator: on</translation>
+    </message>
+    <message>
+        <source>Генератор: выключен</source>
+        <translation>Generator: off</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1 см. Ожидаемая длина волны: %2 см</source>
+        <translation>Your answer: %1 cm. Expected wavelength: %2 cm</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны :</source>
+        <translation>Path of the left wave:</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Номер максимума :</source>
+        <translation>Order of maximum:</translation>
+    </message>
+    <message>
+        <source>Длина волны :</source>
+        <translation>Wavelength:</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны :</source>
+        <translation>Path of the right wave:</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>500 Гц</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>ЧАСТОТА</source>
+        <translation>FREQ.</translation>
+    </message>
+    <message>
+        <source>Смещение микрофона</source>
+        <translation>Microphone position</translation>
+    </message>
+    <message>
+        <source>Не забудьте включить звук !!!</source>
+        <translation>Remember to turn the sound on!</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Калькулятор не найден. Установите один из пакетов: %1.</source>
+        <translation>No calculator found. Install one of these packages: %1.</translation>
+    </message>
+    <message>
+        <source>Ошибка аудиоустройства</source>
+        <translation>Sound device error</translation>
+    </message>
+    <message>
+        <source>выкл</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Максимум, номер %1</source>
+        <translation>Maximum, order %1</translation>
+    </message>
+    <message>
+        <source>Интерференция, как и дифракция, свойственна всем волновым процессам, какова бы ни была природа волн.
+Интерференцию можно наблюдать и у звуковых волн, если их испускают два одинаковых излучателя, разнесённые в пространстве.
+Устойчивую интерференционную картину дают только когерентные сигналы, и именно такие сигналы подаются в этой работе.
+Включив генератор, с помощью подвижного микрофона можно найти места, где звук усиливается, и места, где он ослабляется: наблюдатель слышит, как громкий звук сменяется почти полной тишиной.
+Если расставить динамики компьютера достаточно далеко друг от друга, интерференционную картину можно отчётливо проследить, перемещаясь перед ними; опыт удаётся лучше, если слушать одним ухом, закрыв другое ладонью.
+Описанный опыт прямо подтверждает, что звук - волновое явление.</source>
+        <translation>Interference, like diffraction, belongs to every kind of wave motion, whatever the nature of the waves.
+Sound waves interfere too, when they are sent out by two identical sources some distance apart.
+Only coherent signals give a steady interference pattern, and coherent signals are exactly what this exercise uses.
+With the generator switched on, the movable microphone finds the places where the sound is reinforced and the places where it is weakened: the observer hears a loud sound give way to almost complete silence.
+If the computer&apos;s loudspeakers are set far enough apart, you can follow the interference pattern clearly by moving about in front of them; it works best if you listen with one ear and cover the other with your hand.
+This experiment shows directly that sound is a wave.</translation>
+    </message>
+    <message>
+        <source>Длину звуковой волны в воздухе можно вычислить. Интерференцию широко применяют для измерения длин волн: при переходе от одного минимума (или максимума) к соседнему разность хода двух волн изменяется ровно на одну длину волны.
+
+Ход работы:
+Включите генератор.
+Установите достаточный уровень громкости и одну из частот генератора.
+Перемещая микрофон, найдите положения максимумов интерференционной картины.
+Определите разность хода d1 для одного из максимумов и разность хода d2 для соседнего максимума.
+Определите длину волны как разность d1 - d2 (или d2 - d1).
+Занесите результат в поле и проверьте его.</source>
+        <translation>The wavelength of sound in air can be measured. Interference is widely used to measure wavelengths: from one minimum (or maximum) to the next, the path difference of the two waves changes by exactly one wavelength.
+
+Procedure:
+Switch the generator on.
+Choose a loud enough level and one of the generator&apos;s frequencies.
+Move the microphone and find the positions of the maxima of the interference pattern.
+Find the path difference d1 at one maximum and the path difference d2 at the next one.
+The wavelength is the difference d1 - d2 (or d2 - d1).
+Enter your result in the box and check it.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <translation>Laboratory exercise</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <translation>Interference</translation>
+    </message>
+    <message>
+        <source>звуковых волн</source>
+        <translation>of sound waves</translation>
+    </message>
+    <message>
+        <source>Интерференция звуковых волн  (лабораторная работа для школьного курса физики)</source>
+        <translation>Interference of Sound Waves  (a laboratory exercise for the school physics course)</translation>
+    </message>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <translation>Interference of Sound Waves</translation>
+    </message>
+</context>
+</TS>
