@@ -28,10 +28,12 @@ purpose=$1
 # Compiler, build tools, Qt, ALSA, Xrandr, and what the program loads at run
 # time: Qt's X11 and Wayland platforms, Qt's Russian texts for its standard
 # buttons and the face "Arial" resolves to. Sound goes to ALSA's default
-# output, which a desktop's sound server already serves.
+# output, which a desktop's sound server already serves. Qt's translation
+# tools build the lab's English texts.
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   libasound2-dev libxrandr-dev libx11-dev
   fonts-liberation2
 )

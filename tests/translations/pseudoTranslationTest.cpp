@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// With a pseudo-translation that wraps every text of the sources in ⟦ ⟧,
+// every text the window shows and every name and description a screen
+// reader hears carries the marks, on every page and in every message: a
+// text without them did not go through the translation.
+
+#include "languageFixture.h"
+
+#include "accessibleControls.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+bool hasWords(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Qt's standard buttons (OK) come with Qt's own translation.
+bool isQtsOwn(const QWidget *widget)
+{
+    const auto *box = qobject_cast<const QDialogButtonBox *>(widget->parentWidget());
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return box && button && box->standardButton(const_cast<QAbstractButton *>(button)) != QDialogButtonBox::NoButton;
+}
+
+class PseudoTranslationTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        auto pseudo = std::make_unique<QTranslator>();
+        ASSERT_TRUE(pseudo->load(QStringLiteral(PSEUDO_QM))) << PSEUDO_QM;
+        startIn(std::move(pseudo));
+    }
+
+    void note(const QString &where, const QString &text)
+    {
+        if (hasWords(text) && !text.contains(QStringLiteral("⟦")))
+            unmarked.insert(where + QStringLiteral(": \"") + text + QStringLiteral("\""));
+    }
+
+    // The shown texts of the window or dialog and its visible controls.
+    void walkWidgets(QWidget *top)
+    {
+        note(top->objectName() + QStringLiteral(" title"), top->windowTitle());
+        for (QWidget *widget : top->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(top) || isQtsOwn(widget))
+                continue;
+            const QString name = widget->objectName();
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                note(name, label->text());
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                note(name, button->text());
+            else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                note(name, edit->text());
+            note(name + QStringLiteral(" tooltip"), widget->toolTip());
+        }
+    }
+
+    // What a screen reader hears of the object and all below it.
+    void walkAccessible(QAccessibleInterface *object, const QString &path)
+    {
+        if (!object || object->state().invisible)
+            return;
+        const QString here = path + QLatin1Char('/') + (object->object() ? object->object()->objectName() : QString());
+        if (!(object->object() && object->object()->isWidgetType()
+              && isQtsOwn(static_cast<QWidget *>(object->object())))) {
+            note(here + QStringLiteral(" name"), object->text(QAccessible::Name));
+            note(here + QStringLiteral(" description"), object->text(QAccessible::Description));
+        }
+        for (int i = 0; i < object->childCount(); ++i)
+            walkAccessible(object->child(i), here);
+    }
+
+    void walk(QWidget *top)
+    {
+        walkWidgets(top);
+        walkAccessible(QAccessible::queryAccessibleInterface(top), QString());
+    }
+
+    // Walks the next modal message box, then answers it.
+    void walkNextMessageBox()
+    {
+        QTimer::singleShot(0, form.get(), [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            walk(box);
+            box->accept();
+        });
+    }
+
+    std::set<QString> unmarked;
+};
+
+TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
+{
+    // The program's name; its description is Qt's, the program's path.
+    note(QStringLiteral("application"), QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name));
+    for (auto page : {&TForm1::Button4Click, &TForm1::Button1Click, &TForm1::Button2Click}) {
+        (form.get()->*page)();
+        walk(form.get());
+    }
+    // The generator on, with a checked answer.
+    form->Button8Click();
+    control<QLineEdit>("Ed_o")->setText("33");
+    control<QPushButton>("Button6")->click();
+    walk(form.get());
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    note(QStringLiteral("announcement"), announcer->message());
+    form->Button8Click();
+    walk(form.get());
+
+    // The messages: no sound device, no calculator.
+    deviceAvailable = false;
+    walkNextMessageBox();
+    form->Button8Click();
+    form->Button8Click();
+    *calculatorAnswer = platform::CalculatorStart::NotInstalled;
+    walkNextMessageBox();
+    form->Button3Click();
+
+    for (const QString &text : unmarked)
+        ADD_FAILURE() << "not translated: " << text.toStdString();
+}
+
+} // namespace
