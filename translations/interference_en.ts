@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Версия %2&lt;/p&gt;&lt;p&gt;Свободная программа под лицензией GNU GPL версии 3 или более поздней (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Сайт: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Работает на Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Running on Qt %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Текст лицензии</source>
+        <translation>Licence text</translation>
+    </message>
+</context>
+<context>
+    <name>Handbook</name>
+    <message>
+        <source>Справка: %1</source>
+        <translation>Handbook: %1</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Handbook text</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Название, версия, лицензия и адрес программы</source>
+        <translation>The program&apos;s name, version, licence and homepage</translation>
+    </message>
+</context>
+<context>
     <name>LabLanguage</name>
     <message>
         <source>,</source>
@@ -364,6 +398,14 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Интерференция звуковых волн</source>
         <translation>Interference of Sound Waves</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <source>Как выполнить работу, клавиши, настройки учителя, журнал, режим экрана; открывается и клавишей F1</source>
+        <translation>How to do the exercise, the keys, the teacher&apos;s settings, the journal, the display mode; F1 opens it too</translation>
     </message>
 </context>
 </TS>

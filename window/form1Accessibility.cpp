@@ -27,6 +27,8 @@ constexpr Description kDescriptions[] = {
     {"Button2", "", QT_TRANSLATE_NOOP("TForm1", "Показать стенд с генератором, динамиками и микрофоном")},
     {"Button3", "", QT_TRANSLATE_NOOP("TForm1", "Открыть калькулятор")},
     {"Button5", "", QT_TRANSLATE_NOOP("TForm1", "Закрыть программу")},
+    {"Btn_help", QT_TRANSLATE_NOOP("TForm1", "Справка"),
+     QT_TRANSLATE_NOOP("TForm1", "Как выполнить работу, клавиши, настройки учителя, журнал, режим экрана; открывается и клавишей F1")},
     {"P1", QT_TRANSLATE_NOOP("TForm1", "Титульная страница"), ""},
     {"P2", QT_TRANSLATE_NOOP("TForm1", "Теория и ход работы"), ""},
     {"P3", QT_TRANSLATE_NOOP("TForm1", "Стенд для опыта"), ""},

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The strip under the pages: three page buttons, the calculator and
-// "Закрыть", visible on every page.
+// The strip under the pages: three page buttons, the calculator, the
+// handbook's «?» and "Закрыть", visible on every page.
 
 #include "formControls.h"
+#include "handbook.h"
 #include "mainUnit.h"
 
 #include <QFrame>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr ButtonSpec kNavigationButtons[] = {
     {"Button3", {413, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Калькулятор"), kArial16},
     {"Button5", {840, kStripTop, kButtonWidth, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "Закрыть"), kArial16},
 };
+// Small, just before "Закрыть".
+constexpr ButtonSpec kHelpButton = {"Btn_help", {807, kStripTop, kButtonHeight, kButtonHeight}, "?", kArial16};
 
 } // namespace
 
@@ -27,6 +32,9 @@ void TForm1::buildNavigation()
 {
     for (const ButtonSpec &button : kNavigationButtons)
         addButton(this, button);
+    // F1 is the keyboard's way to the handbook, so Tab keeps to the lab's own controls.
+    addButton(this, kHelpButton)->setFocusPolicy(Qt::NoFocus);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TForm1::Btn_helpClick);
 }
 
 void TForm1::showPage(QFrame *page)
@@ -49,4 +57,9 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     showPage(P3);
+}
+
+void TForm1::Btn_helpClick()
+{
+    Handbook::showFor(this);
 }

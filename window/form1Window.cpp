@@ -64,7 +64,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildNavigation();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
-    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3"});
+    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     arrangeTabOrder();
     wireHandlers();
@@ -125,6 +125,7 @@ void TForm1::wireHandlers()
         {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button6", &TForm1::Button6Click},   {"Button7", &TForm1::Button7Click},
+        {"Btn_help", &TForm1::Btn_helpClick},
     };
     for (const Click &click : clicks)
         connect(findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);

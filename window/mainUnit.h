@@ -84,6 +84,8 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The handbook, also on F1.
+    void Btn_helpClick();
 
     // Each takes the typed character's 8-bit code and sets it to the
     // character to insert, or to 0 to insert nothing.

@@ -7,6 +7,7 @@
 #include "languageFixture.h"
 
 #include "accessibleControls.h"
+#include "handbook.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -130,6 +131,17 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
     *calculatorAnswer = platform::CalculatorStart::NotInstalled;
     walkNextMessageBox();
     form->Button3Click();
+
+    // The handbook and its About box.
+    Handbook *handbook = Handbook::showFor(form.get());
+    walk(handbook);
+    QTimer::singleShot(0, form.get(), [this] {
+        QWidget *about = QApplication::activeModalWidget();
+        ASSERT_NE(about, nullptr);
+        walk(about);
+        about->close();
+    });
+    handbook->findChild<QPushButton *>("AboutButton")->click();
 
     for (const QString &text : unmarked)
         ADD_FAILURE() << "not translated: " << text.toStdString();
