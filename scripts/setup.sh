@@ -54,7 +54,10 @@ test_packages=(
   weston
   at-spi2-core python3-pyatspi
   appstream desktop-file-utils lintian
+  locales
 )
+# The locales the tests start the lab in: British English for the English run.
+test_locales=(en_GB.UTF-8)
 # The private sound servers of the tests: each also starts with every login.
 sound_servers=(pulseaudio pipewire pipewire-pulse wireplumber)
 
@@ -108,20 +111,30 @@ for p in "${wanted[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-export DEBIAN_FRONTEND=noninteractive
-if $simulate; then
-  echo "setup: would install ${missing[*]}"
-  exec apt-get -s install --no-install-recommends "${missing[@]}"
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  if $simulate; then
+    echo "setup: would install ${missing[*]}"
+    exec apt-get -s install --no-install-recommends "${missing[@]}"
+  fi
+  echo "setup: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale is known to the C library once it is compiled ("en_GB.utf8" in
+# locale -a).
+if [ "$purpose" = test ] && ! $simulate; then
+  for name in "${test_locales[@]}"; do
+    compiled=$(echo "$name" | sed 's/UTF-8$/utf8/')
+    if ! locale -a | grep -qx "$compiled"; then
+      echo "setup: compiling the locale $name"
+      "${sudo_cmd[@]}" localedef -i "${name%%.*}" -c -f UTF-8 "$name"
+    fi
+  done
+fi

@@ -5,60 +5,18 @@
 // presses the lab's buttons through its accessibility interface, as a
 // screen reader would, over a private session bus.
 
+#include "accessibilityBus.h"
 #include "labSession.h"
 #include "realService.h"
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace e2e {
 namespace {
 
 using namespace testsupport;
 namespace fs = std::filesystem;
-
-// A session bus of the test's own (scripts/accessibility-bus.sh) in a
-// temporary folder, stopped with the test.
-class AccessibilityBus {
-public:
-    AccessibilityBus()
-        : folder_(fs::temp_directory_path() / ("interference-e2e-bus-" + std::to_string(::getpid())))
-    {
-    }
-    ~AccessibilityBus()
-    {
-        runCommand({ACCESSIBILITY_BUS_SCRIPT, "stop", folder_.string()});
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    AccessibilityBus(const AccessibilityBus &) = delete;
-    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
-
-    bool start()
-    {
-        const CommandResult started = runCommand({ACCESSIBILITY_BUS_SCRIPT, "start", folder_.string()}, {}, 30s);
-        const std::string line = started.output.substr(0, started.output.find('\n'));
-        if (!started.succeeded() || !line.starts_with("DBUS_SESSION_BUS_ADDRESS="))
-            return false;
-        setting_ = line;
-        return true;
-    }
-    // DBUS_SESSION_BUS_ADDRESS=...
-    const std::string &setting() const { return setting_; }
-
-    // Presses the named buttons of the lab's window in turn, once it shows.
-    bool press(const std::vector<std::string> &buttons) const
-    {
-        std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
-        command.insert(command.end(), buttons.begin(), buttons.end());
-        return runCommand(command, {setting_}, 40s).succeeded();
-    }
-
-private:
-    fs::path folder_;
-    std::string setting_;
-};
 
 // The Qt platform plugins a process has loaded, by their library names.
 bool loaded(pid_t pid, const std::string &library)
@@ -103,12 +61,12 @@ TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 #endif
     ChildProcess lab;
     ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM}, onWayland));
-    ASSERT_TRUE(bus_.press({"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
+    ASSERT_TRUE(bus_.press(std::string(LabProgram::kTitle), {"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
     EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
     EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));
     expectTone(recorder_, 400, 1000);
 
-    ASSERT_TRUE(bus_.press({"Закрыть"}));
+    ASSERT_TRUE(bus_.press(std::string(LabProgram::kTitle), {"Закрыть"}));
     const auto pressed = std::chrono::steady_clock::now();
     const auto exit = lab.waitForExit(kStopsWithin);
     ASSERT_TRUE(exit.has_value()) << "the lab still runs after \"Закрыть\"";

@@ -88,8 +88,13 @@ public:
     // exactly it as theirs.
     static constexpr std::string_view kTitle = "Интерференция звуковых волн";
 
-    // base: settings for every start, over the test's own environment.
-    LabProgram(TestDisplay display, std::string programPath, Environment base = {});
+    // The same title when the lab speaks English.
+    static constexpr std::string_view kEnglishTitle = "Interference of Sound Waves";
+
+    // base: settings for every start, over the test's own environment;
+    // title: the lab's title in the language those settings choose.
+    LabProgram(TestDisplay display, std::string programPath, Environment base = {},
+               std::string title = std::string(kTitle));
     // Releases a mouse button still held and kills the program if it still
     // runs, so a failed test leaves the display as it found it.
     ~LabProgram();
@@ -141,6 +146,7 @@ private:
     TestDisplay display_;
     std::string programPath_;
     Environment base_;
+    std::string title_;
     ChildProcess process_;
     std::string window_;
     int microphoneLeft_ = labControls::kMicrophoneStartLeft;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A session bus of the test's own (scripts/accessibility-bus.sh) in a
+// temporary folder, stopped with the test, through which the test reaches
+// the lab as a screen reader would (accessibleButtons.py): presses its
+// buttons and reads what its window says.
+
+#include "childProcess.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus &) = delete;
+    AccessibilityBus &operator=(const AccessibilityBus &) = delete;
+
+    bool start();
+    // DBUS_SESSION_BUS_ADDRESS=..., for the lab and the readers.
+    const std::string &setting() const { return setting_; }
+
+    // Presses the named buttons of the application's window in turn, once
+    // it shows.
+    bool press(const std::string &application, const std::vector<std::string> &buttons) const;
+    // What every object of the application's window says, one a line:
+    // "ROLE<tab>NAME<tab>TEXT"; empty if the window is not found.
+    std::optional<std::string> read(const std::string &application) const;
+
+private:
+    std::filesystem::path folder_;
+    std::string setting_;
+};
+
+} // namespace e2e
