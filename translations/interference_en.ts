@@ -407,5 +407,9 @@ Enter your result in the box and check it.</translation>
         <source>Как выполнить работу, клавиши, настройки учителя, журнал, режим экрана; открывается и клавишей F1</source>
         <translation>How to do the exercise, the keys, the teacher&apos;s settings, the journal, the display mode; F1 opens it too</translation>
     </message>
+    <message>
+        <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
+        <translation>AUDIO GENERATOR</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "microphoneProbe.h"
 #include "pictureBox.h"
 #include "pictureResources.h"
+#include "pictures.h"
 #include "rectangleShape.h"
 #include "sunkenBevel.h"
 
@@ -84,7 +85,10 @@ void TForm1::buildBench()
     // The loudspeaker photograph is opaque, white background included.
     addPicture(GroupBox3, "Img_din", assets::loudspeakerPicture, {8, 8});
     addPicture(GroupBox3, "Image4", assets::loudspeakerPicture, {816, 8});
-    addPicture(GroupBox3, "Img_gen", assets::generatorPicture, {313, 8});
+    // The generator's name in the lab's language; the Russian front is the
+    // embedded generator picture, pixel for pixel.
+    PictureBox *generator = addSurface(GroupBox3, "Img_gen", {313, 8, 350, 190});
+    generator->picture() = pictures::drawGeneratorFront(tr("ГЕНЕРАТОР ЗВУКОВОЙ"));
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
     Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);

@@ -11,7 +11,13 @@
 namespace pictures {
 
 QImage drawLoudspeaker();
-QImage drawGeneratorFront();
+// The generator's name is filled into the band along its top.
+QImage drawGeneratorFront(const QString &name);
+// The Russian name, as the committed generator picture shows it.
+inline QImage drawGeneratorFront()
+{
+    return drawGeneratorFront(QStringLiteral("ГЕНЕРАТОР ЗВУКОВОЙ"));
+}
 QImage drawMicrophone();
 // The lab's name in two lines of glossy lettering, each fitted to its row.
 QImage drawTitleLettering(const QString &firstLine, const QString &secondLine);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English: its texts, the answers typed and checked with a
-// decimal point; and the Russian title lettering, drawn at run time, equal
-// to the committed picture.
+// decimal point; and the Russian lettering of the title and the generator,
+// drawn at run time, equal to the committed pictures.
 
 #include "languageFixture.h"
 
@@ -24,6 +24,10 @@ protected:
         if (auto *label = form->findChild<QLabel *>(name))
             return label->text();
         return control<QPushButton>(name)->text();
+    }
+    QImage shownPicture(const char *name) const
+    {
+        return control<PictureBox>(name)->picture().convertToFormat(QImage::Format_ARGB32);
     }
 };
 
@@ -65,21 +69,34 @@ TEST_F(EnglishWindowTest, AnswersTakeADecimalPointAndTheCheckShowsOne)
     EXPECT_EQ(text("Lbl_prov"), "41.25");
 }
 
-TEST_F(EnglishWindowTest, TheRussianTitleLetteringIsTheCommittedPicture)
+// The pictures with lettering, drawn from their texts at run time.
+struct Lettered {
+    const char *control;
+    const char *committed;
+};
+constexpr Lettered kLettered[] = {{"Image1", assets::titlePicture}, {"Img_gen", assets::generatorPicture}};
+
+QImage committedPicture(const char *resource)
 {
-    startIn(LabLanguage::Russian);
-    const QImage drawn = control<PictureBox>("Image1")->picture().convertToFormat(QImage::Format_ARGB32);
-    const QImage committed = QImage(QString::fromLatin1(assets::titlePicture)).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(drawn, committed);
+    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(EnglishWindowTest, TheEnglishTitleLetteringIsDrawnFromItsText)
+TEST_F(EnglishWindowTest, TheRussianLetteringIsTheCommittedPicture)
+{
+    startIn(LabLanguage::Russian);
+    for (const Lettered &picture : kLettered)
+        EXPECT_EQ(shownPicture(picture.control), committedPicture(picture.committed)) << picture.control;
+}
+
+TEST_F(EnglishWindowTest, TheEnglishLetteringIsDrawnFromItsText)
 {
     startIn(LabLanguage::English);
-    const QImage english = control<PictureBox>("Image1")->picture();
-    const QImage russian = QImage(QString::fromLatin1(assets::titlePicture));
-    EXPECT_EQ(english.size(), russian.size());
-    EXPECT_NE(english.convertToFormat(QImage::Format_ARGB32), russian.convertToFormat(QImage::Format_ARGB32));
+    for (const Lettered &picture : kLettered) {
+        const QImage english = shownPicture(picture.control);
+        const QImage russian = committedPicture(picture.committed);
+        EXPECT_EQ(english.size(), russian.size()) << picture.control;
+        EXPECT_NE(english, russian) << picture.control;
+    }
 }
 
 } // namespace
