@@ -29,6 +29,8 @@ LabLanguage askedLanguage(const QStringList &arguments)
         return languageOfLocale(QLocale::system());
     if (const auto language = languageNamed(asked))
         return *language;
+    // Said in the locale's language, the one the user reads.
+    const LabTexts texts = installLanguage(languageOfLocale(QLocale::system()));
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate("LabOptions", "interference: нет языка «%1», есть ru и en")
                                 .arg(asked)));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -47,6 +48,40 @@ TEST(CommandLine, AnUnknownOptionIsRefused)
     const CommandResult result = runCommand({LAB_PROGRAM, "--no-such-option"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
     ASSERT_TRUE(result.exit);
     EXPECT_TRUE(result.exit->exitedWith(1));
+}
+
+// The help and the refusal of an unknown language speak the language
+// chosen: by --lang, or else by the locale.
+TEST(CommandLine, SpeaksTheLanguageChosen)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *locale;
+        int status;
+        const char *saysInPart;
+    };
+    const Case cases[] = {
+        {{"--help"}, "ru_RU.UTF-8", 0, "Не переключать экран на 1024 × 768"},
+        {{"--help"}, "en_GB.UTF-8", 0, "Do not switch the screen to 1024 × 768"},
+        {{"--lang", "en", "--help"}, "ru_RU.UTF-8", 0, "The program's language for this run: ru or en."},
+        {{"--lang=ru", "--help"}, "en_GB.UTF-8", 0, "Язык программы на этот запуск: ru или en."},
+        {{"--lang", "de"}, "ru_RU.UTF-8", 1, "interference: нет языка «de», есть ru и en"},
+        {{"--lang", "de"}, "en_GB.UTF-8", 1, "interference: there is no language “de”; the choices are ru and en"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> command{LAB_PROGRAM};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(command.back() + " in " + c.locale);
+        ChildProcess lab;
+        ASSERT_TRUE(lab.start(command, {"DISPLAY=", "WAYLAND_DISPLAY=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=",
+                                        std::string("LANG=") + c.locale},
+                              ChildProcess::Capture::OutputAndErrors));
+        const std::string output = lab.readAll(10s);
+        const auto exit = lab.waitForExit(5s);
+        ASSERT_TRUE(exit.has_value()) << "the program did not end";
+        EXPECT_TRUE(exit->exitedWith(c.status)) << "exit code " << exit->code << ", signal " << exit->signal;
+        EXPECT_NE(output.find(c.saysInPart), std::string::npos) << output;
+    }
 }
 
 } // namespace
