@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilityBus.h"
 
+#include "labProgram.h"
+
 #include <unistd.h>
 
 namespace e2e {
 
-using namespace std::chrono_literals;
-using testsupport::CommandResult;
-using testsupport::runCommand;
+using namespace testsupport;
 namespace fs = std::filesystem;
 
 AccessibilityBus::AccessibilityBus()
@@ -32,19 +32,24 @@ bool AccessibilityBus::start()
     return true;
 }
 
-bool AccessibilityBus::press(const std::string &application, const std::vector<std::string> &buttons) const
+Environment AccessibilityBus::labEnvironment() const
 {
-    std::vector<std::string> command{ACCESSIBLE_BUTTONS, application};
+    return {setting_, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+}
+
+bool AccessibilityBus::press(const std::vector<std::string> &buttons) const
+{
+    std::vector<std::string> command{ACCESSIBLE_BUTTONS, std::string(LabProgram::kTitle)};
     command.insert(command.end(), buttons.begin(), buttons.end());
     return runCommand(command, {setting_}, 40s).succeeded();
 }
 
 std::optional<std::string> AccessibilityBus::read(const std::string &application) const
 {
-    const CommandResult result = runCommand({ACCESSIBLE_BUTTONS, "--read", application}, {setting_}, 40s);
-    if (!result.succeeded())
+    const CommandResult read = runCommand({ACCESSIBLE_BUTTONS, "--read", application}, {setting_}, 40s);
+    if (!read.succeeded())
         return std::nullopt;
-    return result.output;
+    return read.output;
 }
 
 } // namespace e2e

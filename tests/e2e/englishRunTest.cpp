@@ -25,8 +25,9 @@ protected:
         REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
         // The other locale variables left out, so that LANG alone speaks.
         Environment english = labEnvironment();
-        english.insert(english.end(), {"LANG=en_GB.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=",
-                                       "LC_NUMERIC=", bus.setting(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+        english.insert(english.end(), {"LANG=en_GB.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_NUMERIC="});
+        for (const std::string &setting : bus.labEnvironment())
+            english.push_back(setting);
         lab.emplace(*display, LAB_PROGRAM, english, std::string(LabProgram::kEnglishTitle));
     }
 

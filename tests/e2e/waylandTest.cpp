@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace e2e {
 namespace {
@@ -50,8 +51,9 @@ protected:
 TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 {
     // Wayland only: no X display to fall back on, Qt's platform not chosen.
-    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=", bus_.setting(),
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    Environment onWayland{"WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM="};
+    for (const std::string &setting : bus_.labEnvironment())
+        onWayland.push_back(setting);
 #if defined(__SANITIZE_ADDRESS__)
     // Qt's Wayland plugin loads Mesa's software renderer, which leaks a
     // little and is unloaded before LeakSanitizer looks, so the report names
@@ -61,12 +63,12 @@ TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
 #endif
     ChildProcess lab;
     ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM}, onWayland));
-    ASSERT_TRUE(bus_.press(std::string(LabProgram::kTitle), {"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
+    ASSERT_TRUE(bus_.press({"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
     EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
     EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));
     expectTone(recorder_, 400, 1000);
 
-    ASSERT_TRUE(bus_.press(std::string(LabProgram::kTitle), {"Закрыть"}));
+    ASSERT_TRUE(bus_.press({"Закрыть"}));
     const auto pressed = std::chrono::steady_clock::now();
     const auto exit = lab.waitForExit(kStopsWithin);
     ASSERT_TRUE(exit.has_value()) << "the lab still runs after \"Закрыть\"";
