@@ -37,6 +37,8 @@ constexpr Point kProcedurePageButton{141 + 60, 632 + 12}; // "Ход работ�
 constexpr Point kExperimentButton{277 + 60, 632 + 12};   // "Эксперимент"
 constexpr Point kCalculatorButton{413 + 60, 632 + 12};   // "Калькулятор"
 constexpr Point kCloseButton{840 + 60, 632 + 12};        // "Закрыть"
+// The handbook's small button, 25 x 25, just before "Закрыть".
+constexpr Point kHandbookButton{807 + 12, 632 + 12};     // "?"
 
 // The bench and the answer box on the bench page, by their top-left corners.
 constexpr Point kBenchOrigin{8, 8};
