@@ -18,6 +18,8 @@ constexpr int64_t kHeightSquared = (kMicrophoneY - kSourceY) * (kMicrophoneY - k
 constexpr int32_t kMicrophoneMinLeft = 100;
 constexpr int32_t kMicrophoneMaxLeft = 809;
 constexpr int32_t kMicrophoneTopCentre = 33; // from the picture's left edge
+// Where both path lengths are equal.
+constexpr int32_t kCentreLeft = (kLeftSourceX + kRightSourceX) / 2;
 } // namespace bench
 
 struct InterferenceResult {
@@ -27,6 +29,8 @@ struct InterferenceResult {
     bool maximum = false;  // the fraction of d / lambda is below 0.1
     int32_t order = 0;     // d / lambda, truncated; meaningful at a maximum
     int32_t amplitude = 0; // lev, or 2 x lev at a maximum
+
+    bool operator==(const InterferenceResult &) const = default;
 };
 
 // micLeft is the microphone picture's left edge, not its centre; a position

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise's selection: whether the generator is on and which tone and
-// level it plays, with their start values, and the two fixed tables the
-// generator's buttons choose from. The window owns one LabState.
+// level it plays, with their start values, the teacher's choices for the
+// lesson, and the two fixed tables the generator's buttons choose from. The
+// window owns one LabState.
+
+#include "teacherSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +18,7 @@ struct LabState {
     int32_t lev = 1000;     // selected level, sample units
     int32_t ton = 400;      // selected frequency, Hz
     int32_t lambda_cm = 83; // wavelength that belongs to ton, whole cm
+    TeacherSettings teacher; // among them the sound model the microphone hears
 };
 
 struct FrequencyRow {

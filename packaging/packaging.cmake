@@ -37,13 +37,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The icon in each launcher size, each drawn at that size (assets/README.md).
-foreach(size 48 64 128 256)
-  set(drawn ${PROJECT_SOURCE_DIR}/assets/pictures/icon-${size}.png)
-  if(size EQUAL 48)
-    set(drawn ${PROJECT_SOURCE_DIR}/assets/pictures/icon.png)
-  endif()
-  install(FILES ${drawn}
+# The application icon in each size, each drawn at that size (assets/README.md).
+set(INTERFERENCE_ICON_SIZES 16 24 32 48 64 128 256)
+foreach(size ${INTERFERENCE_ICON_SIZES})
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/application-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${INTERFERENCE_APP_ID}.png)
 endforeach()
@@ -80,9 +77,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps; what Qt loads at
 # run time (the X11 and Wayland platforms) and the face "Arial" resolves to
 # must be named. The calculator and Qt's Russian button texts are welcome but
-# not needed.
+# not needed. apt installs the first calculator named unless one of them is
+# there already: the lightest first, each on X11 and Wayland alike (galculator
+# adds two packages to the lab, gnome-calculator hundreds), the X11-only xcalc
+# last.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps, qt6-translations-l10n")
+  "galculator | mate-calc | qalculate-gtk | kcalc | gnome-calculator | x11-apps, qt6-translations-l10n")
 include(CPack)

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "detachedStart.h"
 
-#include <cerrno>
+#include "childReaper.h"
+
 #include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <spawn.h>
 
 namespace platform {
 namespace {
@@ -20,78 +18,58 @@ std::vector<char *> pointersTo(std::vector<std::string> &strings)
     return pointers;
 }
 
-// Marks every descriptor from 3 on close-on-exec, so they are gone in the
-// program while the pipe that reports a failed exec still works until then.
-// Only async-signal-safe calls: this runs between fork and exec.
-void closeOnExecFromThree(int descriptorLimit)
-{
-    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-    for (int fd = 3; fd < descriptorLimit; ++fd)
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
+// What posix_spawn sets up in the child, released however the start ends.
+struct SpawnSettings {
+    SpawnSettings()
+    {
+        posix_spawnattr_init(&attributes);
+        posix_spawn_file_actions_init(&actions);
+    }
+    ~SpawnSettings()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSettings(const SpawnSettings &) = delete;
+    SpawnSettings &operator=(const SpawnSettings &) = delete;
 
-void restoreDefaultSignals()
-{
-    // Handlers are reset by exec, but ignored signals and the mask would pass on.
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
-        ::signal(signalNumber, SIG_DFL);
-    sigset_t none;
-    ::sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions;
+};
 
 } // namespace
 
 bool startDetached(const std::string &program, const std::vector<std::string> &arguments,
                    const std::vector<std::string> &environment)
 {
-    // Everything is prepared before fork: the lab runs threads, so the child
-    // may only make async-signal-safe calls.
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = environment;
     std::vector<char *> argPointers = pointersTo(argv);
     std::vector<char *> envPointers = pointersTo(envp);
-    rlimit limit{};
-    const int descriptorLimit =
-        ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? int(limit.rlim_cur) : 65536;
 
-    // The program writes errno here if exec fails; end of file means it ran.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
+    SpawnSettings settings;
+    // Handlers are reset by exec, but ignored signals and the mask would pass
+    // on; a session of its own keeps it out of the lab's terminal signals.
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    if (posix_spawnattr_setsigdefault(&settings.attributes, &all) != 0
+        || posix_spawnattr_setsigmask(&settings.attributes, &none) != 0
+        || posix_spawnattr_setflags(&settings.attributes,
+                                    POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID)
+               != 0
+        || posix_spawn_file_actions_addclosefrom_np(&settings.actions, 3) != 0)
         return false;
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Forking twice hands the program to init, so the lab never has to
-        // reap it, and setsid keeps it out of the lab's terminal signals.
-        ::setsid();
-        const pid_t program = ::fork();
-        if (program == 0) {
-            restoreDefaultSignals();
-            closeOnExecFromThree(descriptorLimit);
-            ::execve(argPointers[0], argPointers.data(), envPointers.data());
-            const int error = errno;
-            [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
-            ::_exit(127);
-        }
-        ::_exit(program < 0 ? 1 : 0);
-    }
-    ::close(report[1]);
-    if (child < 0) {
-        ::close(report[0]);
+    pid_t child = -1;
+    // glibc reports a failed exec here, as posix_spawn's result.
+    if (posix_spawn(&child, argPointers[0], &settings.actions, &settings.attributes, argPointers.data(),
+                    envPointers.data())
+        != 0)
         return false;
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    int error = 0;
-    ssize_t got;
-    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
-    ::close(report[0]);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
+    childReaper::adopt(child);
+    return true;
 }
 
 } // namespace platform

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modeKeeper.h"
 
+#include "childReaper.h"
+#include "modeRecordFile.h"
 #include "runtimeFiles.h"
 #include "xrandrDisplayMode.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <string>
+#include <memory>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,61 +19,29 @@
 namespace platform::modeKeeper {
 namespace {
 
-// What the program tells its watchdog: the mode to put back, or none.
+enum class Kind : uint8_t { Release, Keep, RestoreNow };
+
+// What the program tells its watchdog: the mode to put back and the record
+// that names it, or that there is none; or to put it back now.
 struct Message {
-    uint8_t armed = 0;
+    Kind kind = Kind::Release;
     uint16_t width = 0;
     uint16_t height = 0;
     uint32_t refreshMilliHertz = 0;
+    char record[64] = {};
 };
 
 int watchdogSocket = -1;
+std::string recordName;
 
-std::string recordPath()
+constexpr const char kWatchdogEnded[] =
+    "interference: сторож режима экрана завершился, при сбое программы режим экрана вернёт только следующий запуск"
+    " / the display-mode watchdog has ended: should the lab crash, only its next start puts the display mode back\n";
+
+const RuntimeFolder &labFolder()
 {
-    return displayFile("mode");
-}
-
-struct Record {
-    pid_t owner = 0;
-    VideoMode mode;
-};
-
-std::optional<Record> readRecord()
-{
-    const std::string path = recordPath();
-    std::ifstream in(path);
-    Record record;
-    if (path.empty() || !(in >> record.owner >> record.mode.size.width >> record.mode.size.height
-                          >> record.mode.refreshMilliHertz)
-        || record.mode.size.width == 0 || record.mode.size.height == 0)
-        return std::nullopt;
-    return record;
-}
-
-// Written whole under another name and renamed, so a reader never sees half.
-void writeRecord(pid_t owner, VideoMode mode)
-{
-    const std::string path = recordPath();
-    if (path.empty())
-        return;
-    const std::string partial = path + ".new";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << owner << ' ' << mode.size.width << ' ' << mode.size.height << ' '
-            << mode.refreshMilliHertz << '\n';
-        if (!out.flush())
-            return;
-    }
-    std::rename(partial.c_str(), path.c_str());
-}
-
-// Only the owner's record: a later lab may have written its own meanwhile.
-void removeRecordOf(pid_t owner)
-{
-    const auto record = readRecord();
-    if (record && record->owner == owner)
-        std::remove(recordPath().c_str());
+    static const RuntimeFolder folder;
+    return folder;
 }
 
 void tell(const Message &message)
@@ -80,6 +50,17 @@ void tell(const Message &message)
         return;
     while (::send(watchdogSocket, &message, sizeof message, MSG_NOSIGNAL) == -1 && errno == EINTR) {
     }
+}
+
+enum class Restore { Done, ServerGone, Failed };
+
+Restore putBack(const Message &kept)
+{
+    const VideoMode original{{kept.width, kept.height}, kept.refreshMilliHertz};
+    const auto display = XrandrDisplayMode::open();
+    if (!display)
+        return Restore::ServerGone; // and the mode with it
+    return display->setMode(original) || display->setSize(original.size) ? Restore::Done : Restore::Failed;
 }
 
 [[noreturn]] void watch(int socket, pid_t lab)
@@ -95,23 +76,32 @@ void tell(const Message &message)
         ::close(devNull);
     }
 
-    Message last;
+    Message kept;
+    Restore outcome = Restore::Done;
     for (;;) {
         Message message;
         const ssize_t got = ::recv(socket, &message, sizeof message, 0);
-        if (got == static_cast<ssize_t>(sizeof message))
-            last = message;
-        else if (got == 0 || errno != EINTR)
+        if (got == static_cast<ssize_t>(sizeof message)) {
+            if (message.kind != Kind::RestoreNow) {
+                kept = message;
+                continue;
+            }
+            if (kept.kind == Kind::Keep && (outcome = putBack(kept)) != Restore::Failed)
+                kept.kind = Kind::Release;
+            const char done = 1;
+            ::send(socket, &done, 1, MSG_NOSIGNAL);
+        } else if (got == 0 || errno != EINTR) {
             break; // the lab has gone
-    }
-    if (last.armed) {
-        const VideoMode original{{last.width, last.height}, last.refreshMilliHertz};
-        if (auto display = XrandrDisplayMode::open()) {
-            if (!display->setMode(original))
-                display->setSize(original.size);
         }
-        // Restored, or its X server has gone with it: nothing left to keep.
-        removeRecordOf(lab);
+    }
+    if (kept.kind == Kind::Keep)
+        outcome = putBack(kept);
+    // Kept for the next start only when the mode is still to be put back.
+    const std::string name(kept.record, strnlen(kept.record, sizeof kept.record));
+    if (outcome != Restore::Failed && !name.empty()) {
+        const RuntimeFolder folder(RuntimeFolder::Say::Nothing);
+        // Only its own: a later lab may have written its record meanwhile.
+        removeModeRecordOf(folder, name, lab);
     }
     ::_exit(0);
 }
@@ -132,29 +122,37 @@ void start()
         watch(ends[1], lab);
     }
     ::close(ends[1]);
-    if (child < 0)
+    if (child < 0) {
         ::close(ends[0]);
-    else
-        watchdogSocket = ends[0];
+        return;
+    }
+    watchdogSocket = ends[0];
+    childReaper::adopt(child, kWatchdogEnded);
+}
+
+void recordUnder(const std::string &displayKey)
+{
+    recordName = displayKey.empty() ? std::string() : "display-" + displayKey + ".mode";
 }
 
 std::optional<VideoMode> takeLeftBehind()
 {
-    if (watchdogSocket == -1)
+    if (watchdogSocket == -1 || recordName.empty())
         return std::nullopt;
-    const auto record = readRecord();
-    if (!record)
-        return std::nullopt;
-    removeRecordOf(record->owner);
-    return record->mode;
+    const auto record = takeModeRecord(labFolder(), recordName);
+    return record ? std::optional(record->mode) : std::nullopt;
 }
 
 void keep(VideoMode original)
 {
     if (watchdogSocket == -1)
         return;
-    writeRecord(::getpid(), original);
-    tell({1, original.size.width, original.size.height, original.refreshMilliHertz});
+    Message message{Kind::Keep, original.size.width, original.size.height, original.refreshMilliHertz, {}};
+    if (!recordName.empty() && recordName.size() < sizeof message.record) {
+        if (writeModeRecord(labFolder(), recordName, {::getpid(), original}))
+            recordName.copy(message.record, sizeof message.record - 1);
+    }
+    tell(message);
 }
 
 void release()
@@ -162,7 +160,23 @@ void release()
     if (watchdogSocket == -1)
         return;
     tell({});
-    removeRecordOf(::getpid());
+    if (!recordName.empty())
+        removeModeRecordOf(labFolder(), recordName, ::getpid());
+}
+
+void restoreNow()
+{
+    if (watchdogSocket == -1)
+        return;
+    Message message;
+    message.kind = Kind::RestoreNow;
+    if (::send(watchdogSocket, &message, sizeof message, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof message))
+        return;
+    pollfd answer{watchdogSocket, POLLIN, 0};
+    if (::poll(&answer, 1, 1000) == 1) {
+        char done = 0;
+        [[maybe_unused]] const ssize_t got = ::recv(watchdogSocket, &done, 1, MSG_DONTWAIT);
+    }
 }
 
 } // namespace platform::modeKeeper

@@ -1,96 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oneLab.h"
 
+#include "notice.h"
 #include "runtimeFiles.h"
-
-#include <X11/Xlib.h>
+#include "x11LabLock.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <fstream>
-#include <string>
+#include <cstdlib>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-std::string lockPath()
+bool isSet(const char *name)
 {
-    return displayFile("lock");
+    const char *value = std::getenv(name);
+    return value && *value;
 }
 
-int ignoreXError(Display *, XErrorEvent *)
+void sayNoLock(const std::string &russianWhy, const std::string &englishWhy)
 {
-    return 0; // a window that has gone meanwhile: nothing to raise
+    notice("без защиты от второго запуска: " + russianWhy, "no single-instance lock: " + englishWhy);
 }
 
 } // namespace
 
 OneLab::OneLab()
 {
-    const std::string path = lockPath();
-    if (path.empty())
+    if (isSet("DISPLAY")) {
+        x11_ = X11LabLock::open();
+        if (x11_) {
+            anotherRuns_ = !x11_->held();
+            key_ = x11_->displayKey();
+            return;
+        }
+        if (!isSet("WAYLAND_DISPLAY")) {
+            sayNoLock("X-дисплей DISPLAY не отвечает", "the X display DISPLAY does not answer");
+            return;
+        }
+    }
+    key_ = waylandDisplayKey();
+    if (key_.empty())
         return;
+    const RuntimeFolder folder;
     // Not inherited: a calculator started from the lab must not hold it.
-    lock_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_ == -1)
+    lockFile_ = folder.openLockFile("display-" + key_ + ".lock");
+    if (lockFile_ == -1) {
+        sayNoLock("нет файла блокировки в XDG_RUNTIME_DIR", "no lock file in XDG_RUNTIME_DIR");
         return;
+    }
     int locked = -1;
-    while ((locked = ::flock(lock_, LOCK_EX | LOCK_NB)) == -1 && errno == EINTR) {
+    while ((locked = ::flock(lockFile_, LOCK_EX | LOCK_NB)) == -1 && errno == EINTR) {
     }
-    if (locked == 0) {
-        // A window id left by an earlier lab names no window of ours.
-        [[maybe_unused]] const int emptied = ::ftruncate(lock_, 0);
+    if (locked == 0)
         return;
-    }
     anotherRuns_ = errno == EWOULDBLOCK;
-    ::close(lock_);
-    lock_ = -1;
+    if (!anotherRuns_)
+        sayNoLock("файл блокировки не блокируется", "the lock file cannot be locked");
+    ::close(lockFile_);
+    lockFile_ = -1;
 }
 
 OneLab::~OneLab()
 {
-    if (lock_ != -1)
-        ::close(lock_); // the lock goes with the descriptor, also on a crash
+    if (lockFile_ != -1)
+        ::close(lockFile_); // the lock goes with the descriptor, also on a crash
 }
 
 void OneLab::publishWindow(uint64_t x11Window)
 {
-    if (lock_ == -1)
-        return;
-    const std::string text = std::to_string(x11Window) + "\n";
-    if (::ftruncate(lock_, 0) == 0)
-        [[maybe_unused]] const ssize_t written = ::pwrite(lock_, text.data(), text.size(), 0);
+    if (x11_)
+        x11_->publishWindow(x11Window);
 }
 
 bool OneLab::raiseRunningWindow() const
 {
-    std::ifstream in(lockPath());
-    unsigned long id = 0;
-    if (!(in >> id) || id == 0)
-        return false;
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const XErrorHandler previous = XSetErrorHandler(&ignoreXError);
-    const Window window = id;
-    XMapRaised(display, window);
-    // A window manager decides what is in front; this asks it to activate
-    // the window (de-iconified, on the current desktop), as a pager would.
-    XEvent activate = {};
-    activate.xclient.type = ClientMessage;
-    activate.xclient.window = window;
-    activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    activate.xclient.format = 32;
-    activate.xclient.data.l[0] = 2; // from a pager: honoured without a user time
-    activate.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &activate);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    XCloseDisplay(display);
-    return true;
+    const X11LabLock::Raise raised = x11_ ? x11_->raiseRunningWindow() : X11LabLock::Raise::NoWindow;
+    if (raised == X11LabLock::Raise::NotTheLabs)
+        notice("окно, названное работающей программой, не её окно: оставлено как есть",
+               "the window the running lab names is not the lab's: left as it is");
+    else if (raised == X11LabLock::Raise::NoWindow)
+        notice("программа уже запущена на этом дисплее", "the lab runs on this display already");
+    return raised == X11LabLock::Raise::Raised;
 }
 
 } // namespace platform

@@ -2,6 +2,9 @@
 #include "screenMode.h"
 
 #include "modeKeeper.h"
+#include "notice.h"
+
+#include <string>
 
 namespace platform {
 
@@ -29,11 +32,14 @@ bool ScreenMode::putBack(VideoMode mode)
 
 void ScreenMode::saveScreenMode()
 {
-    saved_ = modeKeeper::takeLeftBehind();
-    if (saved_)
-        putBack(*saved_);
-    else
-        saved_ = display_->currentMode();
+    if (leaveAlone_)
+        return;
+    // A mode the screen does not offer (a record from before a projector was
+    // plugged in, or a planted one) is refused; either way the original is
+    // what the screen runs now.
+    if (const auto leftBehind = modeKeeper::takeLeftBehind())
+        putBack(*leftBehind);
+    saved_ = display_->currentMode();
 }
 
 bool ScreenMode::switchScreenMode(uint16_t width, uint16_t height)
@@ -51,7 +57,16 @@ void ScreenMode::restoreScreenMode()
 {
     if (!switched_)
         return;
-    putBack(*saved_);
+    if (!putBack(*saved_)) {
+        // The watchdog and the record stay, for the watchdog at the end or
+        // the next start to try again.
+        if (!failureSaid_) {
+            const std::string mode = std::to_string(saved_->size.width) + "x" + std::to_string(saved_->size.height);
+            notice("не удалось вернуть режим экрана " + mode, "could not put the display mode " + mode + " back");
+        }
+        failureSaid_ = true;
+        return;
+    }
     switched_ = false;
     modeKeeper::release();
 }

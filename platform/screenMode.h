@@ -22,9 +22,9 @@ bool SetScreenMode(DisplayMode &display, uint16_t width, uint16_t height);
 //   saveScreenMode()       at start, the mode to restore
 //   switchScreenMode(w, h) the switch, with the original mode kept safe
 //   restoreScreenMode()    at the end, the original mode exactly
-// The original mode is the current one, unless an earlier run on this
-// display ended without putting its original back: then that one is put
-// back first and taken as the original.
+// The original mode is the one the screen runs before the switch. An
+// earlier run on this display that ended without putting its original back
+// left it recorded: that one is put back first, if the screen offers it.
 class ScreenMode {
 public:
     explicit ScreenMode(std::unique_ptr<DisplayMode> display);
@@ -42,10 +42,12 @@ public:
     // Keeps the saved mode with modeKeeper, then switches; false (and nothing
     // kept) when it could not, nothing was saved, or the mode is left alone.
     bool switchScreenMode(uint16_t width, uint16_t height);
-    // After a switch, the saved mode again, refresh rate and all; at once done.
+    // After a switch, the saved mode again, refresh rate and all; at once
+    // done. One that fails is said on stderr, and the mode stays kept.
     void restoreScreenMode();
 
-    // From now on the lab leaves the display mode as it is (--keep-display).
+    // From now on the lab leaves the display mode as it is and reads no
+    // record (--keep-display).
     void leaveScreenModeAlone() { leaveAlone_ = true; }
 
 private:
@@ -56,6 +58,7 @@ private:
     std::optional<VideoMode> saved_;
     bool switched_ = false;
     bool leaveAlone_ = false;
+    bool failureSaid_ = false;
 };
 
 } // namespace platform

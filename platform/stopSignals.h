@@ -8,6 +8,11 @@
 // loop reads it there. Each handler is one-shot: should the normal way hang,
 // the same signal again stops the program at once. A signal ignored when the
 // program started (nohup) stays ignored.
+//
+// A request the event loop has not read within kAnswerWithin (the loop hangs
+// inside Qt, or a system call waits) is answered from the signal handlers
+// alone: the display is restored out of band and the signal ends the
+// program as if it had not been caught.
 
 #include <QObject>
 
@@ -21,8 +26,12 @@ class StopSignals final : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int kAnswerWithinSeconds = 2;
+
     // Catches the stop signals until destroyed; one at a time per program.
-    explicit StopSignals(QObject *parent = nullptr);
+    // restoreOutOfBand, if given, must be async-signal-safe: it puts the
+    // display back when the event loop does not answer.
+    explicit StopSignals(void (*restoreOutOfBand)() = nullptr, QObject *parent = nullptr);
     ~StopSignals() override;
 
     // Calls onStop in context's thread at the first stop request, also at one
@@ -45,7 +54,7 @@ private:
 
     int sockets_[2] = {-1, -1};
     QSocketNotifier *notifier_ = nullptr;
-    struct sigaction previous_[3] = {};
+    struct sigaction previous_[4] = {};
     bool requested_ = false;
 };
 

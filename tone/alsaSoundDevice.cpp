@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <poll.h>
+#include <system_error>
 #include <thread>
 
 namespace tone {
@@ -85,29 +86,40 @@ std::atomic<bool> checkInFlight{false};
 
 bool outputDeviceAvailable(std::chrono::milliseconds limit)
 {
+    return checkOutputDevice(limit) == DeviceCheck::Available;
+}
+
+DeviceCheck checkOutputDevice(std::chrono::milliseconds limit)
+{
     // A sound server that hangs (rather than dies) holds the open forever,
     // so the check runs on a thread of its own and a late answer counts as
     // no device. While such a check still hangs, the next one answers at
     // once the same way instead of piling up another waiting thread.
     if (checkInFlight.exchange(true))
-        return false;
+        return DeviceCheck::Missing;
     struct Answer {
         std::mutex mutex;
         std::condition_variable given;
         std::optional<bool> available;
     };
     auto answer = std::make_shared<Answer>();
-    std::thread([answer] {
-        const bool available = openAndCloseDefault();
+    try {
+        std::thread([answer] {
+            const bool available = openAndCloseDefault();
+            checkInFlight = false;
+            std::lock_guard lock(answer->mutex);
+            answer->available = available;
+            answer->given.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // The next check may find a thread again.
         checkInFlight = false;
-        std::lock_guard lock(answer->mutex);
-        answer->available = available;
-        answer->given.notify_all();
-    }).detach();
+        return DeviceCheck::NoThread;
+    }
 
     std::unique_lock lock(answer->mutex);
     answer->given.wait_for(lock, limit, [&] { return answer->available.has_value(); });
-    return answer->available.value_or(false);
+    return answer->available.value_or(false) ? DeviceCheck::Available : DeviceCheck::Missing;
 }
 
 AlsaSoundDevice::~AlsaSoundDevice()

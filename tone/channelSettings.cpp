@@ -17,10 +17,17 @@ void ChannelSettings::setBothAmplitudes(int32_t amplitude)
     ch_amp.store({amplitude, amplitude}, std::memory_order_relaxed);
 }
 
+void ChannelSettings::setAmplitudeGlide(bool glide)
+{
+    ch_glide.store(glide, std::memory_order_relaxed);
+}
+
 void ChannelSettings::resetBothRunningTimes()
 {
     for (auto &time : ch_time)
         time.store(0.0, std::memory_order_relaxed);
+    for (auto &played : ch_played)
+        played.store(kNothingPlayed, std::memory_order_relaxed);
 }
 
 ChannelPair ChannelSettings::frequencies() const
@@ -41,6 +48,17 @@ double ChannelSettings::runningTime(int channel) const
 void ChannelSettings::setRunningTime(int channel, double seconds)
 {
     ch_time[channel].store(seconds, std::memory_order_relaxed);
+}
+
+int32_t ChannelSettings::glideStart(int channel, int32_t amp) const
+{
+    const int32_t played = ch_played[channel].load(std::memory_order_relaxed);
+    return ch_glide.load(std::memory_order_relaxed) && played != kNothingPlayed ? played : amp;
+}
+
+void ChannelSettings::setPlayedAmplitude(int channel, int32_t amplitude)
+{
+    ch_played[channel].store(amplitude, std::memory_order_relaxed);
 }
 
 } // namespace tone

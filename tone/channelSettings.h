@@ -7,6 +7,9 @@
 // Both channels always carry the same setting, and a setting changes both at
 // once: left and right of a setting share one atomic word, so no block can
 // sound a new value in one channel and the old one in the other.
+//
+// A new amplitude takes effect at the next block's first sample, unless the
+// window asks for it to glide in across that block (see GlideTone).
 
 #include <atomic>
 #include <cstdint>
@@ -28,8 +31,11 @@ public:
     // The window's: each changes both channels in one store.
     void setBothFrequencies(int32_t hertz);
     void setBothAmplitudes(int32_t amplitude);
+    // Whether a new amplitude glides in across one block; off at first.
+    void setAmplitudeGlide(bool glide);
     // Only before an audio thread starts (see startServiceThread): while one
-    // plays, it alone keeps the running times.
+    // plays, it alone keeps the running times, and the amplitudes its blocks
+    // ended at, which are forgotten here too.
     void resetBothRunningTimes();
 
     ChannelPair frequencies() const; // Hz
@@ -40,10 +46,20 @@ public:
     double runningTime(int channel) const;
     void setRunningTime(int channel, double seconds);
 
+    // The amplitude the channel's next block starts from on its way to amp:
+    // where its last block ended when gliding, otherwise (and for the first
+    // block) amp itself. The audio thread stores each block's amplitude.
+    int32_t glideStart(int channel, int32_t amp) const;
+    void setPlayedAmplitude(int channel, int32_t amplitude);
+
 private:
+    static constexpr int32_t kNothingPlayed = -1;
+
     std::atomic<ChannelPair> ch_freq{};
     std::atomic<ChannelPair> ch_amp{};
     std::atomic<double> ch_time[2]{};
+    std::atomic<bool> ch_glide{false};
+    std::atomic<int32_t> ch_played[2]{kNothingPlayed, kNothingPlayed};
 
     static_assert(std::atomic<ChannelPair>::is_always_lock_free);
     static_assert(std::atomic<double>::is_always_lock_free);

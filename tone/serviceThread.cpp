@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 
 namespace tone {
 
@@ -31,8 +32,9 @@ struct ChannelAccess {
 void fillChannel(ChannelSettings &settings, int channel, int32_t freq, int32_t amp, int16_t *block)
 {
     double time = settings.runningTime(channel);
-    GenTone(block, freq, amp, kStereoSamplesPerBlock, time);
+    GlideTone(block, freq, settings.glideStart(channel, amp), amp, kStereoSamplesPerBlock, time);
     settings.setRunningTime(channel, time);
+    settings.setPlayedAmplitude(channel, amp);
 }
 
 // Fills stereo buffer `index` from the settings, unless the thread was asked
@@ -190,12 +192,17 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
     shared.endedChanged.notify_all();
 }
 
-void startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
+bool startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
                         SoundDeviceFactory makeDevice)
 {
     slot.reset(); // raises the stop request of a thread still playing and waits for it
     channels.resetBothRunningTimes();
-    slot = std::make_unique<TServiceThread>(channels, std::move(makeDevice));
+    try {
+        slot = std::make_unique<TServiceThread>(channels, std::move(makeDevice));
+    } catch (const std::system_error &) {
+        return false; // out of threads or memory for one
+    }
+    return true;
 }
 
 } // namespace tone

@@ -55,8 +55,9 @@ private:
 // Switch-on: asks the previous thread in `slot`, if any, to stop and frees
 // it, which waits for its end (see ~TServiceThread), then resets both running
 // times and starts a new thread in `slot`. So no two threads ever advance
-// ch_time together, however quickly the generator goes off and on.
-void startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
+// ch_time together, however quickly the generator goes off and on. False,
+// with `slot` empty, when the system can make no thread.
+bool startServiceThread(std::unique_ptr<TServiceThread> &slot, ChannelSettings &channels,
                         SoundDeviceFactory makeDevice = makeDefaultSoundDevice);
 
 } // namespace tone

@@ -47,7 +47,10 @@ std::unique_ptr<SoundDevice> makeDefaultSoundDevice();
 
 // The check at switch-on: whether the default output can be opened for
 // playback. Opens it without blocking and closes it again; a sound server
-// that does not answer within the limit counts as no device.
+// that does not answer within the limit counts as no device. NoThread: the
+// system could make no thread to check with, nor then one to play on.
+enum class DeviceCheck { Available, Missing, NoThread };
+DeviceCheck checkOutputDevice(std::chrono::milliseconds limit = std::chrono::seconds(1));
 bool outputDeviceAvailable(std::chrono::milliseconds limit = std::chrono::seconds(1));
 
 } // namespace tone

@@ -25,6 +25,11 @@ int16_t toSample(double value)
 
 void GenTone(int16_t *block, int32_t freq, int32_t amp, int count, double &time)
 {
+    GlideTone(block, freq, amp, amp, count, time);
+}
+
+void GlideTone(int16_t *block, int32_t freq, int32_t fromAmp, int32_t amp, int count, double &time)
+{
     // sin(2π × freq × (T0 + k / rate)) is computed as a phasor turned by a
     // fixed step per sample. The phase at T0 is taken in turns and reduced to
     // one turn in extended precision first, since 2π × freq × T0 is millions
@@ -42,8 +47,11 @@ void GenTone(int16_t *block, int32_t freq, int32_t amp, int count, double &time)
     double cosine = std::cos(startAngle);
     double sine = std::sin(startAngle);
 
+    // A steady amplitude adds exactly zero at every sample.
+    const double ampStep = n > 0 ? double(amp - fromAmp) / n : 0.0;
+
     for (int k = 0; k < n; ++k) {
-        block[k] = toSample(sine * amp);
+        block[k] = toSample(sine * (fromAmp + ampStep * (k + 1)));
         const double turnedCosine = cosine * stepCos - sine * stepSin;
         sine = sine * stepCos + cosine * stepSin;
         cosine = turnedCosine;

@@ -27,6 +27,12 @@ constexpr long double kTwoPi = 6.283185307179586477L;
 // same moment.
 void GenTone(int16_t *block, int32_t freq, int32_t amp, int count, double &time);
 
+// As GenTone, with the amplitude moving in equal steps from fromAmp, where the
+// previous block ended, to amp, reached at the block's last sample: a change
+// of level heard as a swell, not a click. With fromAmp equal to amp the block
+// is GenTone's, sample for sample.
+void GlideTone(int16_t *block, int32_t freq, int32_t fromAmp, int32_t amp, int count, double &time);
+
 // out[2k] := left[k], out[2k + 1] := right[k] for k below count / 2.
 void MixStereo(int16_t *out, const int16_t *left, const int16_t *right, int count);
 

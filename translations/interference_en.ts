@@ -68,6 +68,136 @@
     </message>
 </context>
 <context>
+    <name>LabSettings</name>
+    <message>
+        <source>described или physical</source>
+        <translation>described or physical</translation>
+    </message>
+    <message>
+        <source>inphase или antiphase</source>
+        <translation>inphase or antiphase</translation>
+    </message>
+    <message>
+        <source>число от 0 до 100, кратное 10</source>
+        <translation>a number from 0 to 100 in steps of 10</translation>
+    </message>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>число от 1 до 50</source>
+        <translation>a number from 1 to 50</translation>
+    </message>
+    <message>
+        <source>абсолютный путь к папке</source>
+        <translation>an absolute path to a folder</translation>
+    </message>
+    <message>
+        <source>Звук у микрофона: described — как в описании работы, physical — физическая модель.</source>
+        <translation>The sound at the microphone: described, as the procedure describes it, or physical, the physical model.</translation>
+    </message>
+    <message>
+        <source>Динамики в фазе (inphase) или в противофазе (antiphase).</source>
+        <translation>The loudspeakers in phase (inphase) or in antiphase (antiphase).</translation>
+    </message>
+    <message>
+        <source>Громкость левого динамика в процентах от уровня генератора, шагом 10.</source>
+        <translation>The left loudspeaker&apos;s level as a percentage of the generator&apos;s level, in steps of 10.</translation>
+    </message>
+    <message>
+        <source>Громкость правого динамика в процентах от уровня генератора, шагом 10.</source>
+        <translation>The right loudspeaker&apos;s level as a percentage of the generator&apos;s level, in steps of 10.</translation>
+    </message>
+    <message>
+        <source>Скрыть частоту: кнопки частоты подписаны буквами А, Б, В, Г.</source>
+        <translation>Hide the frequency: the frequency buttons are lettered A, B, C, D.</translation>
+    </message>
+    <message>
+        <source>Оценивать ответ: «Проверить» говорит «Верно» или «Неверно».</source>
+        <translation>Grade the answer: “Check” says “Correct” or “Incorrect”.</translation>
+    </message>
+    <message>
+        <source>Допуск оценки в процентах от ожидаемой длины волны (10 по умолчанию).</source>
+        <translation>The grading tolerance as a percentage of the expected wavelength (10 by default).</translation>
+    </message>
+    <message>
+        <source>interference: настройки не записаны в %1</source>
+        <translation>interference: the settings could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>interference: %1: файл не читается как INI; настройки из него не взяты</source>
+        <translation>interference: %1: the file cannot be read as INI; no settings were taken from it</translation>
+    </message>
+    <message>
+        <source>interference: %1: %2=%3: ожидается %4; строка пропущена</source>
+        <translation>interference: %1: %2=%3: expected %4; the line is skipped</translation>
+    </message>
+    <message>
+        <source>interference: %1: настройки закреплены администратором (locked=true), параметр не принят</source>
+        <translation>interference: %1: the settings are locked by the administrator (locked=true); the option is not taken</translation>
+    </message>
+    <message>
+        <source>interference: %1: ожидается %2</source>
+        <translation>interference: %1: expected %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройки учителя</source>
+        <translation>Teacher&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Звук у микрофона</source>
+        <translation>Sound at the microphone</translation>
+    </message>
+    <message>
+        <source>как в описании</source>
+        <translation>as the procedure describes it</translation>
+    </message>
+    <message>
+        <source>физическая модель</source>
+        <translation>physical model</translation>
+    </message>
+    <message>
+        <source>Фаза динамиков</source>
+        <translation>Loudspeaker phase</translation>
+    </message>
+    <message>
+        <source>в фазе</source>
+        <translation>in phase</translation>
+    </message>
+    <message>
+        <source>в противофазе</source>
+        <translation>in antiphase</translation>
+    </message>
+    <message>
+        <source>Громкость левого динамика</source>
+        <translation>Left loudspeaker level</translation>
+    </message>
+    <message>
+        <source>Громкость правого динамика</source>
+        <translation>Right loudspeaker level</translation>
+    </message>
+    <message>
+        <source>Скрыть частоту (кнопки А, Б, В, Г)</source>
+        <translation>Hide the frequency (buttons A, B, C, D)</translation>
+    </message>
+    <message>
+        <source>Оценивать ответ</source>
+        <translation>Grade the answer</translation>
+    </message>
+    <message>
+        <source>Допуск оценки, ±</source>
+        <translation>Grading tolerance, ±</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Микрофон, смещение %1 см</source>
@@ -410,6 +540,62 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
         <translation>AUDIO GENERATOR</translation>
+    </message>
+    <message>
+        <source>Результат проверки: %1</source>
+        <translation>Check result: %1</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Incorrect</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа</source>
+        <translation>Teacher&apos;s settings: the sound, the loudspeakers&apos; phase and levels, the hidden frequency, grading the answer</translation>
+    </message>
+    <message>
+        <source>? Гц</source>
+        <translation>? Hz</translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation>Frequency %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1 см. %2</source>
+        <translation>Your answer: %1 cm. %2</translation>
+    </message>
+    <message>
+        <source>. Ожидаемая длина волны: %1 см</source>
+        <translation>. Expected wavelength: %1 cm</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,6 @@ namespace accessibility {
 namespace {
 
 const char kReadOutProperty[] = "readOutName";
-const char kChosenProperty[] = "chosen";
 
 // Every label, as a text object; like the buttons, taken over whole, since
 // Qt asks for a label's interface while constructing it. Its name is the accessible name set on it, or
@@ -75,8 +74,8 @@ public:
 };
 
 // Every push button, taken over from Qt's own because Qt asks for a
-// button's interface while constructing it, before the window can mark it
-// as a choice: a choice is a radio button, checked when chosen.
+// button's interface while constructing it, before the window makes it
+// checkable: a choice is a radio button, checked when chosen.
 class PushButton : public QAccessibleWidget
 {
 public:
@@ -86,7 +85,7 @@ public:
     }
 
     QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
-    bool isChoice() const { return button()->property(kChosenProperty).isValid(); }
+    bool isChoice() const { return button()->isCheckable(); }
 
     QAccessible::Role role() const override { return isChoice() ? QAccessible::RadioButton : QAccessible::Button; }
 
@@ -103,7 +102,7 @@ public:
         state.pressed = button()->isDown();
         if (isChoice()) {
             state.checkable = true;
-            state.checked = button()->property(kChosenProperty).toBool();
+            state.checked = button()->isChecked();
         }
         return state;
     }
@@ -225,18 +224,6 @@ void installAccessibleControls()
 void setReadOutName(QLabel *label, const QString &format)
 {
     label->setProperty(kReadOutProperty, format);
-}
-
-void setChosen(QPushButton *button, bool chosen)
-{
-    const QVariant before = button->property(kChosenProperty);
-    button->setProperty(kChosenProperty, chosen);
-    if (before.isValid() && before.toBool() != chosen) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(button, changed);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 LiveAnnouncer::LiveAnnouncer(QObject *parent)

@@ -5,8 +5,8 @@
 //   - labels are text objects, so a reader can read the theory and the
 //     procedure line by line; a read-out label names itself by what it shows;
 //   - the pictures, wires and rail are graphics;
-//   - the generator's frequency and level buttons are choices that report the
-//     chosen one as checked;
+//   - a checkable button is a choice that reports itself checked when chosen
+//     (Qt tells a reader when that changes);
 //   - the microphone is a slider whose value is its left edge on the rail;
 //   - a LiveAnnouncer speaks short messages such as "Максимум, номер 3".
 // Names and descriptions themselves are set by the window.
@@ -27,10 +27,6 @@ void installAccessibleControls();
 // ("Уровень сигнала: %1" gives "Уровень сигнала: 2000" or "Уровень сигнала").
 // The label's own text changes are announced by Qt as name changes.
 void setReadOutName(QLabel *label, const QString &format);
-
-// Marks the button as one of a group of choices, chosen or not, and tells a
-// reader when that changes.
-void setChosen(QPushButton *button, bool chosen);
 
 // Speaks a message at once: a notification object whose name is the message
 // and that shows itself anew for every message, which Orca reads out.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -61,8 +62,22 @@ LabOptions readCommandLine(int argc, char *argv[])
         QCoreApplication::translate("LabOptions", "Не переключать экран на 1024 × 768, оставить его режим как есть."));
     parser.addOption(keepDisplay);
     parser.addOption(languageOption());
+    std::vector<QCommandLineOption> teacherOptions;
+    for (const SettingOption &setting : kSettingOptions) {
+        teacherOptions.emplace_back(QLatin1String(setting.option),
+                                    QCoreApplication::translate("LabSettings", setting.help),
+                                    QLatin1String(setting.valueName));
+        parser.addOption(teacherOptions.back());
+    }
     parser.process(application);
 
     options.keepDisplay = parser.isSet(keepDisplay);
+    for (size_t i = 0; i < teacherOptions.size(); ++i) {
+        if (!parser.isSet(teacherOptions[i]))
+            continue;
+        const bool isSwitch = kSettingOptions[i].valueName[0] == '\0';
+        options.teacherChoices.append({QLatin1String(kSettingOptions[i].key),
+                                       isSwitch ? QStringLiteral("true") : parser.value(teacherOptions[i])});
+    }
     return options;
 }

@@ -4,12 +4,17 @@
 // that --help and --version work on a text console too.
 
 #include "labLanguage.h"
+#include "labSettings.h"
+
+#include <QList>
 
 struct LabOptions {
     // --keep-display: the lab runs at the display mode it finds.
     bool keepDisplay = false;
     // --lang ru|en, or else the user's locale.
     LabLanguage language = LabLanguage::Russian;
+    // The teacher's settings given for this run, by their keys in the files.
+    QList<SettingChoice> teacherChoices;
 };
 
 // Reads the options. --help and --version print their text, in the lab's

@@ -90,13 +90,10 @@ void TForm1::describeForScreenReader()
 
     accessibility::setReadOutName(Lbl_ton, tr("Частота генератора: %1"));
     accessibility::setReadOutName(Lbl_lev, tr("Уровень сигнала: %1"));
-    accessibility::setReadOutName(Lbl_prov, tr("Результат проверки: ожидаемая длина волны %1 см"));
 
-    for (const lab::FrequencyRow &row : lab::kFrequencyTable) {
-        auto *button = findChild<QPushButton *>(fromName(row.button));
-        button->setAccessibleName(tr("Частота %1 Гц").arg(row.ton));
-        button->setAccessibleDescription(tr("Выбрать частоту генератора"));
-    }
+    // Their names tell the frequency, unless it is hidden (showFrequencyButtons).
+    for (const lab::FrequencyRow &row : lab::kFrequencyTable)
+        findChild<QPushButton *>(fromName(row.button))->setAccessibleDescription(tr("Выбрать частоту генератора"));
     for (const lab::LevelRow &row : lab::kLevelTable) {
         auto *button = findChild<QPushButton *>(fromName(row.button));
         button->setAccessibleName(tr("Уровень %1").arg(row.lev));
@@ -104,13 +101,10 @@ void TForm1::describeForScreenReader()
     }
     tellGeneratorState();
 
-    // Connected after the handlers, so they tell what the handler has done.
-    for (const auto &row : lab::kFrequencyTable)
-        connect(findChild<QPushButton *>(fromName(row.button)), &QPushButton::clicked, this, &TForm1::tellGeneratorState);
-    for (const auto &row : lab::kLevelTable)
-        connect(findChild<QPushButton *>(fromName(row.button)), &QPushButton::clicked, this, &TForm1::tellGeneratorState);
+    // Connected after the handler, so it tells what the handler has done.
     connect(Button8, &QPushButton::clicked, this, &TForm1::tellGeneratorState);
     connect(findChild<QPushButton *>("Button6"), &QPushButton::clicked, this, &TForm1::announceCheck);
+    connect(this, &TForm1::answerGraded, this, &TForm1::announceGrade);
 
     announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
@@ -118,18 +112,22 @@ void TForm1::describeForScreenReader()
 
 void TForm1::tellGeneratorState()
 {
-    for (const lab::FrequencyRow &row : lab::kFrequencyTable)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.ton == selection.ton);
-    for (const lab::LevelRow &row : lab::kLevelTable)
-        accessibility::setChosen(findChild<QPushButton *>(fromName(row.button)), row.lev == selection.lev);
     Button8->setAccessibleName(selection.gen_on == 1 ? tr("Генератор: включён")
                                                 : tr("Генератор: выключен"));
 }
 
+void TForm1::describeCheck()
+{
+    accessibility::setReadOutName(Lbl_prov, selection.teacher.gradeAnswer
+                                                ? tr("Результат проверки: %1")
+                                                : tr("Результат проверки: ожидаемая длина волны %1 см"));
+}
+
 void TForm1::announceCheck()
 {
-    // An empty answer is not checked, and the result stays as it was.
-    if (Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
+    // An empty answer is not checked, and the result stays as it was; a
+    // graded one is told by announceGrade.
+    if (selection.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
         return;
     announcer->announce(tr("Ваш ответ: %1 см. Ожидаемая длина волны: %2 см")
                             .arg(Ed_o->text(), Lbl_prov->text()));

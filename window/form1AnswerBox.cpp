@@ -116,11 +116,25 @@ void TForm1::Ed_oKeyPress(char &key)
 
 void TForm1::Button6Click()
 {
-    // The answer is not compared: the expected value is shown beside it.
     if (Ed_o->text().isEmpty())
         return;
     const std::string separator = QLocale().decimalPoint().toStdString();
-    Lbl_prov->setText(QString::fromStdString(lab::checkText(selection.ton, separator)));
+    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
+    if (!selection.teacher.gradeAnswer) {
+        // The answer is not compared: the expected value is shown beside it.
+        QPalette green = Lbl_prov->palette();
+        green.setColor(QPalette::WindowText, kGreen);
+        Lbl_prov->setPalette(green);
+        Lbl_prov->setText(expected);
+        return;
+    }
+    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
+                                                             selection.teacher.tolerancePercent, wrongTries);
+    if (!grade)
+        return;
+    wrongTries = grade->wrongTries;
+    showGrade(*grade, expected);
+    emit answerGraded(Ed_o->text(), *grade);
 }
 
 void TForm1::Button7Click()
@@ -128,4 +142,5 @@ void TForm1::Button7Click()
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
         edit->clear();
     Lbl_prov->clear();
+    wrongTries = 0;
 }

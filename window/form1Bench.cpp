@@ -48,15 +48,15 @@ constexpr LabelSpec kBenchLabels[] = {
 constexpr int kButtonTop = 172;
 constexpr int kButtonHeight = 22;
 constexpr ButtonSpec kGeneratorButtons[] = {
-    {"Button12", {418, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold},
-    {"Button11", {439, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold},
-    {"Button13", {460, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold},
-    {"Button14", {481, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold},
+    {"Button12", {418, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold, true},
+    {"Button11", {439, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold, true},
+    {"Button13", {460, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold, true},
+    {"Button14", {481, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold, true},
     {"Button8", {521, kButtonTop, 50, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "вкл"), kArial16},
-    {"Button9", {572, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold},
-    {"Button10", {593, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold},
-    {"Button15", {614, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold},
-    {"Button16", {635, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold},
+    {"Button9", {572, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold, true},
+    {"Button10", {593, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold, true},
+    {"Button15", {614, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold, true},
+    {"Button16", {635, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold, true},
 };
 
 PictureBox *addPicture(QWidget *bench, const char *name, const char *resource, QPoint place)

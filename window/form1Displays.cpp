@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,8 +56,9 @@ void TForm1::urov()
     if (selection.gen_on == 1) {
         QPainter painter(&meter);
         // One row of four bars per 500 units of amplitude, from the bottom
-        // up, warm yellow drifting to a random shade; 16 rows at most keep
-        // every component within 0-255.
+        // up, warm yellow drifting to a random shade. The described model's
+        // 16 rows at most keep every component within 0-255; the physical
+        // model's louder places go on at the ends of the range.
         const int rows = levelMeterRows(playedAmplitude);
         int r = 255, g = 220, b = 120;
         int y = 92;
@@ -65,9 +67,9 @@ void TForm1::urov()
             for (int x = 25; x <= 70; x += 15)
                 painter.drawLine(x, y, x + 10, y);
             y -= 4;
-            r -= random.below(10);
-            g -= random.below(10);
-            b += random.below(10);
+            r = std::max(r - random.below(10), 0);
+            g = std::max(g - random.below(10), 0);
+            b = std::min(b + random.below(10), 255);
         }
     }
     QPainter copy(&Img_ur->picture());

@@ -2,6 +2,7 @@
 // Start-up and shut-down of the window, and the generator's buttons.
 
 #include "calculator.h"
+#include "formControls.h"
 #include "labState.h"
 #include "labTitle.h"
 #include "mainUnit.h"
@@ -41,9 +42,13 @@ const typename Table::value_type &rowOf(const Table &table, std::string_view but
     std::abort(); // every button has its row
 }
 
-QString frequencyText(int32_t hertz)
+// Of a table's buttons only the one whose row holds the selection stays
+// pressed.
+template <typename Table, typename Holds>
+void showChosen(const QWidget &form, const Table &table, Holds holds)
 {
-    return TForm1::tr("%1 Гц").arg(hertz);
+    for (const auto &row : table)
+        namedButton(form, row.button)->setChecked(holds(row));
 }
 
 } // namespace
@@ -62,8 +67,9 @@ void TForm1::FormCreate()
 
     showPage(P1);
     Lbl_prov->clear();
-    Lbl_ton->setText(frequencyText(selection.ton));
+    showFrequency();
     Lbl_lev->setText(QString::number(selection.lev));
+    showChosenButtons();
     // Qt paints every widget double-buffered, the bench included.
 }
 
@@ -119,16 +125,24 @@ void TForm1::Button8Click()
     if (selection.gen_on == 0) {
         selection.gen_on = 1;
         Button8->setText(tr("выкл"));
-        if (!sound.deviceAvailable()) {
+        const tone::DeviceCheck device = sound.checkDevice();
+        if (device == tone::DeviceCheck::Missing) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
             return;
         }
         channelSettings.setBothFrequencies(selection.ton);
-        playAmplitude(selection.lev);
+        playSelection();
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
-        tone::startServiceThread(service_thread, channelSettings, sound.makeDevice);
+        if (device == tone::DeviceCheck::NoThread
+            || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
+            // Nothing can play: the generator stays off, the lab goes on.
+            selection.gen_on = 0;
+            Button8->setText(tr("вкл"));
+            showAudioDeviceError();
+            return;
+        }
         urov();
         Graf();
     } else {
@@ -144,9 +158,17 @@ void TForm1::Button8Click()
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     selection.ton = row.ton;
-    Lbl_ton->setText(frequencyText(row.ton));
+    showFrequency();
+    showChosenButtons();
+    wrongTries = 0; // a new task
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
+    // In the physical model the new wavelength moves the maxima under the microphone.
+    if (selection.teacher.soundModel == lab::SoundModel::Physical) {
+        playSelection();
+        if (selection.gen_on == 1)
+            urov();
+    }
     if (selection.gen_on == 1)
         Graf();
 }
@@ -154,9 +176,17 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
 void TForm1::selectLevel(const lab::LevelRow &row)
 {
     selection.lev = row.lev;
+    showChosenButtons();
     Lbl_lev->setText(QString::number(row.lev));
-    playAmplitude(row.lev);
+    playSelection();
     urov();
+}
+
+void TForm1::showChosenButtons()
+{
+    // The button that plays the frequency, also when the deal has moved it.
+    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == selection.ton; });
+    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == selection.lev; });
 }
 
 void TForm1::playAmplitude(int32_t amplitude)
@@ -165,10 +195,10 @@ void TForm1::playAmplitude(int32_t amplitude)
     channelSettings.setBothAmplitudes(amplitude);
 }
 
-void TForm1::Button12Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button12")); }
-void TForm1::Button11Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button11")); }
-void TForm1::Button13Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button13")); }
-void TForm1::Button14Click() { selectFrequency(rowOf(lab::kFrequencyTable, "Button14")); }
+void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }
+void TForm1::Button11Click() { selectFrequency(rowOf(frequencyButtons, "Button11")); }
+void TForm1::Button13Click() { selectFrequency(rowOf(frequencyButtons, "Button13")); }
+void TForm1::Button14Click() { selectFrequency(rowOf(frequencyButtons, "Button14")); }
 
 void TForm1::Button9Click() { selectLevel(rowOf(lab::kLevelTable, "Button9")); }
 void TForm1::Button10Click() { selectLevel(rowOf(lab::kLevelTable, "Button10")); }

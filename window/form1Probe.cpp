@@ -5,6 +5,7 @@
 
 #include "benchRays.h"
 #include "interference.h"
+#include "soundModel.h"
 #include "mainUnit.h"
 #include "microphoneProbe.h"
 #include "pictureBox.h"
@@ -97,7 +98,7 @@ void TForm1::Img_polzKeyUp()
 void TForm1::reson(int microphoneLeft)
 {
     const lab::InterferenceResult result =
-        lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev);
+        lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev, selection.teacher);
     playAmplitude(result.amplitude);
     const lab::InterferenceTexts texts = lab::interferenceTexts(result);
     Ed_a->setText(QString::fromStdString(texts.pathLeft));

@@ -44,8 +44,10 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 
 } // namespace
 
-TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, QWidget *parent)
+TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, LabSettings labSettings,
+               QWidget *parent)
     : QWidget(parent)
+    , settingsLocked(labSettings.locked)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -62,6 +64,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildBench();
     buildAnswerBox();
     buildNavigation();
+    buildSettingsButton();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
     stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
@@ -70,6 +73,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     wireHandlers();
     describeForScreenReader();
     FormCreate();
+    setTeacherSettings(labSettings.teacher);
 }
 
 TForm1::~TForm1()
@@ -108,6 +112,9 @@ void TForm1::arrangeTabOrder()
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // «Настройки», on the title page, follows the buttons under the pages.
+    if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
+        QWidget::setTabOrder(findChild<QWidget *>("Button5"), settingsButton);
 }
 
 void TForm1::wireHandlers()

@@ -33,6 +33,16 @@ public:
     }
 };
 
+// Drawn checked, in the style's own pressed look, while its value is chosen.
+class ChoiceButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 } // namespace
 
 QFont arialFont(FontSpec face)
@@ -78,7 +88,9 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
 
 QPushButton *addButton(QWidget *parent, const ButtonSpec &control)
 {
-    auto *button = new QPushButton(QCoreApplication::translate(kControlTexts, control.text), parent);
+    const QString text = QCoreApplication::translate(kControlTexts, control.text);
+    auto *button = control.choice ? new ChoiceButton(text, parent) : new QPushButton(text, parent);
+    button->setCheckable(control.choice);
     button->setObjectName(control.name);
     button->setFont(arialFont(control.font));
     button->setGeometry(control.geometry);
@@ -93,6 +105,11 @@ QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec f
     edit->setFont(arialFont(font));
     edit->setGeometry(geometry);
     return edit;
+}
+
+QPushButton *namedButton(const QWidget &parent, std::string_view name)
+{
+    return parent.findChild<QPushButton *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
 void stackInOrder(QWidget *parent, std::initializer_list<const char *> bottomToTop)

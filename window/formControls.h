@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QRect>
 
+#include <string_view>
+
 #include "groupBox.h"
 
 class QLabel;
@@ -59,12 +61,20 @@ struct ButtonSpec {
     QRect geometry;
     const char *text;
     FontSpec font;
+    // One of a group of choices: checkable, and a click checks it but never
+    // unchecks it; choosing another of the group is what releases it. Such
+    // buttons are left out of a QButtonGroup, which would drop the unchosen
+    // ones from the tab chain.
+    bool choice = false;
 };
 
 GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBox::Frame frame);
 QLabel *addLabel(QWidget *parent, const LabelSpec &control);
 QPushButton *addButton(QWidget *parent, const ButtonSpec &control);
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec font);
+
+// The button of that object name among parent's children.
+QPushButton *namedButton(const QWidget &parent, std::string_view name);
 
 // Raises the named children of parent one after the other, so that they end
 // up stacked in the given order, the last on top.

@@ -4,6 +4,7 @@
 
 #include "accessibleControls.h"
 #include "commandLine.h"
+#include "labSettings.h"
 #include "mainUnit.h"
 #include "graphicalSession.h"
 #include "lostDisplayExit.h"
@@ -17,11 +18,30 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     // Before the lab sets anything: the calculator gets the user's environment.
     platform::keepStartEnvironment();
     const LabOptions options = readCommandLine(argc, argv);
+    // Read here once and handed to the window, the command line's choices over the files'.
+    const SettingsFiles settingsFiles = SettingsFiles::standard();
+    LabSettings settings;
+    {
+        // What is wrong with them is said in the lab's language, which needs
+        // an application to hold it; a core one needs no display.
+        QCoreApplication console(argc, argv);
+        const LabTexts texts = installLanguage(options.language);
+        QStringList settingsProblems;
+        settings = readLabSettings(settingsFiles, settingsProblems);
+        for (const QString &problem : settingsProblems)
+            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", refused.toUtf8().constData());
+            return 2;
+        }
+    }
     if (!platform::graphicalSessionAvailable())
         return platform::reportNoGraphicalSession();
     // While the program has one thread: the watchdog that puts the display
@@ -34,6 +54,7 @@ int main(int argc, char *argv[])
         oneLab.raiseRunningWindow();
         return 0;
     }
+    platform::modeKeeper::recordUnder(oneLab.displayKey());
 
     platform::preferX11Platform();
     QApplication app(argc, argv);
@@ -49,15 +70,20 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     // Caught before the window exists; a stop during start-up is answered
-    // once the event loop runs.
-    platform::StopSignals stopSignals;
+    // once the event loop runs, or by the watchdog should it not run.
+    platform::StopSignals stopSignals(&platform::modeKeeper::restoreNow);
 
     // Made before the window and kept past it: the window uses them to its end.
     platform::SystemServices system;
     if (options.keepDisplay)
         system.screenMode().leaveScreenModeAlone();
 
-    TForm1 Form1(SoundOutput{}, system.services());
+    TForm1 Form1(SoundOutput{}, system.services(), settings);
+    QObject::connect(&Form1, &TForm1::teacherSettingsChosen, [&settingsFiles](const lab::TeacherSettings &teacher) {
+        if (!saveTeacherSettings(settingsFiles, teacher))
+            std::fprintf(stderr, "%s\n", QCoreApplication::translate("LabSettings", "interference: настройки не записаны в %1")
+                                              .arg(settingsFiles.user).toUtf8().constData());
+    });
     ScreenFit fit(Form1);
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());

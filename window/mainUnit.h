@@ -13,11 +13,16 @@
 //   form1Navigation.cpp  the buttons under the pages and the page changes
 //   form1Displays.cpp    the generator's trace and level meter
 //   form1Probe.cpp       the microphone drag and keys, and the maximum test
+//   form1SoundModel.cpp  the teacher's sound model and how it is played
 //   form1Generator.cpp   start-up, shut-down and the generator's buttons
 //   form1Accessibility.cpp  what a screen reader is told of every control
+//   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
+//                        frequency and the graded check
 
+#include "answerGrading.h"
 #include "channelSettings.h"
 #include "clockRandom.h"
+#include "labSettings.h"
 #include "labState.h"
 #include "microphoneDrag.h"
 #include "platformServices.h"
@@ -26,6 +31,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 namespace accessibility {
@@ -44,8 +50,10 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    // The services are used for the window's whole life.
-    TForm1(SoundOutput sound, platform::PlatformServices services, QWidget *parent = nullptr);
+    // The services are used for the window's whole life; the settings are
+    // the ones read at start.
+    TForm1(SoundOutput sound, platform::PlatformServices services, LabSettings settings = {},
+           QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The generator's displays: the trace from the selection, the meter
@@ -60,6 +68,16 @@ public:
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
+    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
+
+    // The chosen frequency as the pupil may know it: "400 Гц", or its
+    // button's letter ("Б") while the frequency is hidden.
+    QString frequencyLabel() const;
+
+    // Puts the teacher's settings into effect: at start, and when the
+    // settings dialog is accepted. A new sound model, phase or loudspeaker
+    // level is heard at once.
+    void setTeacherSettings(const lab::TeacherSettings &teacher);
 
     // Stops the tone and waits for the audio thread to end; for a program
     // that ends without destroying the window.
@@ -86,6 +104,8 @@ public slots:
     void Button7Click();
     // The handbook, also on F1.
     void Btn_helpClick();
+    // Opens «Настройки»; absent when the settings are locked.
+    void settingsClick();
 
     // Each takes the typed character's 8-bit code and sets it to the
     // character to insert, or to 0 to insert nothing.
@@ -100,6 +120,12 @@ public slots:
     // A key held on the microphone drags it: left is the place the key asks for.
     void Img_polzKeyDown(int left);
     void Img_polzKeyUp();
+
+signals:
+    // Each try of a graded check, with the answer as typed.
+    void answerGraded(const QString &answer, const lab::Grade &grade);
+    // The settings chosen in the dialog, for keeping in the user's file.
+    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,11 +146,22 @@ private:
     void filterAnswerKey(QLineEdit *edit, char &key);
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
+    void showChosenButtons();
     void playAmplitude(int32_t amplitude);
+    // The tone for the selection until the microphone moves again.
+    // The sound model, phase and loudspeakers' levels of the settings.
+    void applySoundModel(const lab::TeacherSettings &settings);
+    void playSelection();
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
     void announceCheck();
+    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void buildSettingsButton();
+    void showFrequencyButtons();
+    void showGrade(const lab::Grade &grade, const QString &expected);
+    void showFrequency();
+    void describeCheck();
 
     QFrame *P1 = nullptr;
     QFrame *P2 = nullptr;
@@ -149,6 +186,13 @@ private:
     ClockRandom random;
 
     lab::LabState selection;
+    // The class's file forbids changing the settings here.
+    const bool settingsLocked;
+    // The frequency table as the buttons play it, lettered while hidden.
+    std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
+    // Wrong tries of the graded check since the frequency, the answers or
+    // the settings last changed.
+    int32_t wrongTries = 0;
     MicrophoneDrag drag;
     // What the audio thread plays; declared before the thread, which must
     // end before they go.

@@ -9,6 +9,6 @@
 #include <functional>
 
 struct SoundOutput {
-    std::function<bool()> deviceAvailable = [] { return tone::outputDeviceAvailable(); };
+    std::function<tone::DeviceCheck()> checkDevice = [] { return tone::checkOutputDevice(); };
     tone::SoundDeviceFactory makeDevice = tone::makeDefaultSoundDevice;
 };

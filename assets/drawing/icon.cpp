@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon: a stylised head-and-shoulders portrait on a dark
 // background inside a thin light frame. It shows nobody in particular.
-// Designed on a 48 px grid and painted at the size asked for, so the launcher
-// sizes are drawn sharp rather than enlarged from the window's 48 px.
 
 #include "canvas.h"
 #include "pictures.h"
@@ -89,10 +87,9 @@ void drawFrame(QPainter &painter)
 
 } // namespace
 
-QImage drawIcon(int size)
+QImage drawIcon()
 {
-    return paintedPicture(QSize(size, size), Qt::black, [size](QPainter &painter) {
-        painter.scale(size / 48.0, size / 48.0);
+    return paintedPicture(QSize(48, 48), Qt::black, [](QPainter &painter) {
         drawBackground(painter);
         painter.setClipRect(QRect(2, 2, 44, 44));
         drawShoulders(painter);

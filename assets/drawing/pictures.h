@@ -27,25 +27,31 @@ inline QImage drawTitleLettering()
     return drawTitleLettering(QStringLiteral("Интерференция"), QStringLiteral("звуковых волн"));
 }
 QImage drawWaveDiagram();
-// The icon at `size` × `size` pixels: 48 for the window, more for launchers.
-QImage drawIcon(int size = 48);
+// The window's 48 px icon.
+QImage drawIcon();
+// The application icon of launchers at `size` × `size` pixels.
+QImage drawApplicationIcon(int size);
 
 struct Picture {
     const char *fileName;
     QImage (*draw)();
 };
 
-inline constexpr std::array<Picture, 9> allPictures{{
+inline constexpr std::array<Picture, 13> allPictures{{
     {"loudspeaker.png", drawLoudspeaker},
     {"generator.png", drawGeneratorFront},
     {"microphone.png", drawMicrophone},
     {"title.png", drawTitleLettering},
     {"waves.png", drawWaveDiagram},
-    {"icon.png", [] { return drawIcon(48); }},
-    // The launcher icons, installed into the icon theme but not embedded.
-    {"icon-64.png", [] { return drawIcon(64); }},
-    {"icon-128.png", [] { return drawIcon(128); }},
-    {"icon-256.png", [] { return drawIcon(256); }},
+    {"icon.png", drawIcon},
+    // The application icon, installed into the icon theme but not embedded.
+    {"application-16.png", [] { return drawApplicationIcon(16); }},
+    {"application-24.png", [] { return drawApplicationIcon(24); }},
+    {"application-32.png", [] { return drawApplicationIcon(32); }},
+    {"application-48.png", [] { return drawApplicationIcon(48); }},
+    {"application-64.png", [] { return drawApplicationIcon(64); }},
+    {"application-128.png", [] { return drawApplicationIcon(128); }},
+    {"application-256.png", [] { return drawApplicationIcon(256); }},
 }};
 
 } // namespace pictures

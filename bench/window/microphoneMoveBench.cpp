@@ -40,7 +40,7 @@ void MicrophoneMove(benchmark::State &state)
 {
     // No sound device: the audio thread the switch starts ends at once.
     platform::SystemServices system; // offscreen: the display is left alone
-    TForm1 form(SoundOutput{[] { return true; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
+    TForm1 form(SoundOutput{[] { return tone::DeviceCheck::Available; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
                 system.services());
     form.show();
     form.Button2Click();

@@ -49,7 +49,7 @@ if(CHECK STREQUAL "deb")
   endforeach()
   run(dpkg-deb --field ${package} Recommends)
   string(STRIP "${output}" recommends)
-  set(expected "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps, qt6-translations-l10n")
+  set(expected "galculator | mate-calc | qalculate-gtk | kcalc | gnome-calculator | x11-apps, qt6-translations-l10n")
   if(NOT recommends STREQUAL expected)
     message(FATAL_ERROR "Recommends is \"${recommends}\", not \"${expected}\"")
   endif()
@@ -100,7 +100,7 @@ elseif(CHECK STREQUAL "install")
 
   # Each icon in the folder of its size, and really of that size: the PNG
   # header holds the width and height from byte 16.
-  foreach(size 48 64 128 256)
+  foreach(size 16 24 32 48 64 128 256)
     set(icon ${share}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     if(NOT EXISTS ${icon})
       message(FATAL_ERROR "no ${size} px icon at ${icon}")

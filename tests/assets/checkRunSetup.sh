@@ -10,47 +10,17 @@ set -euo pipefail
 source_dir=$1
 work=$2
 rm -rf "$work"
-mkdir -p "$work/dpkg" "$work/runtime/pulse"
+mkdir -p "$work/runtime/pulse"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# The machine without them: the host's required and essential packages and
-# what they depend on, nothing else.
-python3 - /var/lib/dpkg/status "$work/dpkg/status" <<'PY'
-import re, sys
-stanzas = {}
-for text in open(sys.argv[1], encoding="utf-8").read().split("\n\n"):
-    fields = dict(re.findall(r"^([A-Za-z-]+): ?(.*)$", text, re.M))
-    if "Package" in fields and fields.get("Status") == "install ok installed":
-        stanzas[fields["Package"]] = (text.strip(), fields)
-wanted = [name for name, (_, f) in stanzas.items()
-          if f.get("Priority") == "required" or f.get("Essential") == "yes"]
-kept = set()
-while wanted:
-    name = wanted.pop()
-    if name in kept or name not in stanzas:
-        continue
-    kept.add(name)
-    fields = stanzas[name][1]
-    for relation in (fields.get("Pre-Depends", ""), fields.get("Depends", "")):
-        for choice in filter(None, (c.strip() for c in relation.split(","))):
-            names = [re.split(r"[ :(]", alt.strip())[0] for alt in choice.split("|")]
-            wanted.append(next((n for n in names if n in stanzas), names[0]))
-with open(sys.argv[2], "w", encoding="utf-8") as out:
-    out.write("\n\n".join(stanzas[name][0] for name in sorted(kept)) + "\n")
-PY
-cat >"$work/apt.conf" <<EOF
-Dir::State::status "$work/dpkg/status";
-Dir::State::extended_states "$work/extended_states";
-Dir::Cache::pkgcache "";
-Dir::Cache::srcpkgcache "";
-Debug::NoLocking "true";
-EOF
-export DPKG_ADMINDIR=$work/dpkg APT_CONFIG=$work/apt.conf
-apt-cache show cmake >/dev/null 2>&1 || fail "apt knows no packages; run apt-get update first"
+# A machine without them.
+# shellcheck source=bareMachine.sh
+. "$(dirname "$0")/bareMachine.sh"
+bare_machine "$work"
 
 # The packages apt-get -s would unpack, dependencies included.
 simulated_installs() {

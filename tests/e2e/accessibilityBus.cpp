@@ -3,6 +3,7 @@
 
 #include "labProgram.h"
 
+#include <sstream>
 #include <unistd.h>
 
 namespace e2e {
@@ -44,12 +45,30 @@ bool AccessibilityBus::press(const std::vector<std::string> &buttons) const
     return runCommand(command, {setting_}, 40s).succeeded();
 }
 
-std::optional<std::string> AccessibilityBus::read(const std::string &application) const
+namespace {
+
+// The script's lines; empty when it failed.
+std::optional<std::vector<std::string>> linesOf(const CommandResult &result)
 {
-    const CommandResult read = runCommand({ACCESSIBLE_BUTTONS, "--read", application}, {setting_}, 40s);
-    if (!read.succeeded())
+    if (!result.succeeded())
         return std::nullopt;
-    return read.output;
+    std::vector<std::string> lines;
+    std::istringstream stream(result.output);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
+{
+    return linesOf(runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s));
+}
+
+std::optional<std::vector<std::string>> AccessibilityBus::shownObjects(const std::string &application) const
+{
+    return linesOf(runCommand({ACCESSIBLE_NAMES, "--roles-and-texts", application}, {setting_}, 40s));
 }
 
 } // namespace e2e

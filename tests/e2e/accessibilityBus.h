@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session bus of the test's own (scripts/accessibility-bus.sh) in a
-// temporary folder, stopped with the test, through which the tests reach
-// the lab's accessibility interface (AT-SPI) as a screen reader would.
+// temporary folder, stopped with the test, through which the test reaches
+// the lab's accessibility interface as a screen reader would. The lab must
+// be started with setting() and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
 #include "childProcess.h"
 
@@ -29,9 +30,12 @@ public:
 
     // Presses the named buttons of the lab's window in turn, once it shows.
     bool press(const std::vector<std::string> &buttons) const;
-    // What every object of the window of the application of that name says,
-    // one a line: "ROLE<tab>NAME<tab>TEXT"; empty if the window is not found.
-    std::optional<std::string> read(const std::string &application) const;
+    // The accessible names of everything the lab's window shows, once it
+    // shows; empty when it does not.
+    std::optional<std::vector<std::string>> shownNames() const;
+    // What everything the window of the application of that name shows says,
+    // one a line: "ROLE<tab>NAME<tab>TEXT"; empty when it does not show.
+    std::optional<std::vector<std::string>> shownObjects(const std::string &application) const;
 
 private:
     std::filesystem::path folder_;

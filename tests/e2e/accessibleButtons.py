@@ -2,20 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Presses a program's buttons through its accessibility interface (AT-SPI),
 as a screen reader would; on a compositor without input devices it is the one
-way to reach them. Or reads what the program's window says.
+way to reach them.
 
     accessibleButtons.py APPLICATION BUTTON...
-    accessibleButtons.py --read APPLICATION
 
 Waits up to 20 s for APPLICATION (by its accessible name) on the AT-SPI bus
 that the session bus of DBUS_SESSION_BUS_ADDRESS leads to, and for its window
 to show, printing "showing"; then presses each BUTTON, the first one found by
 that name, in the order given, printing "pressed NAME" after each. Exits with
 1 when the application, its window or a button is not found.
-
-With --read it prints, after "showing", a line for the window and each
-object in it: its role, name and text (what an edit holds or a label shows),
-separated by tabs.
 """
 
 import sys
@@ -57,33 +52,16 @@ def find_button(node, name):
     return None
 
 
-def text_of(node):
-    if "Text" not in node.get_interfaces():
-        return ""
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
-
-
-def read(node):
-    one_line = [part.replace("\n", " ").replace("\t", " ")
-                for part in (node.get_role_name(), node.get_name() or "", text_of(node))]
-    print("\t".join(one_line))
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            read(child)
-
-
 def press(button):
     # A button's first action is its press.
     return button.get_n_actions() > 0 and button.do_action(0)
 
 
 def main():
-    reading = len(sys.argv) == 3 and sys.argv[1] == "--read"
-    if len(sys.argv) < 2 or (sys.argv[1] == "--read" and not reading):
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    application_name, buttons = (sys.argv[2], []) if reading else (sys.argv[1], sys.argv[2:])
+    application_name, buttons = sys.argv[1], sys.argv[2:]
     deadline = time.monotonic() + WAIT_S
     window = None
     while window is None:
@@ -95,9 +73,6 @@ def main():
                 return 1
             time.sleep(0.1)
     print("showing", flush=True)
-    if reading:
-        read(window)
-        return 0
     for name in buttons:
         button = find_button(window, name)
         if button is None or not press(button):

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version answer and end the program with status 0 before any
-// window system is reached, so they work on a text console too.
+// window system is reached, so they work on a text console too; so does a
+// bad setting, with status 2. The manual page keeps up with --help.
 
 #include "childProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,9 +43,12 @@ TEST_P(CommandLine, AnswersWithoutADisplay)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                          testing::Values(Request{"--help", "--keep-display"},
+                                         Request{"--help", "--sound-model <described|physical>"},
+                                         Request{"--help", "--hidden-frequency"},
+                                         Request{"--help", "--tolerance <1-50>"},
                                          Request{"--version", "interference " LAB_VERSION}),
                          [](const testing::TestParamInfo<Request> &info) {
-                             return std::string(info.param.option + 2);
+                             return std::string(info.param.option + 2) + std::to_string(info.index);
                          });
 
 TEST(CommandLine, AnUnknownOptionIsRefused)
@@ -58,13 +66,13 @@ TEST(CommandLine, SpeaksTheLanguageChosen)
         std::vector<std::string> arguments;
         const char *locale;
         int status;
-        const char *saysInPart;
+        const char *saysInPart; // short enough for the help not to wrap it
     };
     const Case cases[] = {
-        {{"--help"}, "ru_RU.UTF-8", 0, "Не переключать экран на 1024 × 768"},
-        {{"--help"}, "en_GB.UTF-8", 0, "Do not switch the screen to 1024 × 768"},
-        {{"--lang", "en", "--help"}, "ru_RU.UTF-8", 0, "The program's language for this run: ru or en."},
-        {{"--lang=ru", "--help"}, "en_GB.UTF-8", 0, "Язык программы на этот запуск: ru или en."},
+        {{"--help"}, "ru_RU.UTF-8", 0, "Не переключать экран"},
+        {{"--help"}, "en_GB.UTF-8", 0, "Do not switch the screen"},
+        {{"--lang", "en", "--help"}, "ru_RU.UTF-8", 0, "The program's language for"},
+        {{"--lang=ru", "--help"}, "en_GB.UTF-8", 0, "Язык программы на этот"},
         {{"--lang", "de"}, "ru_RU.UTF-8", 1, "interference: нет языка «de», есть ru и en"},
         {{"--lang", "de"}, "en_GB.UTF-8", 1, "interference: there is no language “de”; the choices are ru and en"},
     };
@@ -82,6 +90,66 @@ TEST(CommandLine, SpeaksTheLanguageChosen)
         EXPECT_TRUE(exit->exitedWith(c.status)) << "exit code " << exit->code << ", signal " << exit->signal;
         EXPECT_NE(output.find(c.saysInPart), std::string::npos) << output;
     }
+}
+
+// A bad value on the command line ends the run with one line and status 2,
+// before any window system is reached.
+TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
+{
+    const char *const refused[][2] = {
+        {"--phase=sideways", "--phase=sideways"},
+        {"--left-level=55", "--left-level=55"},
+        {"--tolerance=0", "--tolerance=0"},
+        {"--sound-model=", "--sound-model="},
+    };
+    for (const auto &[option, named] : refused) {
+        SCOPED_TRACE(option);
+        testsupport::ChildProcess lab;
+        ASSERT_TRUE(lab.start({LAB_PROGRAM, "--hidden-frequency", option},
+                              {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS=/nonexistent"},
+                              testsupport::ChildProcess::Capture::OutputAndErrors));
+        const std::string said = lab.readAll(10s);
+        const auto exit = lab.waitForExit(10s);
+        ASSERT_TRUE(exit);
+        EXPECT_TRUE(exit->exitedWith(2)) << "exit code " << exit->code;
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// The page names every option the help lists, as roff writes it.
+void expectEveryOptionIn(const std::string &helpText, const char *manPage)
+{
+    SCOPED_TRACE(manPage);
+    std::ifstream file(manPage);
+    ASSERT_TRUE(file) << manPage;
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream lines(helpText);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // "  --sound-model <described|physical>  ..." or "  -h, --help  ..."
+        const size_t start = line.find("--");
+        if (!line.starts_with("  -") || start == std::string::npos)
+            continue;
+        const std::string option = line.substr(start, line.find_first_of(" <", start) - start);
+        if (option == "--help-all") // Qt's own
+            continue;
+        std::string roff;
+        for (const char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(roff), std::string::npos) << option;
+        ++listed;
+    }
+    EXPECT_GE(listed, 10) << helpText;
+}
+
+// Each manual page, English and Russian, names every option that --help lists.
+TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
+{
+    const CommandResult help = runCommand({LAB_PROGRAM, "--help"}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 10s);
+    ASSERT_TRUE(help.exit && help.exit->exitedWith(0));
+    for (const char *manPage : {LAB_MAN_PAGE, LAB_MAN_PAGE_RU})
+        expectEveryOptionIn(help.output, manPage);
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include "labSession.h"
 
 #include <csignal>
-#include <fstream>
 #include <string>
-#include <thread>
 
 namespace e2e {
 namespace {
@@ -29,36 +27,6 @@ protected:
         ASSERT_TRUE(display->setMode(kStartModeAt75Hz));
     }
 };
-
-// The lab's watchdog process, found among its children by its name; 0 if none.
-pid_t watchdogOf(pid_t lab)
-{
-    const std::string task = "/proc/" + std::to_string(lab) + "/task/" + std::to_string(lab);
-    std::ifstream children(task + "/children");
-    pid_t child = 0;
-    while (children >> child) {
-        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
-        std::string name;
-        if (std::getline(comm, name) && name == "interference-wd")
-            return child;
-    }
-    return 0;
-}
-
-// Whether the process has ended (gone, or a zombie) within the limit.
-bool endsWithin(pid_t pid, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string number, name, state;
-        if (!(stat >> number >> name >> state) || state == "Z")
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-}
 
 class AbruptEnd : public DisplayRestore, public testing::WithParamInterface<int> {};
 

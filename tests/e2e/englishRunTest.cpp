@@ -8,7 +8,7 @@
 #include "labSession.h"
 #include "realService.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace e2e {
 namespace {
@@ -34,13 +34,9 @@ protected:
     // Each line the window's objects say: role, name, text.
     std::vector<std::string> whatTheWindowSays() const
     {
-        const std::optional<std::string> read = bus.read(std::string(LabProgram::kEnglishTitle));
-        EXPECT_TRUE(read) << "the lab's window was not found by its English name";
-        std::vector<std::string> lines;
-        std::istringstream stream(read.value_or(""));
-        for (std::string line; std::getline(stream, line);)
-            lines.push_back(line);
-        return lines;
+        const auto lines = bus.shownObjects(std::string(LabProgram::kEnglishTitle));
+        EXPECT_TRUE(lines) << "the lab's window was not found by its English name";
+        return lines.value_or(std::vector<std::string>{});
     }
 
     AccessibilityBus bus;

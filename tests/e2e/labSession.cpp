@@ -5,6 +5,7 @@
 #include "soundAnalysis.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace e2e {
@@ -14,6 +15,52 @@ using namespace testsupport;
 bool soundServerAnswers(const std::string &server)
 {
     return !server.empty() && runCommand({"pactl", "--server=" + server, "info"}, {}, 5s).succeeded();
+}
+
+pid_t watchdogOf(pid_t lab)
+{
+    const std::string task = "/proc/" + std::to_string(lab) + "/task/" + std::to_string(lab);
+    std::ifstream children(task + "/children");
+    pid_t child = 0;
+    while (children >> child) {
+        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+        std::string name;
+        if (std::getline(comm, name) && name == "interference-wd")
+            return child;
+    }
+    return 0;
+}
+
+namespace {
+
+// Waits until the process's state (from /proc/PID/stat, empty when it is
+// gone) satisfies `ended`.
+template <typename Ended>
+bool stateWithin(pid_t pid, std::chrono::milliseconds limit, Ended ended)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string number, name, state;
+        stat >> number >> name >> state;
+        if (ended(state))
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+} // namespace
+
+bool endsWithin(pid_t pid, std::chrono::milliseconds limit)
+{
+    return stateWithin(pid, limit, [](const std::string &state) { return state.empty() || state == "Z"; });
+}
+
+bool goneWithin(pid_t pid, std::chrono::milliseconds limit)
+{
+    return stateWithin(pid, limit, [](const std::string &state) { return state.empty(); });
 }
 
 void LabSession::SetUp()
@@ -38,7 +85,15 @@ void LabSession::TearDown()
 
 Environment LabSession::labEnvironment() const
 {
-    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string()};
+    // Settings files of the test's own, never the user's or the machine's.
+    return {"XDG_RUNTIME_DIR=" + runtimeFolder.string(), "XDG_CONFIG_HOME=" + (runtimeFolder / "config").string(),
+            "XDG_CONFIG_DIRS=" + (runtimeFolder / "xdg").string()};
+}
+
+void LabSession::writeSettings(const std::filesystem::path &file, const std::string &text) const
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
 }
 
 void LabSession::startOnTheBench(const Environment &environment)

@@ -44,6 +44,13 @@ bool soundServerAnswers(const std::string &server);
 void expectTone(testsupport::MonitorRecorder &recorder, int freq, int amp);
 void expectSilence(testsupport::MonitorRecorder &recorder);
 
+// The lab's watchdog process, found among its children by its name; 0 if none.
+pid_t watchdogOf(pid_t lab);
+// Whether the process has ended (gone, or a zombie) within the limit.
+bool endsWithin(pid_t pid, std::chrono::milliseconds limit);
+// Whether it is gone, a zombie no more, within the limit.
+bool goneWithin(pid_t pid, std::chrono::milliseconds limit);
+
 class LabSession : public testing::Test {
 protected:
     void SetUp() override;
@@ -63,8 +70,12 @@ protected:
     // The display shows the mode of that name within the limit.
     void expectModeWithin(const std::string &mode, std::chrono::milliseconds limit);
 
-    // What every lab of the test starts with: its runtime folder.
+    // What every lab of the test starts with: its runtime folder, and
+    // settings folders of its own (XDG_CONFIG_HOME, XDG_CONFIG_DIRS).
     testsupport::Environment labEnvironment() const;
+    std::filesystem::path userSettingsFile() const { return runtimeFolder / "config/interference/interference.conf"; }
+    std::filesystem::path systemSettingsFile() const { return runtimeFolder / "xdg/interference/interference.conf"; }
+    void writeSettings(const std::filesystem::path &file, const std::string &text) const;
 
     std::optional<testsupport::TestDisplay> display;
     std::filesystem::path runtimeFolder;

@@ -5,12 +5,15 @@
 // Input: the first byte chooses the rule. Key filter: one byte typed, the
 // rest the edit's text. Interference: four bytes of microphone position (any
 // int32, off the rail included), one byte choosing the wavelength row and one
-// the level row.
+// the level row; three more bytes, when there, choose a phase and the two
+// loudspeakers' levels for the physical model at the same place.
 
 #include "answers.h"
 #include "interference.h"
 #include "labState.h"
+#include "soundModel.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +45,24 @@ void fuzzKeyFilter(const uint8_t *data, size_t size)
         require(inserted == 0);
 }
 
+// The physical model at the place the described model measured: the same
+// paths, and a loudness between the two waves' difference and their sum.
+void fuzzPhysicalModel(const lab::InterferenceResult &described, int32_t m, int32_t lambda_cm, int32_t lev,
+                       const uint8_t *choice)
+{
+    const lab::Phase phase = choice[0] % 2 == 0 ? lab::Phase::InPhase : lab::Phase::Antiphase;
+    const int32_t left = choice[1] % 11 * 10, right = choice[2] % 11 * 10;
+    const auto r = lab::physicalInterference(m, lambda_cm, lev, phase, left, right);
+    require(r.a == described.a && r.b == described.b && r.d == described.d);
+    require(r.amplitude >= 0 && r.amplitude <= lab::kLargestAmplitude);
+    require(!r.maximum || (left > 0 && right > 0));
+    require(r.order >= 0);
+
+    const double centre = 472.0, fromLeft = lev * left / 100.0 / r.a, fromRight = lev * right / 100.0 / r.b;
+    require(r.amplitude <= std::ceil(centre * (fromLeft + fromRight)));
+    require(r.amplitude >= std::min(std::floor(centre * std::fabs(fromLeft - fromRight)), 32767.0));
+}
+
 void fuzzInterference(const uint8_t *data, size_t size)
 {
     if (size < 6)
@@ -62,6 +83,9 @@ void fuzzInterference(const uint8_t *data, size_t size)
     const auto texts = lab::interferenceTexts(r);
     require(texts.order.empty() != r.maximum);
     require(texts.level == std::to_string(r.amplitude));
+
+    if (size >= 9)
+        fuzzPhysicalModel(r, m, row.lambda_cm, lev, data + 6);
 }
 
 } // namespace

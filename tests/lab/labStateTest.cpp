@@ -16,6 +16,9 @@ TEST(LabState, StartsWithTheGeneratorOffAt400HzLevel1000)
     EXPECT_EQ(state.ton, lab::kFrequencyTable.front().ton);
     EXPECT_EQ(state.lambda_cm, lab::kFrequencyTable.front().lambda_cm);
     EXPECT_EQ(state.lev, lab::kLevelTable.front().lev);
+    // The lesson as the lab has always given it, until a teacher chooses.
+    EXPECT_EQ(state.teacher, lab::TeacherSettings{});
+    EXPECT_EQ(state.teacher.soundModel, lab::SoundModel::Described);
 }
 
 TEST(LabState, FrequencyTableHoldsTheRoundedWavelengths)

@@ -145,6 +145,22 @@ TEST_F(CalculatorSearch, TheCalculatorGetsTheGivenEnvironmentAndNoDescriptorOfTh
     EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
 }
 
+// A pupil opens and closes calculators all lesson long: none may stay a
+// zombie of the lab's until it ends.
+TEST_F(CalculatorSearch, ACalculatorThatEndedLeavesNoZombie)
+{
+    install({"gnome-calculator"}, "echo $$ > \"$CALCULATOR_MARKER\"\n");
+    platform::SystemCalculator calculator({"CALCULATOR_MARKER=" + marker().toStdString()});
+    ASSERT_EQ(calculator.start(), platform::CalculatorStart::Started);
+    const pid_t pid = started(5000).toInt();
+    ASSERT_GT(pid, 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (QFile::exists(QStringLiteral("/proc/%1").arg(pid)) && timer.elapsed() < 2000)
+        QThread::msleep(10);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << "the ended calculator was not reaped";
+}
+
 TEST(StartEnvironment, IsTheOneKeptBeforeTheLabChangedIt)
 {
     qputenv("INTERFERENCE_USERS_OWN", "kept");

@@ -8,8 +8,11 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +107,39 @@ TEST(StopSignalsDeathTest, ASecondSignalEndsTheProgramAtOnce)
             std::_Exit(0);
         },
         testing::KilledBySignal(SIGTERM), "");
+}
+
+// The event loop may hang (inside Qt, or in a system call that waits): the
+// stop is then answered without it, the display put back first.
+void sayRestored()
+{
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, "restored\n", 9);
+}
+
+TEST(StopSignalsDeathTest, AStopTheEventLoopDoesNotAnswerEndsTheProgramAfterTheDisplayIsBack)
+{
+    EXPECT_EXIT(
+        {
+            platform::StopSignals stop(&sayRestored);
+            std::raise(SIGTERM);
+            // A hung event loop: nothing reads the request.
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+                ::usleep(10'000);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "restored");
+}
+
+TEST(StopSignals, AnAnsweredStopEndsNothing)
+{
+    platform::StopSignals stop(&sayRestored);
+    QSignalSpy spy(&stop, &platform::StopSignals::stopRequested);
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_TRUE(spy.count() > 0 || spy.wait(2000));
+    // Still here after the deadline has passed: the answer called it off.
+    QTest::qWait((platform::StopSignals::kAnswerWithinSeconds + 1) * 1000);
+    SUCCEED();
 }
 
 } // namespace

@@ -18,6 +18,18 @@ int16_t sampleAt(StereoSamples samples, std::size_t frame, int channel)
     return samples[2 * frame + channel];
 }
 
+// s[f+1] + s[f-1] - 2 cos(ω) s[f], which is zero for a pure tone of ω per sample.
+long double recurrenceResidual(StereoSamples samples, std::size_t f, int channel, long double twiceCos)
+{
+    return sampleAt(samples, f + 1, channel) + sampleAt(samples, f - 1, channel)
+           - twiceCos * sampleAt(samples, f, channel);
+}
+
+long double twiceCosOfStep(int freq)
+{
+    return 2 * std::cos(kTwoPi * freq / kRecordedRate);
+}
+
 } // namespace
 
 std::size_t frameCount(StereoSamples samples)
@@ -140,18 +152,25 @@ std::vector<std::size_t> recurrenceBreaks(StereoSamples samples, int channel, in
     // Each sample is rounded by at most 0.5, so the residual strays by at
     // most 0.5 + 0.5 + 2 |cos| 0.5 <= 2 for a clean tone.
     constexpr long double kRoundingTolerance = 2.0L + 1e-9L;
-    const long double twiceCos = 2 * std::cos(kTwoPi * freq / kRecordedRate);
+    const long double twiceCos = twiceCosOfStep(freq);
     std::vector<std::size_t> breaks;
     bool inBreak = false;
     for (std::size_t f = 1; f + 1 < frameCount(samples); ++f) {
-        const long double residual = sampleAt(samples, f + 1, channel) + sampleAt(samples, f - 1, channel)
-                                   - twiceCos * sampleAt(samples, f, channel);
-        const bool broken = std::fabs(residual) > kRoundingTolerance;
+        const bool broken = std::fabs(recurrenceResidual(samples, f, channel, twiceCos)) > kRoundingTolerance;
         if (broken && !inBreak)
             breaks.push_back(f);
         inBreak = broken;
     }
     return breaks;
+}
+
+long double largestRecurrenceResidual(StereoSamples samples, int channel, int freq)
+{
+    const long double twiceCos = twiceCosOfStep(freq);
+    long double largest = 0;
+    for (std::size_t f = 1; f + 1 < frameCount(samples); ++f)
+        largest = std::max(largest, std::fabs(recurrenceResidual(samples, f, channel, twiceCos)));
+    return largest;
 }
 
 std::vector<std::size_t> quietStretches(StereoSamples samples, int channel, int amp)

@@ -60,6 +60,11 @@ long double deviationFromTone(StereoSamples samples, int channel, int freq, int 
 // tone's level throughout (see quietStretches). Returns the frames n where
 // it fails, a run of neighbouring ones counted once, at its start.
 std::vector<std::size_t> recurrenceBreaks(StereoSamples samples, int channel, int freq);
+// The largest residual of that recurrence over one channel: at most 2 for a
+// pure tone (the rounding), and 2 + 2δ for one whose level moves by at most δ
+// per sample (2δ sin(2π freq / 44100) along a steady slope, up to 2δ where
+// the slope changes); a click lies far beyond either.
+long double largestRecurrenceResidual(StereoSamples samples, int channel, int freq);
 // The starts of the 10 ms slices (441 frames) of one channel that do not
 // reach `amp`: there the tone was missing or too quiet.
 std::vector<std::size_t> quietStretches(StereoSamples samples, int channel, int amp);

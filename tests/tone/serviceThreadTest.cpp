@@ -2,12 +2,16 @@
 #include "fakeSoundDevice.h"
 
 #include <serviceThread.h>
+#include <soundDevice.h>
 #include <soundAnalysis.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <string>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -51,6 +55,42 @@ protected:
     tone::ChannelSettings channels; // outlives every thread playing them
     std::unique_ptr<tone::TServiceThread> slot;
 };
+
+// Leaves the process a little more address space than it uses: too little
+// for a thread's stack.
+bool limitAddressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmSize:")) {
+            const rlim_t used = std::stoull(line.substr(7)) * 1024;
+            const rlimit limit{used + (2u << 20), used + (2u << 20)};
+            return ::setrlimit(RLIMIT_AS, &limit) == 0;
+        }
+    }
+    return false;
+}
+
+// Under limits where no thread can be made, switch-on reports it instead of
+// ending the program, and the device check is not left waiting for good.
+TEST_F(ServiceThread, WithNoThreadToBeHadNothingStartsAndTheNextCheckAsksAgain)
+{
+#if INTERFERENCE_SANITIZED
+    GTEST_SKIP() << "a sanitizer cannot run within an address-space limit";
+#endif
+    EXPECT_EXIT(
+        {
+            FakeDevice device;
+            if (!limitAddressSpace())
+                std::_Exit(2);
+            const bool started = tone::startServiceThread(slot, channels, device.factory);
+            const bool firstCheck = tone::checkOutputDevice(100ms) == tone::DeviceCheck::NoThread;
+            const bool secondCheck = tone::checkOutputDevice(100ms) == tone::DeviceCheck::NoThread;
+            std::_Exit(!started && !slot && firstCheck && secondCheck ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 TEST_F(ServiceThread, QueuesTwoBlocksOfOneContinuous400HzSineAtOnce)
 {

@@ -8,10 +8,12 @@
 
 #include "accessibleControls.h"
 #include "handbook.h"
+#include "settingsDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,9 @@ protected:
                 note(name, button->text());
             else if (auto *edit = qobject_cast<QLineEdit *>(widget))
                 note(name, edit->text());
+            else if (auto *choices = qobject_cast<QComboBox *>(widget))
+                for (int i = 0; i < choices->count(); ++i)
+                    note(name + QStringLiteral(" item"), choices->itemText(i));
             note(name + QStringLiteral(" tooltip"), widget->toolTip());
         }
     }
@@ -142,6 +147,24 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
         about->close();
     });
     handbook->findChild<QPushButton *>("AboutButton")->click();
+
+    // The teacher's settings, and the bench with the frequency hidden and
+    // the answer graded.
+    form->Button4Click();
+    form->settingsClick();
+    auto *settings = form->findChild<SettingsDialog *>();
+    ASSERT_NE(settings, nullptr);
+    walk(settings);
+    settings->reject();
+    lab::TeacherSettings teacher;
+    teacher.hiddenFrequency = true;
+    teacher.gradeAnswer = true;
+    form->setTeacherSettings(teacher);
+    form->Button2Click();
+    control<QLineEdit>("Ed_o")->setText("1");
+    control<QPushButton>("Button6")->click();
+    walk(form.get());
+    note(QStringLiteral("graded announcement"), announcer->message());
 
     for (const QString &text : unmarked)
         ADD_FAILURE() << "not translated: " << text.toStdString();

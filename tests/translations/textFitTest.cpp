@@ -75,6 +75,17 @@ TEST_P(TextFitTest, EveryTextFitsItsControl)
     control<QLineEdit>("Ed_o")->setText("1");
     control<QPushButton>("Button6")->click();
     expectFit();
+
+    // The frequency hidden and the answer graded: the letters, "? Hz", the
+    // verdict, and after three wrong tries the verdict with the expected value.
+    lab::TeacherSettings teacher;
+    teacher.hiddenFrequency = true;
+    teacher.gradeAnswer = true;
+    form->setTeacherSettings(teacher);
+    expectFit();
+    for (int wrong = 0; wrong < 3; ++wrong)
+        control<QPushButton>("Button6")->click();
+    expectFit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, testing::Values(LabLanguage::Russian, LabLanguage::English),

@@ -222,6 +222,49 @@ TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem
     }
 }
 
+// Which buttons of the two groups are checked, frequencies then levels.
+std::vector<std::string> checkedChoices(const TForm1 &form)
+{
+    std::vector<std::string> checked;
+    for (const char *name : {"Button12", "Button11", "Button13", "Button14", "Button9", "Button10", "Button15", "Button16"})
+        if (form.findChild<QPushButton *>(name)->isChecked())
+            checked.emplace_back(name);
+    return checked;
+}
+
+TEST_F(GeneratorTest, OnlyTheChosenFrequencyAndLevelAreCheckedWhateverChoosesThem)
+{
+    using Checked = std::vector<std::string>;
+    EXPECT_EQ(checkedChoices(*form), (Checked{"Button12", "Button9"}));
+    EXPECT_FALSE(control<QPushButton>("Button8")->isCheckable()); // the switch is no choice
+
+    const struct {
+        const char *button;
+        bool byKey;
+        Checked checked;
+    } steps[] = {
+        {"Button13", false, {"Button13", "Button9"}},
+        {"Button16", false, {"Button13", "Button16"}},
+        {"Button16", false, {"Button13", "Button16"}}, // a second click keeps it
+        {"Button11", true, {"Button11", "Button16"}},
+        {"Button11", true, {"Button11", "Button16"}},
+        {"Button8", false, {"Button11", "Button16"}},  // playing changes no choice
+        {"Button9", true, {"Button11", "Button9"}},
+    };
+    QApplication::setActiveWindow(form.get());
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.button);
+        if (step.byKey)
+            QTest::keyClick(control<QPushButton>(step.button), Qt::Key_Space);
+        else
+            click(step.button);
+        EXPECT_EQ(checkedChoices(*form), step.checked);
+    }
+    // Each stays a stop of the tab chain, chosen or not.
+    for (const char *name : {"Button12", "Button11", "Button13", "Button14", "Button9", "Button10", "Button15", "Button16"})
+        EXPECT_TRUE(control<QPushButton>(name)->focusPolicy() & Qt::TabFocus) << name;
+}
+
 TEST_F(GeneratorTest, FrequencyWhilePlayingRedrawsOnlyTheTraceAndLevelOnlyTheMeter)
 {
     click("Button8");

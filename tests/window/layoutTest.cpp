@@ -252,7 +252,8 @@ QStringList tabChain(TForm1 &form)
 TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
 {
     const QStringList navigation = names({"Button1", "Button2", "Button3", "Button4", "Button5"});
-    EXPECT_EQ(tabChain(*form), navigation);
+    // «Настройки» stands on the title page.
+    EXPECT_EQ(tabChain(*form), navigation + names({"ButtonSettings"}));
     form->Button2Click();
     EXPECT_EQ(tabChain(*form),
               navigation + names({"Button8", "Button9", "Button10", "Button11", "Button12", "Button13",

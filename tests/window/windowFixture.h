@@ -21,8 +21,11 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>(SoundOutput{[this] { return deviceAvailable; }, device.factory},
-                                        platform::PlatformServices{screenMode, calculator});
+        const auto check = [this] {
+            return deviceAvailable ? tone::DeviceCheck::Available : tone::DeviceCheck::Missing;
+        };
+        form = std::make_unique<TForm1>(SoundOutput{check, device.factory},
+                                        platform::PlatformServices{screenMode, calculator}, labSettings);
         form->show();
     }
 
@@ -45,6 +48,8 @@ protected:
     // A point of the bench in window coordinates.
     QPoint onWindow(const char *name, QPoint local) const { return control(name)->mapTo(form.get(), local); }
 
+    // What the window is handed at start; a test may change it before SetUp.
+    LabSettings labSettings;
     bool deviceAvailable = true;
     // Two blocks play at once, then the device waits as a real one would.
     tonetest::FakeDevice device{{.playableBlocks = 2}};

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's settings in the built lab on the real display, sound server
+// and accessibility bus: the frequency hidden behind letters, the class's
+// locked file that hides «Настройки», the graded check's verdict as a screen
+// reader reads it, and a bad setting reported.
+
+#include "accessibilityBus.h"
+#include "labSession.h"
+#include "realService.h"
+#include "soundAnalysis.h"
+
+#include <algorithm>
+#include <set>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using namespace testsupport;
+
+// «Настройки» on the title page, 120 x 25 at (857, 16).
+constexpr Point kSettingsButton{857 + 60, 16 + 12};
+// Time for a click's tone to reach the recording's end, well over the
+// tenth of a second it takes.
+constexpr auto kToneSettles = 600ms;
+
+bool has(const std::vector<std::string> &names, const std::string &name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class TeacherSettingsOnX : public LabWithSound {
+protected:
+    void SetUp() override
+    {
+        LabWithSound::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
+    }
+    // Starts the lab where a screen reader can see it, with its output and errors captured.
+    void launch(const std::vector<std::string> &arguments = {})
+    {
+        ASSERT_TRUE(lab->launch({bus.setting(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}, arguments,
+                                ChildProcess::Capture::OutputAndErrors));
+        ASSERT_TRUE(lab->waitForWindow()) << "the lab's window did not appear";
+    }
+    // The lab's window titled «Настройки», once it shows within the limit.
+    std::optional<std::string> settingsDialog(std::chrono::milliseconds within)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        do {
+            const auto windows =
+                lab->display().windowsOf(lab->process().pid(), "Настройки", TestDisplay::TitleMatch::Exactly);
+            if (!windows.empty())
+                return windows.front();
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::nullopt;
+    }
+
+    // Whether the window shows a name that starts with prefix within the
+    // limit, as a screen reader reads the window.
+    bool showsNameWithin(const std::string &prefix, std::chrono::milliseconds within)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        do {
+            if (const auto names = bus.shownNames())
+                for (const std::string &name : *names)
+                    if (name.starts_with(prefix))
+                        return true;
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+
+    AccessibilityBus bus;
+};
+
+// The frequency behind the one tone that the recording ends in.
+std::optional<int> heardFrequency(MonitorRecorder &recorder)
+{
+    std::optional<int> heard;
+    recorder.waitUntil(
+        [&](StereoSamples s) {
+            for (const int freq : {400, 600, 800, 1000})
+                if (endsInSteadyTone(s, freq, 1000))
+                    heard = freq;
+            return heard.has_value();
+        },
+        kHeardWithin);
+    return heard;
+}
+
+TEST_F(TeacherSettingsOnX, AHiddenFrequencyShowsLettersAndPlaysAllFourTones)
+{
+    writeSettings(userSettingsFile(), "[teacher]\nhiddenFrequency=true\n");
+    launch();
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    clickSwitch();
+
+    std::set<int> heard;
+    for (const Point button : labControls::kFrequencyButtons) {
+        ASSERT_TRUE(lab->click(button));
+        std::this_thread::sleep_for(kToneSettles);
+        const std::optional<int> freq = heardFrequency(recorder);
+        ASSERT_TRUE(freq) << "no steady tone of the four after a letter's click";
+        heard.insert(*freq);
+    }
+    EXPECT_EQ(heard, (std::set<int>{400, 600, 800, 1000}));
+
+    const auto names = bus.shownNames();
+    ASSERT_TRUE(names) << "the lab's window was not found on the accessibility bus";
+    EXPECT_TRUE(has(*names, "Частота генератора: ? Гц"));
+    for (const char *letter : {"А", "Б", "В", "Г"})
+        EXPECT_TRUE(has(*names, std::string("Частота ") + letter)) << letter;
+    // The levels' names hold 1000 too; what tells of the frequency never does.
+    for (const std::string &name : *names) {
+        if (name.find("Частот") == std::string::npos && name.find("Гц") == std::string::npos)
+            continue;
+        for (const char *shown : {"400", "600", "800", "1000"})
+            EXPECT_EQ(name.find(shown), std::string::npos) << name;
+    }
+    closeAndExpectPromptEnd();
+}
+
+TEST_F(TeacherSettingsOnX, TheTitlePagesButtonOpensTheSettingsDialog)
+{
+    launch();
+    const auto names = bus.shownNames();
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(has(*names, "Настройки"));
+    ASSERT_TRUE(lab->click(kSettingsButton));
+    const std::optional<std::string> dialog = settingsDialog(kHeardWithin);
+    ASSERT_TRUE(dialog) << "«Настройки» did not open";
+    ASSERT_TRUE(display->pressKeys(*dialog, {"Escape"}));
+    closeAndExpectPromptEnd();
+}
+
+TEST_F(TeacherSettingsOnX, TheClassFileLockedHidesTheSettingsDialog)
+{
+    writeSettings(systemSettingsFile(), "[teacher]\nlocked=true\nhiddenFrequency=true\n");
+    writeSettings(userSettingsFile(), "[teacher]\nhiddenFrequency=false\n");
+    launch();
+    const auto names = bus.shownNames();
+    ASSERT_TRUE(names);
+    EXPECT_FALSE(has(*names, "Настройки"));
+    // Where the button stands when unlocked, a click opens nothing.
+    ASSERT_TRUE(lab->click(kSettingsButton));
+    EXPECT_FALSE(settingsDialog(1s));
+    // The class's values hold over the user's.
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    const auto bench = bus.shownNames();
+    ASSERT_TRUE(bench);
+    EXPECT_TRUE(has(*bench, "Частота генератора: ? Гц"));
+    closeAndExpectPromptEnd();
+}
+
+// 400 Hz, 82,5 cm expected, ±10 %.
+TEST_F(TeacherSettingsOnX, AGradedChecksVerdictReachesTheScreenReader)
+{
+    launch({"--grade-answer"});
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    const struct {
+        std::vector<std::string> keys;
+        const char *heard;
+    } tries[] = {
+        {{"5", "0"}, "Результат проверки: Неверно"},
+        {{"8", "3"}, "Результат проверки: Верно (82"},
+    };
+    for (const auto &t : tries) {
+        SCOPED_TRACE(t.heard);
+        ASSERT_TRUE(lab->click(labControls::kWavelengthEdit));
+        std::vector<std::string> keys{"End", "shift+Home", "BackSpace"};
+        keys.insert(keys.end(), t.keys.begin(), t.keys.end());
+        ASSERT_TRUE(display->pressKeys(lab->window(), keys));
+        ASSERT_TRUE(lab->click(labControls::kCheckButton));
+        EXPECT_TRUE(showsNameWithin(t.heard, kHeardWithin));
+    }
+    closeAndExpectPromptEnd();
+}
+
+TEST_F(TeacherSettingsOnX, ABadSettingInAFileIsReportedAndTheLabRunsWithoutIt)
+{
+    writeSettings(userSettingsFile(), "[teacher]\nphase=sideways\nhiddenFrequency=true\n");
+    launch();
+    const std::optional<std::string> line = lab->process().readLine(kHeardWithin);
+    ASSERT_TRUE(line) << "nothing was reported";
+    EXPECT_NE(line->find(userSettingsFile().string()), std::string::npos) << *line;
+    EXPECT_NE(line->find("phase=sideways"), std::string::npos) << *line;
+    // The good line of the same file is taken.
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    const auto names = bus.shownNames();
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(has(*names, "Частота генератора: ? Гц"));
+    closeAndExpectPromptEnd();
+}
+
+} // namespace
+} // namespace e2e

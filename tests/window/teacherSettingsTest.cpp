@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's settings in the window: the frequency behind letters, the
+// graded check and what a screen reader hears of it, and the dialog.
+
+#include "accessibleControls.h"
+#include "answers.h"
+#include "formControls.h"
+#include "windowFixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <set>
+
+namespace {
+
+const char *const kFrequencyButtons[] = {"Button12", "Button11", "Button13", "Button14"};
+
+class TeacherSettingsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian));
+        WindowTest::SetUp();
+        form->Button2Click();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+    QString shown(const char *label) const { return control<QLabel>(label)->text(); }
+    QColor colourOf(const char *label) const { return control<QLabel>(label)->palette().color(QPalette::WindowText); }
+    void check(const char *answer)
+    {
+        control<QLineEdit>("Ed_o")->setText(QString::fromUtf8(answer));
+        control<QPushButton>("Button6")->click();
+    }
+};
+
+class HiddenFrequencyTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.teacher.hiddenFrequency = true;
+        TeacherSettingsTest::SetUp();
+    }
+};
+
+TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
+{
+    EXPECT_EQ(shown("Lbl_ton"), "? Гц");
+    const QString letters[] = {"А", "Б", "В", "Г"};
+    std::set<int32_t> played;
+    for (int i = 0; i < 4; ++i) {
+        auto *button = control<QPushButton>(kFrequencyButtons[i]);
+        EXPECT_EQ(button->text(), letters[i]);
+        EXPECT_EQ(button->accessibleName(), "Частота " + letters[i]);
+        button->click();
+        // Only the letter clicked is chosen, wherever the deal put its frequency.
+        for (const char *name : kFrequencyButtons)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(control(name))->state().checked, name == kFrequencyButtons[i])
+                << name;
+        EXPECT_EQ(shown("Lbl_ton"), "? Гц");
+        EXPECT_EQ(form->frequencyLabel(), letters[i]);
+        const int32_t ton = form->labState().ton;
+        EXPECT_EQ(form->channels().frequencies().left, ton);
+        played.insert(ton);
+        // The check still shows the wavelength of what plays.
+        check("50");
+        EXPECT_EQ(shown("Lbl_prov").toStdString(), lab::checkText(ton, ","));
+        for (const char *other : {"Lbl_ton", "Button12", "Button11", "Button13", "Button14"})
+            EXPECT_FALSE(control(other)->accessibleName().contains(QString::number(ton))) << other;
+    }
+    EXPECT_EQ(played, (std::set<int32_t>{400, 600, 800, 1000}));
+}
+
+TEST_F(TeacherSettingsTest, WithoutTheSettingTheFrequencyIsShownAsAlways)
+{
+    EXPECT_EQ(shown("Lbl_ton"), "400 Гц");
+    EXPECT_EQ(form->frequencyLabel(), "400 Гц");
+    control<QPushButton>("Button14")->click();
+    EXPECT_EQ(form->frequencyLabel(), "1000 Гц");
+    EXPECT_EQ(control<QPushButton>("Button14")->text(), "4");
+}
+
+class GradedCheckTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.teacher.gradeAnswer = true;
+        TeacherSettingsTest::SetUp();
+    }
+};
+
+struct Try {
+    const char *answer;
+    const char *shown;     // in Lbl_prov
+    bool red;
+    const char *announced; // empty: no try, nothing said
+};
+
+// 400 Hz, 82,5 cm expected, within ±10 %.
+TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
+{
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    QSignalSpy graded(form.get(), &TForm1::answerGraded);
+    const Try tries[] = {
+        {"", "", false, ""},
+        {"50", "Неверно", true, "Ваш ответ: 50 см. Неверно"},
+        {",", "Неверно", true, ""}, // no digit: no try, the verdict stays
+        {"91", "Неверно", true, "Ваш ответ: 91 см. Неверно"},
+        {"82,5", "Верно (82,50)", false, "Ваш ответ: 82,5 см. Верно. Ожидаемая длина волны: 82,50 см"},
+        {"90", "Верно (82,50)", false, "Ваш ответ: 90 см. Верно. Ожидаемая длина волны: 82,50 см"},
+    };
+    int tried = 0;
+    for (const Try &t : tries) {
+        SCOPED_TRACE(t.answer);
+        const QString before = announcer->message();
+        check(t.answer);
+        EXPECT_EQ(shown("Lbl_prov"), t.shown);
+        if (*t.shown) {
+            EXPECT_EQ(colourOf("Lbl_prov"), t.red ? QColor(192, 0, 0) : kGreen);
+        }
+        if (*t.announced) {
+            ++tried;
+            EXPECT_EQ(announcer->message(), t.announced);
+        } else {
+            EXPECT_EQ(announcer->message(), before);
+        }
+        EXPECT_EQ(graded.size(), tried);
+    }
+    EXPECT_EQ(graded.back()[0].toString(), "90");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Lbl_prov"))->text(QAccessible::Name),
+              "Результат проверки: Верно (82,50)");
+}
+
+TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueAndANewTaskStartsAgain)
+{
+    QSignalSpy graded(form.get(), &TForm1::answerGraded);
+    for (const char *shownAfter : {"Неверно", "Неверно", "Неверно (82,50)"}) {
+        check("70");
+        EXPECT_EQ(shown("Lbl_prov"), shownAfter);
+    }
+    ASSERT_EQ(graded.size(), 3);
+    const auto third = graded.back()[1].value<lab::Grade>();
+    EXPECT_EQ(third.verdict, lab::Verdict::Wrong);
+    EXPECT_TRUE(third.showExpected);
+    EXPECT_EQ(third.wrongTries, 3);
+    // Another frequency is another task.
+    control<QPushButton>("Button11")->click();
+    check("70");
+    EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+    // So is a reset of the answers.
+    check("70");
+    control<QPushButton>("Button7")->click();
+    check("70");
+    EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+}
+
+TEST_F(GradedCheckTest, TurnedOffTheCheckShowsTheExpectedValueInGreenAgain)
+{
+    check("50");
+    lab::TeacherSettings plain = form->teacherSettings();
+    plain.gradeAnswer = false;
+    form->setTeacherSettings(plain);
+    check("50");
+    EXPECT_EQ(shown("Lbl_prov"), "82,50");
+    EXPECT_EQ(colourOf("Lbl_prov"), kGreen);
+}
+
+TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
+{
+    QSignalSpy chosen(form.get(), &TForm1::teacherSettingsChosen);
+    form->Button4Click();
+    auto *settingsButton = control<QPushButton>("ButtonSettings");
+    EXPECT_EQ(settingsButton->text(), "Настройки");
+    EXPECT_TRUE(settingsButton->isVisible());
+    settingsButton->click();
+    auto *dialog = form->findChild<QDialog *>("SettingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        if (field->focusPolicy() != Qt::NoFocus && !field->objectName().startsWith("qt_")) {
+            EXPECT_FALSE(field->accessibleName().isEmpty() && field->property("text").toString().isEmpty())
+                << field->objectName().toStdString();
+        }
+    }
+    dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
+    dialog->accept();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(chosen[0][0].value<lab::TeacherSettings>().hiddenFrequency);
+    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_EQ(shown("Lbl_ton"), "? Гц");
+    EXPECT_EQ(control<QPushButton>("Button12")->text(), "А");
+}
+
+class LockedSettingsTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.locked = true;
+        TeacherSettingsTest::SetUp();
+    }
+};
+
+TEST_F(LockedSettingsTest, HaveNoButton)
+{
+    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+}
+
+} // namespace
