@@ -15,14 +15,13 @@ namespace {
 
 using namespace testsupport;
 
-class LabInEnglish : public LabWithSound {
+class LabInEnglish : public LabWithSoundAndReader {
 protected:
     void SetUp() override
     {
-        LabWithSound::SetUp();
+        LabWithSoundAndReader::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
         // The other locale variables left out, so that LANG alone speaks.
         Environment english = labEnvironment();
         english.insert(english.end(), {"LANG=en_GB.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_NUMERIC="});
@@ -38,8 +37,6 @@ protected:
         EXPECT_TRUE(lines) << "the lab's window was not found by its English name";
         return lines.value_or(std::vector<std::string>{});
     }
-
-    AccessibilityBus bus;
 };
 
 bool says(const std::vector<std::string> &lines, const std::string &line)

@@ -6,6 +6,7 @@
 // the mode the lab must come back to. Each test gives the lab a runtime
 // folder ($XDG_RUNTIME_DIR) of its own, for the lock and the mode record.
 
+#include "accessibilityBus.h"
 #include "labProgram.h"
 #include "monitorRecorder.h"
 #include "privateSoundServer.h"
@@ -89,6 +90,16 @@ protected:
     void SetUp() override;
 
     testsupport::MonitorRecorder recorder;
+};
+
+// The same, with a private accessibility bus through which the test reads
+// the window as a screen reader does; the lab must be started with
+// bus.labEnvironment().
+class LabWithSoundAndReader : public LabWithSound {
+protected:
+    void SetUp() override;
+
+    AccessibilityBus bus;
 };
 
 // The lab playing its tone through a sound server of the test's own, which

@@ -29,15 +29,8 @@ bool has(const std::vector<std::string> &names, const std::string &name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class TeacherSettingsOnX : public LabWithSound {
+class TeacherSettingsOnX : public LabWithSoundAndReader {
 protected:
-    void SetUp() override
-    {
-        LabWithSound::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
-    }
     // Starts the lab where a screen reader can see it, with its output and errors captured.
     void launch(const std::vector<std::string> &arguments = {})
     {
@@ -72,8 +65,6 @@ protected:
         } while (std::chrono::steady_clock::now() < deadline);
         return false;
     }
-
-    AccessibilityBus bus;
 };
 
 // The frequency behind the one tone that the recording ends in.
