@@ -44,17 +44,20 @@ package_packages=(dpkg-dev)
 # The test libraries and tools. The sound tests reach their private servers
 # through ALSA's PulseAudio plugin (never pipewire-alsa, which removes
 # PulseAudio); the window tests run on a private Xorg and on Weston; the
-# accessibility tests read the window over AT-SPI; the package is checked by
-# lintian, appstream and desktop-file-utils.
+# accessibility tests read the window over AT-SPI, and Orca speaks it (to
+# speech-dispatcher's dummy module, which needs no sound device); the package
+# is checked by lintian, appstream and desktop-file-utils; the journal's
+# reports are read back with pdftotext.
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   pulseaudio-utils libasound2-plugins pipewire-bin dbus
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool xauth
   weston
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi orca speech-dispatcher
   appstream desktop-file-utils lintian
   locales
+  poppler-utils
 )
 # The locales the tests start the lab in: British English for the English run.
 test_locales=(en_GB.UTF-8)

@@ -36,6 +36,376 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Место, см</source>
+        <translation>Place, cm</translation>
+    </message>
+    <message>
+        <source>a, см</source>
+        <translation>a, cm</translation>
+    </message>
+    <message>
+        <source>b, см</source>
+        <translation>b, cm</translation>
+    </message>
+    <message>
+        <source>Δ, см</source>
+        <translation>Δ, cm</translation>
+    </message>
+    <message>
+        <source>Максимум</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Амплитуда</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Ваша λ, см</source>
+        <translation>Your λ, cm</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Order</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPage</name>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Записать отчёт в PDF в папку для отчётов</source>
+        <translation>Write the report as a PDF into the reports folder</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Напечатать отчёт</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Таблица в CSV</source>
+        <translation>Table as CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу для электронных таблиц в папку для отчётов</source>
+        <translation>Save the table for a spreadsheet into the reports folder</translation>
+    </message>
+    <message>
+        <source>Новый журнал</source>
+        <translation>New journal</translation>
+    </message>
+    <message>
+        <source>Начать журнал заново; спросит подтверждение</source>
+        <translation>Start the journal afresh; asks first</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя ученика</source>
+        <translation>The pupil&apos;s name</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Класс:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Записи журнала</source>
+        <translation>Journal entries</translation>
+    </message>
+    <message>
+        <source>Delete удаляет выбранную запись</source>
+        <translation>Delete removes the chosen entry</translation>
+    </message>
+    <message>
+        <source>Место — смещение микрофона по рельсу; Δ = |a − b|; «Максимум» — его номер</source>
+        <translation>Place is the microphone&apos;s position on the rail; Δ = |a − b|; “Maximum” is its order</translation>
+    </message>
+    <message>
+        <source>График амплитуды вдоль рельса</source>
+        <translation>Graph of the amplitude along the rail</translation>
+    </message>
+    <message>
+        <source>Амплитуда звука в каждом месте, где стоял микрофон; кружки — максимумы</source>
+        <translation>The amplitude of the sound at each place the microphone stood; circles are maxima</translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Удалить выбранную в таблице запись</source>
+        <translation>Delete the entry chosen in the table</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Вывод:</source>
+        <translation>Outcome:</translation>
+    </message>
+    <message>
+        <source>Журнал сохраняется сам после каждого изменения.</source>
+        <translation>The journal saves itself after every change.</translation>
+    </message>
+    <message>
+        <source>Результаты: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>Выберите в таблице запись, которую нужно удалить.</source>
+        <translation>Choose the entry to delete in the table.</translation>
+    </message>
+    <message>
+        <source>Запись %1 удалена.</source>
+        <translation>Entry %1 deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPlot</name>
+    <message>
+        <source>смещение микрофона, см</source>
+        <translation>microphone position, cm</translation>
+    </message>
+    <message>
+        <source>амплитуда</source>
+        <translation>amplitude</translation>
+    </message>
+</context>
+<context>
+    <name>JournalReport</name>
+    <message>
+        <source>Лабораторная работа «%1»</source>
+        <translation>Laboratory exercise “%1”</translation>
+    </message>
+    <message>
+        <source>Ученик: %1</source>
+        <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>Класс: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The report&apos;s date as QDate::toString writes it</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Амплитуда звука вдоль рельса</source>
+        <translation>The amplitude of the sound along the rail</translation>
+    </message>
+    <message>
+        <source>Вывод: %1</source>
+        <translation>Conclusion: %1</translation>
+    </message>
+    <message>
+        <source>Отчёт: %1</source>
+        <translation>Report: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalResults</name>
+    <message>
+        <source>%1: для длины волны нужны два максимума соседних номеров (записано номеров: %2)</source>
+        <translation>%1: the wavelength needs two maxima of neighbouring orders (orders recorded: %2)</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1: λ = %2 см по одной паре максимумов</source>
+        <translation>%1: λ = %2 cm from one pair of maxima</translation>
+    </message>
+    <message>
+        <source>%1; v = λ·f = %2 м/с (погрешность — от двух пар)</source>
+        <translation>%1; v = λ·f = %2 m/s (the error needs two pairs)</translation>
+    </message>
+    <message>
+        <source>%1: λ = %2 ± %3 см (пар: %4, разброс %5 см)</source>
+        <translation>%1: λ = %2 ± %3 cm (pairs: %4, spread %5 cm)</translation>
+    </message>
+    <message>
+        <source>%1; v = λ·f = %2 ± %3 м/с</source>
+        <translation>%1; v = λ·f = %2 ± %3 m/s</translation>
+    </message>
+    <message>
+        <source>Записей пока нет: на стенде поставьте микрофон в максимум и нажмите «Записать».</source>
+        <translation>No entries yet: on the bench, put the microphone at a maximum and press “Record”.</translation>
+    </message>
+    <message>
+        <source>Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.</source>
+        <translation>The speed of sound in air: %1 m/s at 0 °C, %2 m/s at 20 °C.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStore</name>
+    <message>
+        <source>он записан более новой версией программы</source>
+        <translation>it was written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>он повреждён или не дописан</source>
+        <translation>it is damaged or unfinished</translation>
+    </message>
+    <message>
+        <source>прежний файл журнала не удалось отложить, и он оставлен как есть</source>
+        <translation>the old journal file could not be set aside and is left as it is</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку %1</source>
+        <translation>could not make the folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>LabJournal</name>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Показать журнал измерений и отчёт</source>
+        <translation>Show the journal of measurements and the report</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания стенда в журнал (Ctrl+R)</source>
+        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал не будет сохраняться, пока учитель не уберёт этот файл.</source>
+        <translation>The earlier journal cannot be opened: %1. Its file %2 is left as it is, and the new journal will not be saved until the teacher removes that file.</translation>
+    </message>
+    <message>
+        <source>Прежний журнал нельзя открыть: %1. Он сохранён под именем %2, начат новый журнал.</source>
+        <translation>The earlier journal cannot be opened: %1. It has been kept as %2, and a new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Журнал снова сохраняется.</source>
+        <translation>The journal is being saved again.</translation>
+    </message>
+    <message>
+        <source>Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу и позовите учителя.</source>
+        <translation>The journal could not be saved (%1). The entries stay in the window; do not close the program, and call the teacher.</translation>
+    </message>
+    <message>
+        <source>%1, смещение %2 см, разность хода %3 см</source>
+        <translation>%1, position %2 cm, path difference %3 cm</translation>
+    </message>
+    <message>
+        <source>максимум, номер %1</source>
+        <translation>maximum, order %1</translation>
+    </message>
+    <message>
+        <source>не максимум</source>
+        <translation>not a maximum</translation>
+    </message>
+    <message>
+        <source>Записано: %1, %2</source>
+        <translation>Recorded: %1, %2</translation>
+    </message>
+    <message>
+        <source>В папку для отчётов «%1» нельзя записать. Журнал не пострадал; попросите учителя проверить папку и попробуйте ещё раз.</source>
+        <translation>The reports folder “%1” cannot be written to. The journal is unharmed; ask the teacher to check the folder and try again.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт не удалось записать в %1: %2. Журнал не пострадал.</source>
+        <translation>The report could not be written to %1: %2. The journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Отчёт сохранён: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Printing the report</translation>
+    </message>
+    <message>
+        <source>Отчёт отправлен на печать.</source>
+        <translation>The report has been sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Таблицу не удалось записать в %1: %2. Журнал не пострадал.</source>
+        <translation>The table could not be written to %1: %2. The journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Таблица сохранена: %1</source>
+        <translation>Table saved: %1</translation>
+    </message>
+    <message>
+        <source>Начать новый журнал? Все записи, имя, класс и вывод будут стёрты.</source>
+        <translation>Start a new journal? All the entries, the name, the class and the conclusion will be erased.</translation>
+    </message>
+    <message>
+        <source>Начать новый</source>
+        <translation>Start new</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Начат новый журнал.</source>
+        <translation>A new journal has been started.</translation>
+    </message>
+</context>
+<context>
     <name>LabLanguage</name>
     <message>
         <source>,</source>

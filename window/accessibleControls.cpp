@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibleControls.h"
 
+#include "accessibleAnswerField.h"
 #include "interference.h"
 #include "labTitle.h"
 #include "microphoneProbe.h"
@@ -9,8 +10,12 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace accessibility {
 namespace {
@@ -144,7 +149,18 @@ public:
     }
 
     QVariant currentValue() const override { return probe()->x(); }
-    void setCurrentValue(const QVariant &value) override { probe()->placeAt(value.toInt()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        // Anything a reader sends: out of the rail's range goes to its end,
+        // and what is no number at all is ignored.
+        bool isNumber = false;
+        const double asked = value.toDouble(&isNumber);
+        if (!isNumber || std::isnan(asked))
+            return;
+        const double left = std::clamp(asked, double(lab::bench::kMicrophoneMinLeft),
+                                       double(lab::bench::kMicrophoneMaxLeft));
+        probe()->placeAt(int(std::lround(left)));
+    }
     QVariant maximumValue() const override { return lab::bench::kMicrophoneMaxLeft; }
     QVariant minimumValue() const override { return lab::bench::kMicrophoneMinLeft; }
     QVariant minimumStepSize() const override { return 1; }
@@ -203,6 +219,8 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     if (className == QLatin1String("QLabel"))
         return new LabelText(static_cast<QLabel *>(object));
+    if (className == QLatin1String("QLineEdit"))
+        return new AnswerField(static_cast<QLineEdit *>(object));
     if (className == QLatin1String("QPushButton"))
         return new PushButton(static_cast<QPushButton *>(object));
     if (className == QLatin1String("accessibility::LiveAnnouncer"))

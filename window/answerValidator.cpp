@@ -16,6 +16,7 @@ AnswerValidator::AnswerValidator(QLineEdit *edit)
     // the text the next change is judged against.
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { current_ = text; });
     edit->setValidator(this);
+    edit->setMaxLength(kMaxLength);
 }
 
 QValidator::State AnswerValidator::validate(QString &input, int &pos) const

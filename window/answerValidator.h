@@ -21,6 +21,9 @@ public:
 
     State validate(QString &input, int &pos) const override;
 
+    // Room for a wavelength to the hundredth ("1234,56") and a path length.
+    static constexpr int kMaxLength = 8;
+
 private:
     QString current_;
 };

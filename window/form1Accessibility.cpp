@@ -108,6 +108,9 @@ void TForm1::describeForScreenReader()
 
     announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
+    // Qt tells a reader of a new name with the object instead of the name,
+    // so Orca cannot say it: the switch's new state is announced.
+    connect(Button8, &QPushButton::clicked, this, [this] { announcer->announce(Button8->accessibleName()); });
 }
 
 void TForm1::tellGeneratorState()

@@ -9,11 +9,14 @@
 #include "labState.h"
 #include "mainUnit.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +65,24 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                            : watched == Ed_v ? &TForm1::Ed_vKeyPress
                            : watched == Ed_o ? &TForm1::Ed_oKeyPress
                                              : nullptr;
+    if (handler && event->type() == QEvent::FocusIn) {
+        // Reached by Tab, an edit selects its text while taking the focus,
+        // and so tells a reader of its caret and selection before Qt tells
+        // of the focus: Orca then follows the caret silently and drops the
+        // focus as the one it already has. The edit takes the focus plainly
+        // and selects right after, once the focus has been told.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        auto *edit = static_cast<QLineEdit *>(watched);
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &plain);
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus())
+                edit->selectAll();
+        });
+        return true;
+    }
     if (!handler || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
 

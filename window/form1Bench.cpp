@@ -4,7 +4,9 @@
 // microphone on its rail between them.
 
 #include "benchRays.h"
+#include "choiceGroupKeys.h"
 #include "formControls.h"
+#include "labState.h"
 #include "mainUnit.h"
 #include "microphoneProbe.h"
 #include "pictureBox.h"
@@ -116,6 +118,17 @@ void TForm1::buildBench()
     for (const ButtonSpec &button : kGeneratorButtons)
         addButton(GroupBox3, button);
     Button8 = GroupBox3->findChild<QPushButton *>("Button8");
+    // The arrows walk each row by its values, whatever Tab's order.
+    const auto button = [this](std::string_view name) {
+        return GroupBox3->findChild<QPushButton *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    };
+    QVector<QPushButton *> frequencies, levels;
+    for (const lab::FrequencyRow &row : lab::kFrequencyTable)
+        frequencies.append(button(row.button));
+    for (const lab::LevelRow &row : lab::kLevelTable)
+        levels.append(button(row.button));
+    new ChoiceGroupKeys(frequencies);
+    new ChoiceGroupKeys(levels);
 
     // The read-outs lie over the display surfaces, the microphone over the
     // rail and its captions, the wires over both loudspeakers and the edges of

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strip under the pages: three page buttons, the calculator, the
-// handbook's «?» and "Закрыть", visible on every page.
+// handbook's «?» and "Закрыть", visible on every page, with the journal's
+// button after the calculator.
 
 #include "formControls.h"
 #include "handbook.h"
@@ -39,7 +40,7 @@ void TForm1::buildNavigation()
 
 void TForm1::showPage(QFrame *page)
 {
-    for (QFrame *each : {P1, P2, P3})
+    for (QFrame *each : {P1, P2, P3, journal->page()})
         each->setVisible(each == page);
 }
 
@@ -62,4 +63,9 @@ void TForm1::Button2Click()
 void TForm1::Btn_helpClick()
 {
     Handbook::showFor(this);
+}
+
+void TForm1::ButtonJournalClick()
+{
+    showPage(journal->page());
 }

@@ -100,6 +100,8 @@ void TForm1::reson(int microphoneLeft)
     const lab::InterferenceResult result =
         lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev, selection.teacher);
     playAmplitude(result.amplitude);
+    if (selection.gen_on == 1)
+        journal->noteHeard(std::clamp(microphoneLeft, kMicrophoneMinLeft, kMicrophoneMaxLeft), result);
     const lab::InterferenceTexts texts = lab::interferenceTexts(result);
     Ed_a->setText(QString::fromStdString(texts.pathLeft));
     Ed_b->setText(QString::fromStdString(texts.pathRight));

@@ -57,7 +57,8 @@ void TForm1::buildSettingsButton()
     // Locked by the administrator: the pupils' task stays as the class's file has it.
     if (settingsLocked)
         return;
-    QPushButton *button = addButton(P1, {"ButtonSettings", {857, 16, 120, 25}, "", kArial16BoldItalic});
+    // At the end of the journal page's row of buttons, in their size and font.
+    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
     button->setText(tr("Настройки"));
     button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
     connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);
@@ -115,6 +116,15 @@ void TForm1::showFrequencyButtons()
         button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
+}
+
+QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+{
+    if (!selection.teacher.gradeAnswer)
+        return {};
+    const std::optional<lab::Grade> grade =
+        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
+    return grade ? verdictText(*grade) : QString();
 }
 
 void TForm1::showGrade(const lab::Grade &grade, const QString &expected)

@@ -45,6 +45,7 @@ QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
 } // namespace
 
 TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, LabSettings labSettings,
+               JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
     , settingsLocked(labSettings.locked)
@@ -64,14 +65,20 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildBench();
     buildAnswerBox();
     buildNavigation();
-    buildSettingsButton();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
     stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
+    // The journal's page and button, made last, lie over these.
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
-    arrangeTabOrder();
     wireHandlers();
     describeForScreenReader();
+    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
+                             journalPlaces(std::move(journalFolders), labSettings.reportFolder));
+    // A record names the frequency as the pupil knows it, and is graded as the check is.
+    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
+    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    buildSettingsButton();
+    arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);
 }
@@ -99,11 +106,11 @@ void TForm1::setWindowProperties()
 void TForm1::arrangeTabOrder()
 {
     // Hidden pages drop out of the chain by themselves, so on the title and
-    // procedure pages Tab cycles through the five buttons under the pages.
+    // procedure pages Tab cycles through the six buttons under the pages.
     static const char *const chain[] = {
-        "Button1", "Button2", "Button3", "Button4", "Button5",
+        "Button1", "Button2", "Button3", "ButtonJournal", "Button4", "Button5",
         "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
-        "Img_polz", "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
+        "Img_polz", "ButtonRecord", "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
     };
     QWidget *previous = nullptr;
     for (const char *name : chain) {
@@ -112,9 +119,13 @@ void TForm1::arrangeTabOrder()
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    // «Настройки», on the title page, follows the buttons under the pages.
+    for (QWidget *next : journal->pageTabOrder()) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    // «Настройки» ends the journal page's row.
     if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
-        QWidget::setTabOrder(findChild<QWidget *>("Button5"), settingsButton);
+        QWidget::setTabOrder(previous, settingsButton);
 }
 
 void TForm1::wireHandlers()

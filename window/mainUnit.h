@@ -18,10 +18,12 @@
 //   form1Accessibility.cpp  what a screen reader is told of every control
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
 //                        frequency and the graded check
+// The journal page and its buttons are the journal's own (labJournal.h).
 
 #include "answerGrading.h"
 #include "channelSettings.h"
 #include "clockRandom.h"
+#include "labJournal.h"
 #include "labSettings.h"
 #include "labState.h"
 #include "microphoneDrag.h"
@@ -51,8 +53,12 @@ class TForm1 : public QWidget
 
 public:
     // The services are used for the window's whole life; the settings are
-    // the ones read at start.
+    // the ones read at start. The journal is kept in
+    // journalFolders.journalFile and its reports go to
+    // journalFolders.reportFolder, or to the school's folder when the
+    // settings name one; what is left empty takes its standard place.
     TForm1(SoundOutput sound, platform::PlatformServices services, LabSettings settings = {},
+           JournalFolders journalFolders = {},
            QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -68,6 +74,9 @@ public:
     const lab::LabState &labState() const { return selection; }
     const tone::ChannelSettings &channels() const { return channelSettings; }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
+    LabJournal &labJournal() const { return *journal; }
+    // What the loudspeakers play now: 0 with the generator off.
+    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
     const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
@@ -89,6 +98,7 @@ public slots:
     void Button2Click();
     void Button3Click();
     void Button5Click();
+    void ButtonJournalClick();
 
     void Button8Click();
     void Button12Click();
@@ -160,6 +170,8 @@ private:
     void buildSettingsButton();
     void showFrequencyButtons();
     void showGrade(const lab::Grade &grade, const QString &expected);
+    // The graded check's verdict on a journal record's answer, or empty.
+    QString journalVerdict(const lab::JournalRecord &record) const;
     void showFrequency();
     void describeCheck();
 
@@ -182,6 +194,7 @@ private:
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
+    LabJournal *journal = nullptr;
 
     ClockRandom random;
 

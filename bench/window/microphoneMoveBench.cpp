@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -40,8 +41,9 @@ void MicrophoneMove(benchmark::State &state)
 {
     // No sound device: the audio thread the switch starts ends at once.
     platform::SystemServices system; // offscreen: the display is left alone
+    QTemporaryDir scratch;
     TForm1 form(SoundOutput{[] { return tone::DeviceCheck::Available; }, [] { return std::unique_ptr<tone::SoundDevice>(); }},
-                system.services());
+                system.services(), {}, {scratch.filePath("reports"), scratch.filePath("journal.json")});
     form.show();
     form.Button2Click();
     if (state.range(0) == 1)
@@ -74,15 +76,3 @@ void MicrophoneMove(benchmark::State &state)
 BENCHMARK(MicrophoneMove)->Unit(benchmark::kMicrosecond)->ArgName("generator")->Arg(1)->Arg(0);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

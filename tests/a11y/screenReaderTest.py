@@ -26,6 +26,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -80,6 +81,17 @@ def bus_launcher():
     missing("at-spi-bus-launcher (package at-spi2-core) is not installed")
 
 
+def end(process, within):
+    """Ends a process of the test's: asked first, killed if it does not go."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(within)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class AccessibilityBus:
     """at-spi-bus-launcher on this test's session bus, stopped by its pid."""
 
@@ -96,13 +108,7 @@ class AccessibilityBus:
             time.sleep(0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process, 5)
 
 
 class Recorder:
@@ -270,7 +276,9 @@ class Lab:
     """The lab program on the test display, with accessibility on."""
 
     def __init__(self, program, env):
-        self.env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # A journal of its own, never the user's.
+        self.data = tempfile.mkdtemp(prefix="interference-a11y-data-")
+        self.env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_DATA_HOME=self.data)
         self.env.pop("QT_QPA_PLATFORM", None)
         run(["xrandr", "-s", "1280x1024"], self.env)
         self.process = subprocess.Popen([program], env=self.env)
@@ -316,6 +324,7 @@ class Lab:
             self.process.kill()
             self.process.wait()
         run(["xrandr", "-s", "1280x1024"], self.env)
+        shutil.rmtree(self.data, ignore_errors=True)
 
 
 # --- the checks ---------------------------------------------------------------
@@ -330,7 +339,11 @@ def unnamed_objects(reader):
                 continue
             child.clearCache()
             here = f"{path}/{child.getRoleName()}[{index}]"
-            if not CYRILLIC.search(child.name or ""):
+            # Qt gives every table a nameless corner cell, there even when
+            # the row header is hidden, as on the journal page; no one sees
+            # it or can focus it.
+            corner = index == 0 and obj.getRoleName() == "table" and child.getRoleName() == "panel"
+            if not corner and not CYRILLIC.search(child.name or ""):
                 lacking.append(f"{here} {child.name!r}")
             walk(child, here)
     walk(reader.app, "")
@@ -437,10 +450,25 @@ def exercise_through_atspi(reader, lab, recorder):
     check(heard and heard[-1] == "Максимум, номер 0" and len(heard) < len(places) / 2,
           f"announced {heard} for {len(places)} places in a row")
 
+    # The place recorded in the journal, and the record told.
+    since = time.monotonic()
+    reader.press(reader.find("push button", "Записать"))
+    told = "Записано: 1000 Гц, смещение 387 см, разность хода 0 см, максимум, номер 0"
+    reader.wait(lambda: told in reader.announcements_since(since), "the record was not announced")
+
     since = time.monotonic()
     reader.find("text", "Длина волны, см").queryEditableText().setTextContents("33")
     reader.press(reader.find("push button", "Проверить"))
     expect_check_announced(reader, since)
+
+    # The journal page: its table holds the record.
+    reader.press(reader.find("push button", "Журнал"))
+    journal = reader.find("frame", "Журнал")
+    reader.wait(lambda: reader.has(journal, reader.pyatspi.STATE_SHOWING), "the journal page did not show")
+    table = reader.find("table", "Записи журнала").queryTable()
+    check(table.nRows == 1, f"the journal's table has {table.nRows} rows, not 1")
+    cells = [table.getAccessibleAt(0, column).name for column in range(table.nColumns)]
+    check(cells[2:9] == ["1000 Гц", "1000", "387", "472", "472", "0", "0"], f"the record reads {cells}")
 
     reader.press(reader.find("push button", "Закрыть"))
     lab.expect_clean_end()

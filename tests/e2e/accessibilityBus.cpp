@@ -61,6 +61,12 @@ std::optional<std::vector<std::string>> linesOf(const CommandResult &result)
 
 } // namespace
 
+std::string AccessibilityBus::readJournal() const
+{
+    const CommandResult read = runCommand({ACCESSIBLE_JOURNAL, std::string(LabProgram::kTitle)}, {setting_}, 40s);
+    return read.succeeded() ? read.output : std::string();
+}
+
 std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
 {
     return linesOf(runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s));

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session bus of the test's own (scripts/accessibility-bus.sh) in a
-// temporary folder, stopped with the test, through which the test reaches
-// the lab's accessibility interface as a screen reader would. The lab must
-// be started with setting() and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+// temporary folder, stopped with the test, through which the tests reach
+// the lab's accessibility interface (AT-SPI) as a screen reader would.
 
 #include "childProcess.h"
 
@@ -30,6 +29,8 @@ public:
 
     // Presses the named buttons of the lab's window in turn, once it shows.
     bool press(const std::vector<std::string> &buttons) const;
+    // The journal page as accessibleJournal.py reads it; empty on failure.
+    std::string readJournal() const;
     // The accessible names of everything the lab's window shows, once it
     // shows; empty when it does not.
     std::optional<std::vector<std::string>> shownNames() const;

@@ -41,15 +41,31 @@ def showing_window(application):
     return None
 
 
-def find_button(node, name):
-    if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name:
+def find(node, test):
+    """The first object under node, node included, that passes test."""
+    if test(node):
         return node
     for index in range(node.get_child_count()):
         child = node.get_child_at_index(index)
-        found = find_button(child, name) if child is not None else None
+        found = find(child, test) if child is not None else None
         if found is not None:
             return found
     return None
+
+
+def find_button(node, name):
+    return find(node, lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == name)
+
+
+def wait_for_window(application_name):
+    """The application's showing window, once there within WAIT_S; or None."""
+    deadline = time.monotonic() + WAIT_S
+    while True:
+        application = find_application(application_name)
+        window = showing_window(application) if application is not None else None
+        if window is not None or time.monotonic() >= deadline:
+            return window
+        time.sleep(0.1)
 
 
 def press(button):
@@ -62,16 +78,10 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     application_name, buttons = sys.argv[1], sys.argv[2:]
-    deadline = time.monotonic() + WAIT_S
-    window = None
-    while window is None:
-        application = find_application(application_name)
-        window = showing_window(application) if application is not None else None
-        if window is None:
-            if time.monotonic() >= deadline:
-                print(f"no showing window of {application_name}", file=sys.stderr)
-                return 1
-            time.sleep(0.1)
+    window = wait_for_window(application_name)
+    if window is None:
+        print(f"no showing window of {application_name}", file=sys.stderr)
+        return 1
     print("showing", flush=True)
     for name in buttons:
         button = find_button(window, name)

@@ -397,13 +397,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, StrangerHoldsTheLock, testing::Values("--forei
 
 // The lab started under limits that keep it from ever answering a stop (Qt
 // waits for good for a thread it cannot make): one SIGTERM still ends it.
+// The limit leaves room for Qt's libraries and its X platform to load, but
+// not for the threads it starts after them.
 TEST_F(DisplayGuard, AStopTheWindowNeverAnswersEndsTheLab)
 {
 #if INTERFERENCE_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer cannot run within an address-space limit";
 #endif
     LabProgram limited(*display, "prlimit", labEnvironment());
-    ASSERT_TRUE(limited.launch({}, {"--as=" + std::to_string(90'000 * 1024), LAB_PROGRAM}));
+    ASSERT_TRUE(limited.launch({}, {"--as=" + std::to_string(100'000 * 1024), LAB_PROGRAM}));
     std::this_thread::sleep_for(3s);
     ASSERT_FALSE(limited.waitForExit(0ms)) << "the lab ended at start";
     ASSERT_TRUE(limited.sendSignal(SIGTERM));

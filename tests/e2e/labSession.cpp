@@ -85,9 +85,10 @@ void LabSession::TearDown()
 
 Environment LabSession::labEnvironment() const
 {
-    // Settings files of the test's own, never the user's or the machine's.
+    // Settings files and the journal of the test's own, never the user's or
+    // the machine's.
     return {"XDG_RUNTIME_DIR=" + runtimeFolder.string(), "XDG_CONFIG_HOME=" + (runtimeFolder / "config").string(),
-            "XDG_CONFIG_DIRS=" + (runtimeFolder / "xdg").string()};
+            "XDG_CONFIG_DIRS=" + (runtimeFolder / "xdg").string(), "XDG_DATA_HOME=" + (runtimeFolder / "data").string()};
 }
 
 void LabSession::writeSettings(const std::filesystem::path &file, const std::string &text) const

@@ -4,7 +4,8 @@
 // (INTERFERENCE_TEST_DISPLAY) and a PulseAudio server whose null sink's
 // monitor is recorded. The display starts each test at 1280 x 1024 (60 Hz),
 // the mode the lab must come back to. Each test gives the lab a runtime
-// folder ($XDG_RUNTIME_DIR) of its own, for the lock and the mode record.
+// folder ($XDG_RUNTIME_DIR) of its own, for the lock and the mode record, and
+// a data folder ($XDG_DATA_HOME) for the journal.
 
 #include "accessibilityBus.h"
 #include "labProgram.h"

@@ -18,8 +18,6 @@ namespace {
 
 using namespace testsupport;
 
-// «Настройки» on the title page, 120 x 25 at (857, 16).
-constexpr Point kSettingsButton{857 + 60, 16 + 12};
 // Time for a click's tone to reach the recording's end, well over the
 // tenth of a second it takes.
 constexpr auto kToneSettles = 600ms;
@@ -114,13 +112,14 @@ TEST_F(TeacherSettingsOnX, AHiddenFrequencyShowsLettersAndPlaysAllFourTones)
     closeAndExpectPromptEnd();
 }
 
-TEST_F(TeacherSettingsOnX, TheTitlePagesButtonOpensTheSettingsDialog)
+TEST_F(TeacherSettingsOnX, TheJournalPagesButtonOpensTheSettingsDialog)
 {
     launch();
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
     const auto names = bus.shownNames();
     ASSERT_TRUE(names);
     EXPECT_TRUE(has(*names, "Настройки"));
-    ASSERT_TRUE(lab->click(kSettingsButton));
+    ASSERT_TRUE(lab->click(labControls::kSettingsButton));
     const std::optional<std::string> dialog = settingsDialog(kHeardWithin);
     ASSERT_TRUE(dialog) << "«Настройки» did not open";
     ASSERT_TRUE(display->pressKeys(*dialog, {"Escape"}));
@@ -132,11 +131,12 @@ TEST_F(TeacherSettingsOnX, TheClassFileLockedHidesTheSettingsDialog)
     writeSettings(systemSettingsFile(), "[teacher]\nlocked=true\nhiddenFrequency=true\n");
     writeSettings(userSettingsFile(), "[teacher]\nhiddenFrequency=false\n");
     launch();
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
     const auto names = bus.shownNames();
     ASSERT_TRUE(names);
     EXPECT_FALSE(has(*names, "Настройки"));
     // Where the button stands when unlocked, a click opens nothing.
-    ASSERT_TRUE(lab->click(kSettingsButton));
+    ASSERT_TRUE(lab->click(labControls::kSettingsButton));
     EXPECT_FALSE(settingsDialog(1s));
     // The class's values hold over the user's.
     ASSERT_TRUE(lab->click(labControls::kExperimentButton));

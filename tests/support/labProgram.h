@@ -36,9 +36,12 @@ constexpr Point kTitlePageButton{5 + 60, 632 + 12};      // "Заставка"
 constexpr Point kProcedurePageButton{141 + 60, 632 + 12}; // "Ход работы"
 constexpr Point kExperimentButton{277 + 60, 632 + 12};   // "Эксперимент"
 constexpr Point kCalculatorButton{413 + 60, 632 + 12};   // "Калькулятор"
+constexpr Point kJournalButton{549 + 60, 632 + 12};      // "Журнал"
 constexpr Point kCloseButton{840 + 60, 632 + 12};        // "Закрыть"
 // The handbook's small button, 25 x 25, just before "Закрыть".
 constexpr Point kHandbookButton{807 + 12, 632 + 12};     // "?"
+// The teacher's settings, at the end of the journal page's row of buttons.
+constexpr Point kSettingsButton{802 + 90, 548 + 14};      // "Настройки"
 
 // The bench and the answer box on the bench page, by their top-left corners.
 constexpr Point kBenchOrigin{8, 8};

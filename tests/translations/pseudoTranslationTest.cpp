@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <set>
@@ -165,6 +166,22 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
     control<QPushButton>("Button6")->click();
     walk(form.get());
     note(QStringLiteral("graded announcement"), announcer->message());
+
+    // The journal page with a record in it, and the question before a new journal.
+    control<QPushButton>("ButtonRecord")->click();
+    note(QStringLiteral("record announcement"), announcer->message());
+    form->ButtonJournalClick();
+    walk(form.get());
+    const QAbstractItemModel *records = control<QTableView>("Tbl_journal")->model();
+    for (int column = 0; column < records->columnCount(); ++column) {
+        note(QStringLiteral("journal heading"), records->headerData(column, Qt::Horizontal).toString());
+        note(QStringLiteral("journal cell"), records->index(0, column).data().toString());
+    }
+    control<QPushButton>("ButtonNewJournal")->click();
+    auto *question = form->findChild<QMessageBox *>("NewJournalQuestion");
+    ASSERT_NE(question, nullptr);
+    walk(question);
+    question->reject();
 
     for (const QString &text : unmarked)
         ADD_FAILURE() << "not translated: " << text.toStdString();

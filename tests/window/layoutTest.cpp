@@ -39,6 +39,10 @@ const ControlRow kControls[] = {
     {"Button5", "QPushButton", "Form1", {840, 632, 120, 25}, "Закрыть", kArial16},
     {"P2", "QFrame", "Form1", {0, 0, 992, 617}, "", kNoFont},
     {"P3", "QFrame", "Form1", {0, 0, 992, 617}, "", kNoFont},
+    // The journal's, on the free stretch of the strip and under the answers.
+    {"ButtonJournal", "QPushButton", "Form1", {549, 632, 120, 25}, "Журнал", kArial16},
+    {"P4", "QFrame", "Form1", {0, 0, 992, 617}, "", kNoFont},
+    {"ButtonRecord", "QPushButton", "GroupBox4", {696, 71, 120, 26}, "Записать", kArial16BoldItalic},
 
     {"Label1", "QLabel", "P1", {144, 16, 215, 24}, "Лабораторная работа", kArial21, true},
     {"GroupBox2", "GroupBox", "P1", {8, 104, 977, 385}, "", kNoFont},
@@ -220,7 +224,7 @@ TEST_F(WindowTest, TheWindowIsFixedWhiteWithCaptionIconAndNoMaximise)
 TEST_F(WindowTest, ControlsAreStackedAsDesigned)
 {
     EXPECT_EQ(namesOfChildren(form.get()),
-              names({"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"}));
+              names({"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help", "P4", "ButtonJournal"}));
     EXPECT_EQ(namesOfChildren(control("P3")), names({"Lbl_otv", "GroupBox3", "GroupBox4"}));
     EXPECT_EQ(namesOfChildren(control("GroupBox2")), names({"Shape1", "Image1", "Image2"}));
     EXPECT_EQ(namesOfChildren(control("GroupBox3")),
@@ -232,7 +236,7 @@ TEST_F(WindowTest, ControlsAreStackedAsDesigned)
     // Labels under the fields and buttons of the answers.
     const QStringList answers = namesOfChildren(control("GroupBox4"));
     EXPECT_EQ(answers.indexOf("Lbl_prov"), 7);
-    EXPECT_EQ(answers.mid(8), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o"}));
+    EXPECT_EQ(answers.mid(8), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "ButtonRecord"}));
 }
 
 // The names of the controls the Tab key visits from Button1 on, once round.
@@ -248,17 +252,22 @@ QStringList tabChain(TForm1 &form)
     return visited;
 }
 
-// The microphone follows the generator's buttons, so the keys can move it.
+// The microphone follows the generator's buttons, so the keys can move it,
+// and "Записать" the microphone; the journal's button follows the calculator's.
 TEST_F(WindowTest, TabVisitsTheButtonsThenTheBenchThenTheAnswers)
 {
-    const QStringList navigation = names({"Button1", "Button2", "Button3", "Button4", "Button5"});
-    // «Настройки» stands on the title page.
-    EXPECT_EQ(tabChain(*form), navigation + names({"ButtonSettings"}));
+    const QStringList navigation = names({"Button1", "Button2", "Button3", "ButtonJournal", "Button4", "Button5"});
+    EXPECT_EQ(tabChain(*form), navigation);
     form->Button2Click();
     EXPECT_EQ(tabChain(*form),
               navigation + names({"Button8", "Button9", "Button10", "Button11", "Button12", "Button13",
-                                  "Button14", "Button15", "Button16", "Img_polz", "Button6", "Button7",
-                                  "Ed_a", "Ed_b", "Ed_v", "Ed_o"}));
+                                  "Button14", "Button15", "Button16", "Img_polz", "ButtonRecord", "Button6",
+                                  "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o"}));
+    form->ButtonJournalClick();
+    EXPECT_EQ(tabChain(*form),
+              navigation + names({"Ed_pupil", "Ed_class", "Tbl_journal", "ButtonDeleteRecord", "Lbl_results",
+                                  "Ed_conclusion", "ButtonSaveReport", "ButtonPrint", "ButtonExportCsv",
+                                  "ButtonNewJournal", "ButtonSettings"}));
 }
 
 bool isWhite(QRgb pixel)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,7 +70,9 @@ protected:
         REQUIRE_REAL_SERVICE(!address.empty() && tone::outputDeviceAvailable(),
                              std::string("The ") + GetParam().name + " test server (" + GetParam().variable + ")");
         recorder = std::make_unique<MonitorRecorder>("@DEFAULT_MONITOR@", address);
-        form = std::make_unique<TForm1>(SoundOutput{}, platform::PlatformServices{screenMode, calculator});
+        // The journal in a scratch folder, never the user's.
+        form = std::make_unique<TForm1>(SoundOutput{}, platform::PlatformServices{screenMode, calculator}, LabSettings{},
+                                        JournalFolders{scratch.filePath("reports"), scratch.filePath("journal.json")});
         form->Button2Click();
     }
 
@@ -109,6 +112,7 @@ protected:
     FakeCalculator calculator{std::make_shared<int>(0),
                               std::make_shared<platform::CalculatorStart>(platform::CalculatorStart::Failed)};
     std::unique_ptr<MonitorRecorder> recorder;
+    QTemporaryDir scratch;
     std::unique_ptr<TForm1> form; // goes first, stopping its tone
 };
 

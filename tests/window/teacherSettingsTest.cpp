@@ -181,7 +181,7 @@ TEST_F(GradedCheckTest, TurnedOffTheCheckShowsTheExpectedValueInGreenAgain)
 TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
 {
     QSignalSpy chosen(form.get(), &TForm1::teacherSettingsChosen);
-    form->Button4Click();
+    form->ButtonJournalClick();
     auto *settingsButton = control<QPushButton>("ButtonSettings");
     EXPECT_EQ(settingsButton->text(), "Настройки");
     EXPECT_TRUE(settingsButton->isVisible());

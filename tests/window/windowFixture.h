@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -25,13 +26,20 @@ protected:
             return deviceAvailable ? tone::DeviceCheck::Available : tone::DeviceCheck::Missing;
         };
         form = std::make_unique<TForm1>(SoundOutput{check, device.factory},
-                                        platform::PlatformServices{screenMode, calculator}, labSettings);
+                                        platform::PlatformServices{screenMode, calculator}, labSettings,
+                                        journalFolders());
         form->show();
     }
 
     void TearDown() override
     {
         form.reset();
+    }
+
+    // Each test keeps its journal and reports in a scratch folder of its own.
+    JournalFolders journalFolders() const
+    {
+        return {scratch.filePath("reports"), scratch.filePath("data/journal.json")};
     }
 
     template <typename T = QWidget>
@@ -48,6 +56,7 @@ protected:
     // A point of the bench in window coordinates.
     QPoint onWindow(const char *name, QPoint local) const { return control(name)->mapTo(form.get(), local); }
 
+    QTemporaryDir scratch;
     // What the window is handed at start; a test may change it before SetUp.
     LabSettings labSettings;
     bool deviceAvailable = true;

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal on disk: what is saved comes back, a kill in the middle of a
+// save leaves the old journal or the new one, and a file that cannot be
+// read is set aside under a new name instead of being lost or overwritten.
+
+#include "childProcess.h"
+#include "journalFixtures.h"
+#include "journalStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The files of the folder but the journal itself.
+QStringList othersIn(const QTemporaryDir &folder)
+{
+    QStringList names = QDir(folder.path()).entryList(QDir::Files);
+    names.removeAll(QStringLiteral("journal.json"));
+    return names;
+}
+
+class JournalStoreTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath("journal.json");
+};
+
+TEST_F(JournalStoreTest, WhatIsSavedComesBack)
+{
+    lab::JournalContents journal = journaltest::bigJournal('A', 20);
+    journal.pupil = "Пётр \"Петя\" Сидоров";
+    journal.conclusion = "две строки\nи ; точка с запятой";
+    journal.records[3].verdict = "Верно";
+    journal.records[4].frequencyLabel = "Б";
+
+    // A folder that does not exist yet is made.
+    JournalStore store(folder.filePath("data/interference/journal.json"));
+    ASSERT_TRUE(store.save(journal)) << store.lastError().toStdString();
+    const JournalStore::Loaded loaded = JournalStore(store.filePath()).load();
+    EXPECT_FALSE(loaded.setAside);
+    EXPECT_EQ(loaded.contents, journal);
+
+    // No file yet: an empty journal, nothing set aside.
+    const JournalStore::Loaded none = JournalStore(path).load();
+    EXPECT_FALSE(none.setAside);
+    EXPECT_EQ(none.contents, lab::JournalContents{});
+}
+
+TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
+{
+    const lab::JournalContents journals[] = {journaltest::bigJournal('A'), journaltest::bigJournal('B')};
+    // How long one save takes here, so the kills can be spread over a few.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(JournalStore(folder.filePath("timed.json")).save(journals[0]));
+    const auto oneSave = std::chrono::steady_clock::now() - started;
+    QFile::remove(folder.filePath("timed.json"));
+
+    constexpr int kRounds = 24;
+    int seen[2] = {0, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        testsupport::ChildProcess writer;
+        ASSERT_TRUE(writer.start({JOURNAL_WRITER, path.toStdString()}, {},
+                                 testsupport::ChildProcess::Capture::Output));
+        ASSERT_EQ(writer.readLine(20s).value_or("nothing"), "ready");
+        // Kills fall on every part of a save: its temporary file half
+        // written, written, or being renamed.
+        std::this_thread::sleep_for(oneSave * 3 * round / kRounds);
+        ASSERT_TRUE(writer.sendSignal(SIGKILL));
+        ASSERT_TRUE(writer.waitForExit(10s).has_value());
+
+        const JournalStore::Loaded loaded = JournalStore(path).load();
+        ASSERT_FALSE(loaded.setAside) << loaded.reason.toStdString();
+        const bool isA = loaded.contents == journals[0];
+        ASSERT_TRUE(isA || loaded.contents == journals[1]) << "neither journal came back";
+        ++seen[isA ? 0 : 1];
+    }
+    // Both were found at some kill, so the kills did fall during saves.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    // Nothing half written is left beside the journal.
+    EXPECT_EQ(othersIn(folder), QStringList());
+}
+
+TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
+{
+    const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 5));
+    QByteArray newer = good;
+    newer.replace("\"version\":1", "\"version\":2");
+    QByteArray mistyped = good;
+    mistyped.replace("\"level\":1000", "\"level\":\"1000\"");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *kind;
+    } cases[] = {
+        {"empty", "", "broken"},
+        {"cut short", good.left(good.size() / 2), "broken"},
+        {"not a journal", "\x89PNG\r\n\x1a\n\0\0\0", "broken"},
+        {"another program's JSON", R"({"version":1,"records":[]})", "broken"},
+        {"a field of the wrong type", mistyped, "broken"},
+        {"from a newer version", newer, "newer"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.bytes, good);
+        writeAll(path, c.bytes);
+        JournalStore store(path);
+        const JournalStore::Loaded loaded = store.load();
+        EXPECT_TRUE(loaded.setAside);
+        EXPECT_FALSE(loaded.reason.isEmpty());
+        EXPECT_EQ(loaded.contents, lab::JournalContents{});
+        ASSERT_FALSE(loaded.setAsidePath.isEmpty());
+        EXPECT_TRUE(QFileInfo(loaded.setAsidePath).fileName().startsWith(QLatin1String("journal.") + c.kind))
+            << loaded.setAsidePath.toStdString();
+        EXPECT_EQ(readAll(loaded.setAsidePath), c.bytes) << "the file set aside is not the one found";
+        EXPECT_FALSE(QFile::exists(path));
+
+        // The new journal is saved where the old one was.
+        ASSERT_TRUE(store.save(journaltest::bigJournal('N', 1)));
+        EXPECT_EQ(JournalStore(path).load().contents, journaltest::bigJournal('N', 1));
+    }
+    // Each file found kept a name of its own: none was lost.
+    EXPECT_EQ(othersIn(folder).size(), std::size(cases));
+}
+
+TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)
+{
+    // A file stands where the folder should be: no one can write there.
+    writeAll(folder.filePath("data"), "not a folder");
+    JournalStore blocked(folder.filePath("data/journal.json"));
+    EXPECT_FALSE(blocked.save(journaltest::bigJournal('A', 2)));
+    EXPECT_FALSE(blocked.lastError().isEmpty());
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder; the rest needs an ordinary user";
+    JournalStore store(path);
+    ASSERT_TRUE(store.save(journaltest::bigJournal('A', 2)));
+    const QByteArray before = readAll(path);
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(store.save(journaltest::bigJournal('B', 2)));
+    EXPECT_FALSE(store.lastError().isEmpty());
+    EXPECT_EQ(readAll(path), before);
+
+    // A broken file that cannot be moved aside is left as it is, and
+    // nothing is saved over it.
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeAll(path, "{broken");
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    JournalStore again(path);
+    const JournalStore::Loaded loaded = again.load();
+    EXPECT_TRUE(loaded.setAside);
+    EXPECT_TRUE(loaded.setAsidePath.isEmpty());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(again.save(journaltest::bigJournal('C', 2)));
+    EXPECT_EQ(readAll(path), "{broken");
+}
+
+} // namespace

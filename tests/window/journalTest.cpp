@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal in the window: "Записать" on the bench, the journal page with
+// its table, results and buttons, the journal kept on disk after every
+// change and found again by the next window, the report and the table
+// written to the report folder, and the messages when a file or a folder
+// cannot be used.
+
+#include "accessibleControls.h"
+#include "journal.h"
+#include "journalFixtures.h"
+#include "journalStore.h"
+#include "windowFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+// Readable failures of the texts compared.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Types the text into the field key by key, as the keyboard would.
+void type(QWidget *field, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+class JournalTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->Button2Click();
+    }
+
+    // Drags the microphone so that its left edge stands at `left`.
+    void moveMicrophoneTo(int left)
+    {
+        auto *microphone = control("Img_polz");
+        QWidget *bench = microphone->parentWidget();
+        const auto send = [&](QEvent::Type type, int benchX) {
+            const QPointF global = bench->mapToGlobal(QPointF(benchX, 380));
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, microphone->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+            QApplication::sendEvent(microphone, &event);
+        };
+        send(QEvent::MouseButtonPress, microphone->x() + 30);
+        send(QEvent::MouseMove, left + 30);
+        send(QEvent::MouseButtonRelease, left + 30);
+        ASSERT_EQ(microphone->x(), left);
+    }
+    void recordAt(int left)
+    {
+        moveMicrophoneTo(left);
+        control<QPushButton>("ButtonRecord")->click();
+    }
+
+    const Journal &journal() const { return form->labJournal().journal(); }
+    QString cell(int row, int column) const { return journal().cellText(row, column); }
+    QStringList row(int row) const
+    {
+        QStringList cells;
+        for (int column = 2; column < journal().columnCount(); ++column)
+            cells << cell(row, column);
+        return cells;
+    }
+    lab::JournalContents onDisk() const
+    {
+        form->labJournal().waitUntilSaved();
+        return JournalStore(journalFolders().journalFile).load().contents;
+    }
+    QString results() const { return control<QLabel>("Lbl_results")->text(); }
+    QString status() const { return control<QLabel>("Lbl_journalStatus")->text(); }
+
+    // A new window on the same folders, as after a close or a crash.
+    void reopen()
+    {
+        form.reset();
+        WindowTest::SetUp();
+    }
+
+    // The message box of the window's that is open now, if any.
+    QMessageBox *openMessage() const
+    {
+        for (QMessageBox *box : form->findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+};
+
+// Three maxima at 400 Hz (λ = 83 cm on the bench) and a place between them.
+TEST_F(JournalTest, RecordsFromTheBenchGiveTheTableAndTheWavelength)
+{
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
+    form->Button8Click();
+    recordAt(487);
+    recordAt(536);
+    recordAt(560);
+    control<QLineEdit>("Ed_o")->setText("83,5");
+    // The last one from the keyboard.
+    moveMicrophoneTo(585);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(control("Ed_o"), Qt::Key_R, Qt::ControlModifier);
+    // A shortcut clicks its button after the button's press is shown.
+    for (int waited = 0; waited < 2000 && journal().rowCount() < 4; waited += 10)
+        QTest::qWait(10);
+
+    ASSERT_EQ(journal().rowCount(), 4);
+    // After the number and the time: frequency, level, place, a, b, Δ, maximum, amplitude, answer, verdict.
+    EXPECT_EQ(row(0), QStringList({"400 Гц", "1000", "387", "472", "472", "0", "0", "2000", "", ""}));
+    EXPECT_EQ(row(1), QStringList({"400 Гц", "1000", "436", "515", "431", "84", "1", "2000", "", ""}));
+    EXPECT_EQ(row(2), QStringList({"400 Гц", "1000", "460", "536", "412", "124", "—", "1000", "", ""}));
+    EXPECT_EQ(row(3), QStringList({"400 Гц", "1000", "485", "559", "392", "167", "2", "2000", "83,5", ""}));
+    EXPECT_EQ(cell(3, 0), "4");
+    EXPECT_TRUE(QTime::fromString(cell(0, 1), "HH:mm:ss").isValid()) << cell(0, 1).toStdString();
+    ASSERT_GE(announced.count(), 4);
+    EXPECT_EQ(announced.last().at(0).toString(),
+              "Записано: 400 Гц, смещение 485 см, разность хода 167 см, максимум, номер 2");
+
+    form->ButtonJournalClick();
+    EXPECT_TRUE(control("P4")->isVisible());
+    EXPECT_FALSE(control("P3")->isVisible());
+    EXPECT_EQ(control<QTableView>("Tbl_journal")->model()->rowCount(), 4);
+    // (84 − 0) and (167 − 84): 83,5 ± 0,5 cm, v = 334 ± 2 m/s.
+    EXPECT_TRUE(results().startsWith("400 Гц: λ = 83,5 ± 0,5 см (пар: 2, разброс 0,7 см); v = λ·f = 334 ± 2 м/с"))
+        << results().toStdString();
+    EXPECT_TRUE(results().contains("331 м/с при 0 °C, 343 м/с при 20 °C")) << results().toStdString();
+
+    // Everything recorded is on disk already.
+    EXPECT_EQ(onDisk(), journal().contents());
+}
+
+TEST_F(JournalTest, WithTheGeneratorOffNothingIsHeard)
+{
+    recordAt(487);
+    ASSERT_EQ(journal().rowCount(), 1);
+    EXPECT_EQ(cell(0, 9), "0");
+    EXPECT_EQ(cell(0, 8), "0") << "the place is still a maximum of order 0";
+    EXPECT_TRUE(journal().contents().heard.empty());
+
+    form->Button8Click();
+    moveMicrophoneTo(487);
+    moveMicrophoneTo(500);
+    const auto &heard = journal().contents().heard;
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], (lab::HeardPoint{"400 Гц", 387, 2000, true}));
+    EXPECT_EQ(heard[1].place, 400);
+}
+
+TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
+{
+    form->labJournal().setFrequencyLabel([](int32_t hz) { return hz == 400 ? QString("А") : QString("?"); });
+    form->labJournal().setVerdict(
+        [](const lab::JournalRecord &r) { return r.answer.empty() ? QString() : QString("Верно"); });
+    form->Button8Click();
+    control<QLineEdit>("Ed_o")->setText("82,5");
+    recordAt(487);
+    EXPECT_EQ(cell(0, 2), "А");
+    EXPECT_EQ(cell(0, 11), "Верно");
+    EXPECT_EQ(journal().contents().heard.back().frequencyLabel, "А");
+    EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
+}
+
+// The teacher's settings: the school's report folder, the frequency hidden
+// behind its button's letter, and the answer graded as the check grades it.
+TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
+{
+    form.reset();
+    labSettings.reportFolder = scratch.filePath("school");
+    labSettings.teacher.hiddenFrequency = true;
+    labSettings.teacher.gradeAnswer = true;
+    WindowTest::SetUp();
+    form->Button2Click();
+    form->Button8Click();
+    control<QLineEdit>("Ed_o")->setText("83");
+    recordAt(487);
+    control<QLineEdit>("Ed_o")->setText("41");
+    recordAt(536);
+    EXPECT_EQ(cell(0, 2), form->frequencyLabel());
+    EXPECT_FALSE(cell(0, 2).contains("Гц")) << cell(0, 2).toStdString();
+    EXPECT_EQ(cell(0, 11), "Верно");
+    EXPECT_EQ(cell(1, 11), "Неверно");
+
+    form->ButtonJournalClick();
+    // λ from the pair, but no v = λ·f that would give the frequency away.
+    EXPECT_TRUE(results().startsWith(cell(0, 2) + ": λ = 84,0 см по одной паре максимумов")) << results().toStdString();
+    EXPECT_FALSE(results().contains("v =")) << results().toStdString();
+    control<QPushButton>("ButtonSaveReport")->click();
+    EXPECT_EQ(QDir(scratch.filePath("school")).entryList({"*.pdf"}).size(), 1);
+    EXPECT_FALSE(QDir(journalFolders().reportFolder).exists());
+}
+
+TEST_F(JournalTest, EveryChangeIsKeptAndFoundByTheNextWindow)
+{
+    form->Button8Click();
+    recordAt(487);
+    recordAt(536);
+    recordAt(585);
+    form->ButtonJournalClick();
+    type(control("Ed_pupil"), "Иванова Мария");
+    type(control("Ed_class"), "9 Б");
+    type(control("Ed_conclusion"), "λ близка к 83 см");
+
+    // Delete: the chosen row, from the button or the key.
+    auto *table = control<QTableView>("Tbl_journal");
+    table->selectRow(1);
+    control<QPushButton>("ButtonDeleteRecord")->click();
+    ASSERT_EQ(journal().rowCount(), 2);
+    EXPECT_EQ(cell(1, 7), "167");
+    EXPECT_EQ(cell(1, 0), "2") << "the records are numbered afresh";
+    EXPECT_EQ(onDisk(), journal().contents());
+    // With nothing chosen nothing goes.
+    table->clearSelection();
+    control<QPushButton>("ButtonDeleteRecord")->click();
+    EXPECT_EQ(journal().rowCount(), 2);
+    EXPECT_EQ(status(), "Выберите в таблице запись, которую нужно удалить.");
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    ASSERT_EQ(journal().rowCount(), 1);
+    EXPECT_EQ(cell(0, 7), "167");
+
+    const lab::JournalContents before = journal().contents();
+    EXPECT_EQ(before.pupil, "Иванова Мария");
+    EXPECT_EQ(onDisk(), before);
+    reopen();
+    EXPECT_EQ(journal().contents(), before);
+    EXPECT_EQ(control<QLineEdit>("Ed_pupil")->text(), "Иванова Мария");
+    EXPECT_EQ(control<QLineEdit>("Ed_class")->text(), "9 Б");
+    EXPECT_EQ(control<QLineEdit>("Ed_conclusion")->text(), "λ близка к 83 см");
+}
+
+TEST_F(JournalTest, ANewJournalOnlyAfterYes)
+{
+    form->Button8Click();
+    recordAt(487);
+    form->ButtonJournalClick();
+    type(control("Ed_pupil"), "Петров");
+    const auto answer = [this](QMessageBox::StandardButton which) {
+        control<QPushButton>("ButtonNewJournal")->click();
+        QMessageBox *box = openMessage();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), "NewJournalQuestion");
+        box->button(which)->click();
+        QApplication::processEvents();
+    };
+    answer(QMessageBox::No);
+    EXPECT_EQ(journal().rowCount(), 1);
+    answer(QMessageBox::Yes);
+    EXPECT_EQ(journal().contents(), lab::JournalContents{});
+    EXPECT_EQ(control<QLineEdit>("Ed_pupil")->text(), "");
+    EXPECT_EQ(onDisk(), lab::JournalContents{});
+}
+
+TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
+{
+    form->Button8Click();
+    control<QLineEdit>("Ed_o")->setText("82,5");
+    recordAt(487);
+    form->ButtonJournalClick();
+    type(control("Ed_pupil"), "Иванова/Мария");
+    control<QPushButton>("ButtonSaveReport")->click();
+    control<QPushButton>("ButtonExportCsv")->click();
+
+    const QDir reports(journalFolders().reportFolder);
+    const QStringList pdfs = reports.entryList({"*.pdf"});
+    const QStringList csvs = reports.entryList({"*.csv"});
+    ASSERT_EQ(pdfs.size(), 1) << reports.entryList().join(' ').toStdString();
+    ASSERT_EQ(csvs.size(), 1);
+    // The pupil's name in the file's name, a slash made harmless.
+    EXPECT_TRUE(pdfs[0].startsWith("Отчёт Иванова_Мария ")) << pdfs[0].toStdString();
+    QFile pdf(reports.filePath(pdfs[0]));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+
+    QFile csv(reports.filePath(csvs[0]));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "№;Время;Частота;Уровень;Место, см;"));
+    EXPECT_TRUE(lines[1].endsWith(";400 Гц;1000;387;472;472;0;0;2000;82,5;\r")) << lines[1].toStdString();
+    EXPECT_TRUE(status().contains(QDir::toNativeSeparators(reports.filePath(csvs[0])))) << status().toStdString();
+}
+
+TEST_F(JournalTest, AReportFolderThatCannotBeWrittenIsSaidAndLosesNothing)
+{
+    // A file where the folder should be.
+    QFile blocker(journalFolders().reportFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    form->Button8Click();
+    recordAt(487);
+    form->ButtonJournalClick();
+    const lab::JournalContents before = journal().contents();
+    for (const char *button : {"ButtonSaveReport", "ButtonExportCsv"}) {
+        SCOPED_TRACE(button);
+        control<QPushButton>(button)->click();
+        QMessageBox *box = openMessage();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith("В папку для отчётов")) << box->text().toStdString();
+        EXPECT_EQ(status(), box->text());
+        box->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(journal().contents(), before);
+    EXPECT_EQ(onDisk(), before);
+}
+
+TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
+{
+    form.reset();
+    QDir().mkpath(scratch.filePath("data"));
+    QFile broken(journalFolders().journalFile);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(JournalStore::serialise(journaltest::bigJournal('A', 3)).left(200));
+    broken.close();
+    WindowTest::SetUp();
+    QApplication::processEvents();
+
+    QMessageBox *box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "JournalSetAsideMessage");
+    const QStringList aside = QDir(scratch.filePath("data")).entryList({"journal.broken-*.json"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(box->text().contains(aside[0])) << box->text().toStdString();
+    EXPECT_EQ(journal().rowCount(), 0);
+
+    // The new journal is kept beside the one set aside.
+    form->Button8Click();
+    form->Button2Click();
+    recordAt(487);
+    EXPECT_EQ(onDisk().records.size(), 1u);
+}
+
+} // namespace

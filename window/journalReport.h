@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The written report of the lab on A4 pages: title, pupil, class and date,
+// the table of records, the worked results, the plot and the conclusion.
+// The same drawing goes to a PDF file and to a printer.
+
+#include <QDate>
+#include <QString>
+
+class Journal;
+class QPagedPaintDevice;
+
+void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date);
+
+// Writes the report as a PDF into path whole or not at all; false with
+// error set (the system's reason) when it cannot be written.
+bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QString &error);
