@@ -10,19 +10,20 @@
 //   BreaksWithEveryCoreBusy: the same over half a minute while one spinning
 //     thread per core keeps the machine busy (must be 0);
 //   AmplitudeChangeHeard: a change of ch_amp until the first recorded sample
-//     at the new amplitude arrives, p50 and p95 (target p95 under 200 ms,
-//     aim 150 ms); parec's own latency is included, so these are upper bounds;
+//     at the new amplitude arrives, p50 and p95 (target p95 at most 60 ms on
+//     PulseAudio, 70 ms on PipeWire); parec's own latency is included, so
+//     these are upper bounds;
 //   SwitchOnHeard: switch-on (the device check and the new thread) until the
 //     first recorded sample of the tone arrives (target under 100 ms);
 //   StopRequestToThreadEnd: the stop request until the thread has ended
 //     (target under 60 ms);
-//   PlayingCpu: the audio thread's CPU while the tone plays (about 1 % of
-//     one core at most: it wakes at every device period, about 43 times a
-//     second), and that of the whole process, which adds the sound
+//   PlayingCpu: the audio thread's CPU while the tone plays and how often it
+//     wakes, and the CPU of the whole process, which adds the sound
 //     library's own helper thread.
 
 #include <busyLoops.h>
 #include <monitorRecorder.h>
+#include <realService.h>
 #include <serviceThread.h>
 #include <soundAnalysis.h>
 
@@ -246,6 +247,7 @@ void StopRequestToThreadEnd(benchmark::State &state, const std::string &server)
 struct ThreadCpu {
     std::string name;
     double nanoseconds = 0;
+    double wakeUps = 0; // times it slept and was woken again
 };
 std::map<std::string, ThreadCpu> threadCpu()
 {
@@ -254,6 +256,10 @@ std::map<std::string, ThreadCpu> threadCpu()
         ThreadCpu cpu;
         std::ifstream(task.path() / "comm") >> cpu.name;
         std::ifstream(task.path() / "schedstat") >> cpu.nanoseconds; // time on a CPU comes first
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                cpu.wakeUps = std::stod(line.substr(line.find(':') + 1));
         threads[task.path().filename()] = cpu;
     }
     return threads;
@@ -278,16 +284,19 @@ void PlayingCpu(benchmark::State &state, const std::string &server)
         const double seconds = secondsSince(start);
         // The audio thread is the one thread that came with it under the
         // program's own name; the sound library adds helper threads of its own.
-        double audio = 0, all = 0;
+        double audio = 0, all = 0, wakeUps = 0;
         for (const auto &[tid, cpu] : after) {
             const auto was = playing.find(tid);
             const double used = cpu.nanoseconds - (was == playing.end() ? 0 : was->second.nanoseconds);
             all += used;
-            if (!before.contains(tid) && tid != mainThread && cpu.name == after.at(mainThread).name)
+            if (!before.contains(tid) && tid != mainThread && cpu.name == after.at(mainThread).name) {
                 audio += used;
+                wakeUps += cpu.wakeUps - (was == playing.end() ? 0 : was->second.wakeUps);
+            }
         }
         state.counters["audio_thread_%_of_core"] = 100.0 * audio * 1e-9 / seconds;
         state.counters["with_sound_library_%"] = 100.0 * all * 1e-9 / seconds;
+        state.counters["audio_thread_wake_ups_per_s"] = wakeUps / seconds;
         state.SetIterationTime(seconds);
         if (slot->ended())
             state.SkipWithError("the audio thread ended early");
@@ -311,8 +320,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     int running = 0;
     for (const SoundServer &server : kServers) {
-        const char *address = std::getenv(server.variable);
-        if (!address || !*address) {
+        const std::string address = serviceVariable(server.variable);
+        if (address.empty()) {
             std::printf("soundServerBench: no %s test server (%s); nothing measured on it\n", server.name,
                         server.variable);
             continue;

@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmarks of a build and prints their figures. The ones that need
-# the sound server or the test display say so and measure nothing without it.
+# Runs the benchmarks of a build and prints their figures, with the private
+# test servers started for them as CTest's fixtures would start them. The
+# ones whose server did not start say so and measure nothing.
 set -euo pipefail
 build=${1:?usage: run-benchmarks.sh BUILD-DIRECTORY}
+scripts=$(cd "$(dirname "$0")" && pwd)
+export INTERFERENCE_TEST_SERVICES
+INTERFERENCE_TEST_SERVICES=$(cd "$build" && pwd)/bench-services
+services="pulse pipewire xorg"
+stop_services() {
+  for service in $services; do
+    "$scripts/test-service.sh" stop "$service" "$INTERFERENCE_TEST_SERVICES" >/dev/null || true
+  done
+}
+trap stop_services EXIT
+for service in $services; do
+  "$scripts/test-service.sh" start "$service" "$INTERFERENCE_TEST_SERVICES" >/dev/null || true
+done
 
 echo "== filling one stereo block"
 "$build/bench/toneBlockBench" --benchmark_min_time=0.2

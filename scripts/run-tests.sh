@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lab and runs every test: the plain build first, then the same
 # suite under AddressSanitizer with UndefinedBehaviorSanitizer, then the sound
-# and model tests under ThreadSanitizer. A private PulseAudio server and a
-# private PipeWire (with pipewire-pulse), each with a null sink, a private Xorg
-# display and a headless Weston compositor are started for the tests that
-# play real sound, change the display mode or run on Wayland, and stopped
-# again at the end.
+# and model tests under ThreadSanitizer, one ctest per stage. Each ctest starts
+# the private servers its tests need as fixtures (tests/CMakeLists.txt): a
+# PulseAudio server and a PipeWire (with pipewire-pulse), each with a null
+# sink, an Xorg display and a headless Weston compositor, and stops them
+# again after the last test that needs them.
 #
 #   scripts/run-tests.sh           everything, as CI runs it
 #   scripts/run-tests.sh --quick   the plain build and the tests that need no
@@ -53,71 +53,16 @@ if $quick; then
   exit 0
 fi
 
-services=$(mktemp -d /tmp/interference-services.XXXXXX)
-
-# A server that died under the tests leaves its log behind for the reader.
-report_dead_server() {
-  local dir=$1 name=$2 log=$3
-  if [ -s "$dir/pid" ] && ! kill -0 "$(cat "$dir/pid")" 2>/dev/null; then
-    echo "run-tests: the $name ended during the tests; the end of its log:" >&2
-    tail -n 30 "$dir/$log" >&2 || true
-  fi
-}
-
-stop_services() {
-  report_dead_server "$services/pulse" "PulseAudio test server" log
-  report_dead_server "$services/pipewire" "PipeWire test server" log
-  report_dead_server "$services/xorg" "Xorg test display" xorg.log
-  report_dead_server "$services/weston" "Weston test compositor" weston.log
-  scripts/pulse-server.sh stop "$services/pulse" || true
-  scripts/pipewire-server.sh stop "$services/pipewire" || true
-  scripts/xorg-server.sh stop "$services/xorg" || true
-  scripts/weston-server.sh stop "$services/weston" || true
-  rm -rf "$services"
-}
-trap stop_services EXIT
-
-# Each start script prints NAME=value lines for the tests to find the server.
-export_service() {
-  local line
-  while IFS= read -r line; do
-    case "$line" in
-      *=*) export "${line?}"; echo "run-tests: $line" ;;
-    esac
-  done
-}
-
-if output=$(scripts/pulse-server.sh start "$services/pulse"); then
-  export_service <<<"$output"
-else
-  echo "run-tests: the PulseAudio test server did not start; its tests will not pass under CI" >&2
-fi
-# PipeWire speaks the PulseAudio protocol too; the sound tests find it by
-# a name of its own, and play through both servers.
-if output=$(scripts/pipewire-server.sh start "$services/pipewire"); then
-  export_service <<<"${output//PULSE_SERVER=/PIPEWIRE_PULSE_SERVER=}"
-else
-  echo "run-tests: the PipeWire test server did not start; its tests will not pass under CI" >&2
-fi
-if output=$(scripts/xorg-server.sh start "$services/xorg"); then
-  export_service <<<"$output"
-else
-  echo "run-tests: the Xorg test display did not start; its tests will not pass under CI" >&2
-fi
-if output=$(scripts/weston-server.sh start "$services/weston"); then
-  export_service <<<"$output"
-else
-  echo "run-tests: the Weston test compositor did not start; its tests will not pass under CI" >&2
-fi
-
 # The programs that run the tests with these labels in the built tree DIR:
-# each test's command, by the name of its target.
+# each test's command, by the name of its target. The service fixtures the
+# tests pull in run a script, not a program of the build.
 test_programs() {
   local dir=$1 labels=$2
   ctest --test-dir "$dir" -L "$labels" --show-only=json-v1 | python3 -c '
 import json, os, sys
 tests = json.load(sys.stdin)["tests"]
-print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests if test.get("command")})))'
+print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests
+                       if test.get("command") and not test["command"][0].endswith(".sh")})))'
 }
 
 build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -127,8 +72,9 @@ run_tests build/plain
 # what it finds goes to a scratch folder, never into the repository.
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DINTERFERENCE_FUZZ=ON -DINTERFERENCE_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target lab_fuzzer -j "$jobs"
-mkdir -p "$services/fuzz"
-build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$services/fuzz" tests/fuzz/corpus
+findings=$(mktemp -d /tmp/interference-fuzz.XXXXXX)
+trap 'rm -rf "$findings"' EXIT
+build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$findings" tests/fuzz/corpus
 
 scripts/run-benchmarks.sh build/plain
 

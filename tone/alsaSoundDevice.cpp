@@ -31,7 +31,7 @@ void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) 
 
 std::chrono::milliseconds durationOf(snd_pcm_sframes_t frames)
 {
-    return std::chrono::milliseconds(long(frames) * 1000 / kSampleRate);
+    return std::chrono::milliseconds((long(frames) * 1000 + kSampleRate - 1) / kSampleRate);
 }
 
 } // namespace
@@ -226,8 +226,13 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
     // The device's descriptors say when the server has asked for more, which
     // is when its queue dropped by a period. Only a whole block is written,
     // so when the device is ready with room for less, the rest is slept for.
+    //
+    // Before it looks at the descriptors, the thread sleeps for as long as
+    // the device needs to play the room it lacks: they would wake it at
+    // every request of the server, several times per block.
     const auto deadline = std::chrono::steady_clock::now() + limit;
     bool deviceReady = false;
+    bool slept = false;
     for (;;) {
         const snd_pcm_sframes_t frames = room();
         if (frames < 0)
@@ -237,6 +242,12 @@ SoundDevice::Wait AlsaSoundDevice::waitPlayed(AutoResetEvent &wake, std::chrono:
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Wait::TimedOut;
+        if (!slept) {
+            slept = true;
+            if (wake.wait(std::min(left, durationOf(kFramesPerBlock - frames))))
+                return Wait::Woken;
+            continue;
+        }
         if (deviceReady) {
             deviceReady = false;
             if (wake.wait(std::min(left, std::max(kShortestSleep, durationOf(kFramesPerBlock - frames)))))

@@ -5,11 +5,13 @@
 //
 // The device's period is half a block (1024 frames) and its buffer five
 // periods (5120 frames, 116 ms). The thread writes a block whenever the
-// device has room for a whole one, so 3072 to 5120 frames (70 to 116 ms)
-// stay queued: enough that the server never runs dry while the thread waits
-// to be scheduled on a busy machine, and little enough that a settings
-// change, read at the next fill (within 46 ms), plays after at most 70 ms
-// more, plus the server's own latency.
+// device has room for a whole one, and sleeps until then, so it wakes a few
+// times per block and 3072 to 5120 frames (70 to 116 ms) stay queued: enough
+// that a sound server of ordinary priority beside a busy loop on every core
+// never runs dry, and little enough that a settings change, read at the next
+// fill (within 46 ms), plays after at most 70 ms more, plus the server's own
+// latency. Less queued (3072 or 4096 frames) broke the tone on PulseAudio
+// under that load.
 
 #include "soundDevice.h"
 

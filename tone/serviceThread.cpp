@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serviceThread.h"
 
+#include "audioPriority.h"
 #include "sampleMemory.h"
 #include "toneSynthesis.h"
 
@@ -183,6 +184,8 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
         AutoResetEvent wake;
         // A stop request wakes a wait on the device at once.
         std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
+        // Before the device is made: the sound library's thread inherits it.
+        raiseAudioThreadPriority();
         openAndPlay({shared.channels, shared.channelsInUse}, shared.makeDevice().get(), wake, stop);
     }
     {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the whole lab program on the Xorg test display with the
 // PulseAudio test server (INTERFERENCE_TEST_DISPLAY and PULSE_SERVER, as
-// scripts/run-tests.sh exports them):
+// their CTest fixtures, or scripts/run-benchmarks.sh, leave them):
 //   BM_StartToFirstWindow: from starting the program until its window is
 //     mapped (target under 300 ms). The clock starts just before the
 //     program is forked and stops when the X server's notice of the map
@@ -149,9 +149,8 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (!servicesRunning()) {
-        std::puts("programBench: the Xorg test display or the PulseAudio test server is not running (start "
-                  "them with scripts/xorg-server.sh and scripts/pulse-server.sh and export what they print); "
-                  "nothing measured");
+        std::puts("programBench: the Xorg test display or the PulseAudio test server is not running (run "
+                  "scripts/run-benchmarks.sh, which starts them); nothing measured");
         return 0;
     }
     benchmark::RunSpecifiedBenchmarks();

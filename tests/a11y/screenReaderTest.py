@@ -30,6 +30,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from realservice import service_variable  # noqa: E402
+
 SKIPPED = 77
 CYRILLIC = re.compile("[А-Яа-яЁё]")
 
@@ -42,7 +45,7 @@ def missing(what):
     if os.environ.get("CI") == "true":
         print(f"FAIL: {what}, and CI needs it")
         sys.exit(1)
-    print(f"SKIP: {what}; start the servers with scripts/run-tests.sh")
+    print(f"SKIP: {what}; ctest starts the servers for the tests that require them")
     sys.exit(SKIPPED)
 
 
@@ -58,7 +61,7 @@ def run(args, env=None, timeout=10):
 # --- the services -----------------------------------------------------------
 
 def display_environment():
-    display = os.environ.get("INTERFERENCE_TEST_DISPLAY", "")
+    display = service_variable("INTERFERENCE_TEST_DISPLAY")
     if not display:
         missing("The test X display (INTERFERENCE_TEST_DISPLAY) is not set")
     env = dict(os.environ, DISPLAY=display)
@@ -68,7 +71,7 @@ def display_environment():
 
 
 def sound_server():
-    server = os.environ.get("PULSE_SERVER", "")
+    server = service_variable("PULSE_SERVER")
     if not server or run(["pactl", f"--server={server}", "info"]).returncode != 0:
         missing("The PulseAudio test server (PULSE_SERVER) is not running")
     return server

@@ -69,11 +69,13 @@ std::string contents(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class JournalOnTheDisplay : public LabSession {
+// The generator plays through the test's sound server while the places are
+// recorded.
+class JournalOnTheDisplay : public LabWithSound {
 protected:
     void SetUp() override
     {
-        LabSession::SetUp();
+        LabWithSound::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");

@@ -20,6 +20,13 @@ namespace testsupport {
 namespace {
 
 constexpr int kChannels = 2;
+// What parec asks of the server. PipeWire runs its whole graph at the
+// smallest period a stream asks for: 5 ms gave 128-frame (2.9 ms) cycles,
+// which under a busy loop on every core now and then missed one, and the
+// null sink then mixed a cycle of silence into the tone it recorded.
+// 12 ms keeps the cycles at 512 frames; the arrival times stay within
+// about a cycle of when the frames played.
+constexpr const char *kLatency = "--latency-msec=12";
 
 } // namespace
 
@@ -43,7 +50,7 @@ bool MonitorRecorder::start(std::chrono::milliseconds limit)
     const std::string device = "--device=" + source_;
     const std::string server = "--server=" + server_;
     std::vector<const char *> argv = {"parec", device.c_str(), "--format=s16le", "--rate=44100",
-                                      "--channels=2", "--raw", "--latency-msec=5"};
+                                      "--channels=2", "--raw", kLatency};
     if (!server_.empty())
         argv.push_back(server.c_str());
     argv.push_back(nullptr);

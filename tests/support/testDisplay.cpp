@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testDisplay.h"
 
+#include "realService.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +42,8 @@ TestDisplay::TestDisplay(std::string name)
 
 std::optional<TestDisplay> TestDisplay::fromEnvironment()
 {
-    const char *value = std::getenv("INTERFERENCE_TEST_DISPLAY");
-    if (!value || !*value)
+    const std::string value = serviceVariable("INTERFERENCE_TEST_DISPLAY");
+    if (value.empty())
         return std::nullopt;
     return TestDisplay(value);
 }

@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 struct SoundServer {
     const char *name;
-    const char *variable; // names the address run-tests.sh started it at
+    const char *variable; // names the address its CTest fixture started it at
     const char *script;
 };
 
