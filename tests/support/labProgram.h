@@ -65,6 +65,7 @@ constexpr Point answerControl(int left, int top, int width, int height)
 }
 constexpr Point kCheckButton = answerControl(696, 39, 120, 26); // "Проверить"
 constexpr Point kResetButton = answerControl(832, 39, 120, 26); // "Сброс"
+constexpr Point kRecordButton = answerControl(696, 71, 120, 26); // "Записать"
 constexpr Point kLeftPathEdit = answerControl(256, 7, 49, 26);  // Ed_a
 constexpr Point kRightPathEdit = answerControl(256, 39, 49, 26); // Ed_b
 constexpr Point kOrderEdit = answerControl(592, 7, 49, 26);     // Ed_v
