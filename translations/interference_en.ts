@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Частота</source>
-        <translation>Frequency</translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Уровень</source>

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// In each language every label's and button's text fits the rectangle the
-// window's design gives it, at the window's fonts: a text that would not fit
-// is to be reworded, never clipped.
+// In each language every label's and button's text, and every column head
+// of the journal, fits the rectangle the window's design gives it, at the
+// window's fonts: a text that would not fit is to be reworded, never clipped.
 
 #include "languageFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QStyleOptionButton>
+#include <QTableView>
 
 #include <map>
 
@@ -54,6 +56,19 @@ protected:
             if (needed > room.width())
                 found << QStringLiteral("%1 \"%2\": needs %3, has %4")
                              .arg(button->objectName(), button->text()).arg(needed).arg(room.width());
+        }
+        // The journal's column heads, each within its column.
+        for (const QTableView *table : form->findChildren<QTableView *>()) {
+            const QHeaderView *header = table->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                const QString head = table->model()->headerData(column, Qt::Horizontal).toString();
+                // What the header itself asks for the text and its margins.
+                const int needed = header->sectionSizeHint(column);
+                if (needed > header->sectionSize(column))
+                    found << QStringLiteral("%1 column %2 \"%3\": needs %4, has %5")
+                                 .arg(table->objectName()).arg(column).arg(head).arg(needed)
+                                 .arg(header->sectionSize(column));
+            }
         }
         for (const QString &misfit : found)
             ADD_FAILURE() << misfit.toStdString();
