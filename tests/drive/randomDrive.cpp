@@ -52,8 +52,8 @@ const std::vector<Box> &controlBoxes()
     static const std::vector<Box> boxes = [] {
         std::vector<Box> all;
         for (Point p : {controls::kTitlePageButton, controls::kProcedurePageButton, controls::kExperimentButton,
-                        controls::kCalculatorButton, controls::kCloseButton, controls::kCheckButton,
-                        controls::kResetButton})
+                        controls::kCalculatorButton, controls::kJournalButton, controls::kCloseButton,
+                        controls::kCheckButton, controls::kResetButton, controls::kRecordButton})
             all.push_back({p, 64, 17});
         for (Point p : kAnswerFields)
             all.push_back({p, 28, 17});

@@ -21,7 +21,6 @@ using namespace testsupport;
 namespace fs = std::filesystem;
 
 // The journal's controls in window coordinates.
-constexpr Point kRecordButton = labControls::answerControl(696, 71, 120, 26); // "Записать"
 constexpr Point kPupilEdit{230 + 180, 8 + 13};
 constexpr Point kSaveReportButton{10 + 95, 548 + 14}; // "Сохранить отчёт"
 constexpr Point kExportCsvButton{350 + 110, 548 + 14}; // "Таблица в CSV"
@@ -105,7 +104,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     clickSwitch();
     for (const int left : kMaxima) {
         ASSERT_TRUE(lab->dragMicrophoneTo(left));
-        ASSERT_TRUE(lab->click(kRecordButton));
+        ASSERT_TRUE(lab->click(labControls::kRecordButton));
     }
     ASSERT_TRUE(lab->click(labControls::kJournalButton));
     ASSERT_TRUE(lab->click(kPupilEdit));
