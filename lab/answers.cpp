@@ -10,24 +10,25 @@ constexpr unsigned char kBackspace = 8;
 constexpr char kDiscard = 0;
 } // namespace
 
-char filterAnswerKey(unsigned char typed, std::string_view currentText)
+char filterAnswerKey(unsigned char typed, std::string_view currentText, char separator)
 {
     if (typed == kBackspace || (typed >= '0' && typed <= '9'))
         return static_cast<char>(typed);
     if (typed == '.' || typed == ',') {
         // The whole text counts: a selected comma the key would replace still
         // blocks a second one.
-        return currentText.find(',') == std::string_view::npos ? ',' : kDiscard;
+        return currentText.find(separator) == std::string_view::npos ? separator : kDiscard;
     }
     return kDiscard;
 }
 
-std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText)
+std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText,
+                                            char separator)
 {
     std::string text(currentText);
     std::string accepted;
     for (const char typed : inserted) {
-        const char key = filterAnswerKey(static_cast<unsigned char>(typed), text);
+        const char key = filterAnswerKey(static_cast<unsigned char>(typed), text, separator);
         if (key == kDiscard || key == static_cast<char>(kBackspace))
             return std::nullopt;
         accepted += key;

@@ -12,15 +12,19 @@ namespace lab {
 
 // Given the 8-bit code of a typed character and the edit's current text,
 // returns the character to insert, or 0 to discard it. Digits and backspace
-// pass; "." becomes ","; a comma passes only if the text holds none yet.
-char filterAnswerKey(unsigned char typed, std::string_view currentText);
+// pass; "." and "," both become the language's decimal separator (a comma in
+// Russian, a full stop in English), which passes only if the text holds none
+// yet.
+char filterAnswerKey(unsigned char typed, std::string_view currentText, char separator = ',');
 
 // Text that reaches an edit other than by a typed key (pasted, dropped,
 // committed by an input method) is held to the same rule, as if its
 // characters were typed one after the other into currentText: the text to
-// insert, full stops made commas, or nothing when the rule would refuse any
-// of its characters. A backspace, which edits rather than types, is refused.
-std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText);
+// insert, either separator made the language's one, or nothing when the rule
+// would refuse any of its characters. A backspace, which edits rather than
+// types, is refused.
+std::optional<std::string> filterAnswerText(std::string_view inserted, std::string_view currentText,
+                                            char separator = ',');
 
 // 330 m/s over the frequency, in centimetres.
 double expectedWavelength(int32_t ton);

@@ -13,13 +13,26 @@ endif()
 include(GNUInstallDirs)
 
 install(TARGETS interference RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The manual page, compressed as Debian has them.
-set(INTERFERENCE_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/interference.6.gz)
-add_custom_command(OUTPUT ${INTERFERENCE_MAN_PAGE}
-  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/interference.6 > ${INTERFERENCE_MAN_PAGE}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/interference.6)
-add_custom_target(manPage ALL DEPENDS ${INTERFERENCE_MAN_PAGE})
-install(FILES ${INTERFERENCE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The manual page in English and in Russian (man -L ru interference),
+# compressed as Debian has them.
+set(manPages)
+foreach(language en ru)
+  if(language STREQUAL en)
+    set(source ${CMAKE_CURRENT_LIST_DIR}/interference.6)
+    set(folder ${CMAKE_INSTALL_MANDIR}/man6)
+  else()
+    set(source ${CMAKE_CURRENT_LIST_DIR}/interference.${language}.6)
+    set(folder ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  endif()
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man-${language}/interference.6.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man-${language}
+    COMMAND gzip -9nc ${source} > ${compressed}
+    DEPENDS ${source})
+  list(APPEND manPages ${compressed})
+  install(FILES ${compressed} DESTINATION ${folder})
+endforeach()
+add_custom_target(manPage ALL DEPENDS ${manPages})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${INTERFERENCE_APP_ID}.metainfo.xml

@@ -28,10 +28,12 @@ purpose=$1
 # Compiler, build tools, Qt, ALSA, Xrandr, and what the program loads at run
 # time: Qt's X11 and Wayland platforms, Qt's Russian texts for its standard
 # buttons and the face "Arial" resolves to. Sound goes to ALSA's default
-# output, which a desktop's sound server already serves.
+# output, which a desktop's sound server already serves. Qt's translation
+# tools build the lab's English texts.
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   libasound2-dev libxrandr-dev libx11-dev
   fonts-liberation2
 )
@@ -54,8 +56,11 @@ test_packages=(
   weston
   at-spi2-core python3-pyatspi orca speech-dispatcher
   appstream desktop-file-utils lintian
+  locales
   poppler-utils
 )
+# The locales the tests start the lab in: British English for the English run.
+test_locales=(en_GB.UTF-8)
 # The private sound servers of the tests: each also starts with every login.
 sound_servers=(pulseaudio pipewire pipewire-pulse wireplumber)
 
@@ -109,20 +114,30 @@ for p in "${wanted[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-export DEBIAN_FRONTEND=noninteractive
-if $simulate; then
-  echo "setup: would install ${missing[*]}"
-  exec apt-get -s install --no-install-recommends "${missing[@]}"
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  if $simulate; then
+    echo "setup: would install ${missing[*]}"
+    exec apt-get -s install --no-install-recommends "${missing[@]}"
+  fi
+  echo "setup: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale is known to the C library once it is compiled ("en_GB.utf8" in
+# locale -a).
+if [ "$purpose" = test ] && ! $simulate; then
+  for name in "${test_locales[@]}"; do
+    compiled=$(echo "$name" | sed 's/UTF-8$/utf8/')
+    if ! locale -a | grep -qx "$compiled"; then
+      echo "setup: compiling the locale $name"
+      "${sudo_cmd[@]}" localedef -i "${name%%.*}" -c -f UTF-8 "$name"
+    fi
+  done
+fi

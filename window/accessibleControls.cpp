@@ -137,7 +137,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Микрофон, смещение %1 см").arg(probe()->x());
+            return QCoreApplication::translate("TForm1", "Микрофон, смещение %1 см").arg(probe()->x());
         return QAccessibleWidget::text(t);
     }
 
@@ -200,7 +200,7 @@ class LabApplication : public QAccessibleApplication
 public:
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(kLabTitle) : QAccessibleApplication::text(t);
+        return t == QAccessible::Name ? labTitle() : QAccessibleApplication::text(t);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "answerValidator.h"
 
 #include "answers.h"
+#include "labLanguage.h"
 
 #include <QLineEdit>
 
@@ -35,7 +36,7 @@ QValidator::State AnswerValidator::validate(QString &input, int &pos) const
         return Acceptable;
 
     const QString arrived = input.mid(head, arrivedLength);
-    const auto accepted = lab::filterAnswerText(arrived.toStdString(), current_.toStdString());
+    const auto accepted = lab::filterAnswerText(arrived.toStdString(), current_.toStdString(), answerSeparator());
     if (!accepted)
         return Invalid;
     input.replace(head, arrivedLength, QString::fromStdString(*accepted));

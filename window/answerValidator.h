@@ -3,7 +3,7 @@
 // Holds text that reaches an answer field by any route but a typed key (the
 // context menu's paste, a middle-click paste of the X selection, a drop, an
 // input method's commit) to the rule the key filter applies: the change is
-// taken, full stops made commas, or refused as a whole.
+// taken, either decimal separator made the language's one, or refused as a whole.
 
 #include <QString>
 #include <QValidator>

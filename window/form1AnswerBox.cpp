@@ -5,6 +5,7 @@
 
 #include "answers.h"
 #include "formControls.h"
+#include "labLanguage.h"
 #include "labState.h"
 #include "mainUnit.h"
 
@@ -20,19 +21,19 @@
 namespace {
 
 constexpr LabelSpec kAnswerLabels[] = {
-    {"Label13", {6, 12, 211, 18}, "Длина хода левой волны :", kArial16BoldItalic, AutoSize | WordWrap},
-    {"Label5", {317, 12, 20, 18}, "см", kArial16BoldItalic, AutoSize},
-    {"Label6", {317, 44, 20, 18}, "см", kArial16BoldItalic, AutoSize},
-    {"Label12", {422, 12, 154, 18}, "Номер максимума :", kArial16BoldItalic, AutoSize | WordWrap},
-    {"Label14", {422, 44, 117, 18}, "Длина волны :", kArial16BoldItalic, AutoSize | WordWrap},
-    {"Label15", {653, 44, 20, 18}, "см", kArial16BoldItalic, AutoSize},
-    {"Label4", {6, 44, 225, 18}, "Длина хода правой волны :", kArial16BoldItalic, WordWrap},
-    {"Lbl_prov", {694, 15, 259, 18}, "Проверка", kArial16BoldItalic, WordWrap, kGreen},
+    {"Label13", {6, 12, 211, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода левой волны :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label5", {317, 12, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label6", {317, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label12", {422, 12, 154, 18}, QT_TRANSLATE_NOOP("TForm1", "Номер максимума :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label14", {422, 44, 117, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина волны :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
+    {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
-    {"Button6", {696, 39, 120, 26}, "Проверить", kArial16BoldItalic},
-    {"Button7", {832, 39, 120, 26}, "Сброс", kArial16BoldItalic},
+    {"Button6", {696, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Проверить"), kArial16BoldItalic},
+    {"Button7", {832, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Сброс"), kArial16BoldItalic},
 };
 
 } // namespace
@@ -111,7 +112,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::filterAnswerKey(QLineEdit *edit, char &key)
 {
-    key = lab::filterAnswerKey(static_cast<unsigned char>(key), edit->text().toStdString());
+    key = lab::filterAnswerKey(static_cast<unsigned char>(key), edit->text().toStdString(), answerSeparator());
 }
 
 void TForm1::Ed_aKeyPress(char &key)

@@ -11,6 +11,7 @@
 #include "microphoneProbe.h"
 #include "pictureBox.h"
 #include "pictureResources.h"
+#include "pictures.h"
 #include "rectangleShape.h"
 #include "sunkenBevel.h"
 
@@ -37,10 +38,10 @@ constexpr Place kWires[] = {
 };
 
 constexpr LabelSpec kBenchLabels[] = {
-    {"Lbl_ton", {344, 53, 81, 18}, "500 Гц", kArial16BoldItalic, 0, kWhite},
-    {"Label3", {340, 174, 81, 18}, "ЧАСТОТА", kArial15Bold, 0, kWhite},
-    {"Label7", {174, 452, 182, 18}, "Смещение микрофона", kArial16BoldItalic, AutoSize | WordWrap},
-    {"Label8", {550, 452, 247, 18}, "Не забудьте включить звук !!!", kArial16BoldItalic, AutoSize | WordWrap, kGreen},
+    {"Lbl_ton", {344, 53, 81, 18}, QT_TRANSLATE_NOOP("TForm1", "500 Гц"), kArial16BoldItalic, 0, kWhite},
+    {"Label3", {340, 174, 81, 18}, QT_TRANSLATE_NOOP("TForm1", "ЧАСТОТА"), kArial15Bold, 0, kWhite},
+    {"Label7", {174, 452, 182, 18}, QT_TRANSLATE_NOOP("TForm1", "Смещение микрофона"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label8", {550, 452, 247, 18}, QT_TRANSLATE_NOOP("TForm1", "Не забудьте включить звук !!!"), kArial16BoldItalic, AutoSize | WordWrap, kGreen},
     {"Lbl_lev", {528, 45, 105, 18}, "800", kArial16BoldItalic, Centred, kWhite},
 };
 
@@ -53,7 +54,7 @@ constexpr ButtonSpec kGeneratorButtons[] = {
     {"Button11", {439, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold, true},
     {"Button13", {460, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold, true},
     {"Button14", {481, kButtonTop, 20, kButtonHeight}, "4", kArial16Bold, true},
-    {"Button8", {521, kButtonTop, 50, kButtonHeight}, "вкл", kArial16},
+    {"Button8", {521, kButtonTop, 50, kButtonHeight}, QT_TRANSLATE_NOOP("TForm1", "вкл"), kArial16},
     {"Button9", {572, kButtonTop, 20, kButtonHeight}, "1", kArial16Bold, true},
     {"Button10", {593, kButtonTop, 20, kButtonHeight}, "2", kArial16Bold, true},
     {"Button15", {614, kButtonTop, 20, kButtonHeight}, "3", kArial16Bold, true},
@@ -86,7 +87,10 @@ void TForm1::buildBench()
     // The loudspeaker photograph is opaque, white background included.
     addPicture(GroupBox3, "Img_din", assets::loudspeakerPicture, {8, 8});
     addPicture(GroupBox3, "Image4", assets::loudspeakerPicture, {816, 8});
-    addPicture(GroupBox3, "Img_gen", assets::generatorPicture, {313, 8});
+    // The generator's name in the lab's language; the Russian front is the
+    // embedded generator picture, pixel for pixel.
+    PictureBox *generator = addSurface(GroupBox3, "Img_gen", {313, 8, 350, 190});
+    generator->picture() = pictures::drawGeneratorFront(tr("ГЕНЕРАТОР ЗВУКОВОЙ"));
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
     Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);

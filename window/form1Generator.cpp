@@ -93,7 +93,7 @@ QString calculatorMissingText()
     QStringList packages;
     for (const platform::CalculatorProgram &calculator : platform::kLinuxCalculators)
         packages << QString::fromLatin1(calculator.package);
-    return QStringLiteral("Калькулятор не найден. Установите один из пакетов: %1.").arg(packages.join(QStringLiteral(", ")));
+    return TForm1::tr("Калькулятор не найден. Установите один из пакетов: %1.").arg(packages.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void TForm1::Button3Click()
     // A calculator that is there but fails to start is not the pupil's to mend.
     if (services.calculator.start() != platform::CalculatorStart::NotInstalled)
         return;
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle), calculatorMissingText(),
+    QMessageBox box(QMessageBox::NoIcon, labTitle(), calculatorMissingText(),
                     QMessageBox::Ok, this);
     box.exec();
 }
@@ -115,8 +115,8 @@ void TForm1::Button5Click()
 
 void TForm1::showAudioDeviceError()
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kLabTitle),
-                    QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, labTitle(),
+                    tr("Ошибка аудиоустройства"), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -124,7 +124,7 @@ void TForm1::Button8Click()
 {
     if (selection.gen_on == 0) {
         selection.gen_on = 1;
-        Button8->setText(QStringLiteral("выкл"));
+        Button8->setText(tr("выкл"));
         const tone::DeviceCheck device = sound.checkDevice();
         if (device == tone::DeviceCheck::Missing) {
             // The switch stays on, silent; the next click turns it off.
@@ -139,7 +139,7 @@ void TForm1::Button8Click()
             || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
             // Nothing can play: the generator stays off, the lab goes on.
             selection.gen_on = 0;
-            Button8->setText(QStringLiteral("вкл"));
+            Button8->setText(tr("вкл"));
             showAudioDeviceError();
             return;
         }
@@ -148,7 +148,7 @@ void TForm1::Button8Click()
     } else {
         selection.gen_on = 0;
         urov();
-        Button8->setText(QStringLiteral("вкл"));
+        Button8->setText(tr("вкл"));
         if (service_thread)
             service_thread->Terminate();
         Graf();

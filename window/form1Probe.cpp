@@ -107,5 +107,5 @@ void TForm1::reson(int microphoneLeft)
     Ed_b->setText(QString::fromStdString(texts.pathRight));
     Ed_v->setText(QString::fromStdString(texts.order));
     Lbl_lev->setText(QString::fromStdString(texts.level));
-    Img_polz->noteFinding(result.maximum ? QStringLiteral("Максимум, номер %1").arg(result.order) : QString());
+    Img_polz->noteFinding(result.maximum ? tr("Максимум, номер %1").arg(result.order) : QString());
 }

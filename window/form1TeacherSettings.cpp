@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -29,6 +31,23 @@ QString verdictText(const lab::Grade &grade)
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The hidden frequencies' letters as the buttons show them, the first of
+// the alphabet in the lab's language.
+constexpr const char *kHiddenLetters[] = {QT_TRANSLATE_NOOP("TForm1", "А"), QT_TRANSLATE_NOOP("TForm1", "Б"),
+                                          QT_TRANSLATE_NOOP("TForm1", "В"), QT_TRANSLATE_NOOP("TForm1", "Г")};
+static_assert(std::equal(std::begin(kHiddenLetters), std::end(kHiddenLetters), lab::kHiddenCaptions.begin(),
+                         lab::kHiddenCaptions.end(),
+                         [](const char *letter, std::string_view caption) { return caption == letter; }));
+
+// A frequency button's caption: its digit, or its letter while hidden.
+QString shownCaption(std::string_view caption)
+{
+    const auto hidden = std::find(lab::kHiddenCaptions.begin(), lab::kHiddenCaptions.end(), caption);
+    if (hidden == lab::kHiddenCaptions.end())
+        return fromView(caption);
+    return TForm1::tr(kHiddenLetters[hidden - lab::kHiddenCaptions.begin()]);
 }
 
 } // namespace
@@ -80,7 +99,7 @@ QString TForm1::frequencyLabel() const
     if (selection.teacher.hiddenFrequency)
         for (const lab::FrequencyRow &row : frequencyButtons)
             if (row.ton == selection.ton)
-                return fromView(row.caption);
+                return shownCaption(row.caption);
     return tr("%1 Гц").arg(selection.ton);
 }
 
@@ -93,8 +112,8 @@ void TForm1::showFrequencyButtons()
 {
     for (const lab::FrequencyRow &row : frequencyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
-        button->setText(fromView(row.caption));
-        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(fromView(row.caption))
+        button->setText(shownCaption(row.caption));
+        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
 }

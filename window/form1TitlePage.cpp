@@ -6,13 +6,14 @@
 #include "mainUnit.h"
 #include "pictureBox.h"
 #include "pictureResources.h"
+#include "pictures.h"
 #include "rectangleShape.h"
 
 #include <QFrame>
 
 void TForm1::buildTitlePage()
 {
-    addLabel(P1, {"Label1", {144, 16, 215, 24}, "Лабораторная работа", kArial21, AutoSize});
+    addLabel(P1, {"Label1", {144, 16, 215, 24}, QT_TRANSLATE_NOOP("TForm1", "Лабораторная работа"), kArial21, AutoSize});
 
     QWidget *box = addGroupBox(P1, "GroupBox2", {8, 104, 977, 385}, GroupBox::Frame::Flat);
 
@@ -21,7 +22,10 @@ void TForm1::buildTitlePage()
     frame->setObjectName("Shape1");
     frame->setGeometry(32, 8, 510, 149);
 
-    auto *lettering = new PictureBox(assets::titlePicture, box);
+    // Drawn from the name in the lab's language; the Russian one is the
+    // embedded title picture, pixel for pixel.
+    auto *lettering = new PictureBox(QSize(293, 80), box);
+    lettering->picture() = pictures::drawTitleLettering(tr("Интерференция"), tr("звуковых волн"));
     lettering->setObjectName("Image1");
     lettering->move(552, 10);
 

@@ -18,7 +18,8 @@
 
 namespace {
 
-const char kCaption[] = "Интерференция звуковых волн  (лабораторная работа для школьного курса физики)";
+const char kCaption[] =
+    QT_TRANSLATE_NOOP("TForm1", "Интерференция звуковых волн  (лабораторная работа для школьного курса физики)");
 constexpr QSize kClientSize(992, 669);
 // The pages cover the window but for a white strip at the bottom that holds
 // the navigation buttons.
@@ -66,7 +67,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     buildNavigation();
 
     // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
-    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3"});
+    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
     // The journal's page and button, made last, lie over these.
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     wireHandlers();
@@ -89,7 +90,7 @@ TForm1::~TForm1()
 
 void TForm1::setWindowProperties()
 {
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(tr(kCaption));
     setWindowIcon(QIcon(assets::windowIcon));
     // Minimise and close, no maximise; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -142,6 +143,7 @@ void TForm1::wireHandlers()
         {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button6", &TForm1::Button6Click},   {"Button7", &TForm1::Button7Click},
+        {"Btn_help", &TForm1::Btn_helpClick},
     };
     for (const Click &click : clicks)
         connect(findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formControls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
     auto *label = new QLabel(parent);
     label->setObjectName(control.name);
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(control.text));
+    label->setText(QCoreApplication::translate(kControlTexts, control.text));
     label->setFont(arialFont(control.font));
     label->setAlignment(Qt::AlignTop | ((control.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
     if (control.colour.isValid()) {
@@ -79,7 +80,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
     // an empty label keeps the width of a space.
     if (control.options & AutoSize) {
         const QSize text = label->sizeHint();
-        label->resize(control.text[0] ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
+        label->resize(!label->text().isEmpty() ? text.width() : label->fontMetrics().horizontalAdvance(' '), text.height());
     }
     label->setWordWrap(control.options & WordWrap);
     return label;
@@ -87,7 +88,7 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &control)
 
 QPushButton *addButton(QWidget *parent, const ButtonSpec &control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = QCoreApplication::translate(kControlTexts, control.text);
     auto *button = control.choice ? new ChoiceButton(text, parent) : new QPushButton(text, parent);
     button->setCheckable(control.choice);
     button->setObjectName(control.name);

@@ -43,6 +43,10 @@ enum LabelOption {
     Centred = 4,   // the text is centred across the width
 };
 
+// The records' texts are in Russian, marked QT_TRANSLATE_NOOP("TForm1", ...)
+// where they hold words; a control shows its text translated in that context.
+inline constexpr char kControlTexts[] = "TForm1";
+
 struct LabelSpec {
     const char *name;
     QRect geometry;

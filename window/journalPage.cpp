@@ -36,7 +36,7 @@ constexpr Control kReportButtons[] = {
 };
 
 // Widths of the table's columns, pixels.
-constexpr int kColumnWidths[] = {26, 60, 56, 58, 66, 44, 44, 46, 66, 70, 70, 56};
+constexpr int kColumnWidths[] = {26, 60, 56, 58, 66, 44, 44, 46, 66, 72, 70, 54};
 
 QString tr(const char *text)
 {

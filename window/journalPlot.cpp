@@ -15,10 +15,10 @@ namespace {
 constexpr QColor kColours[] = {{200, 0, 0}, {0, 90, 200}, {0, 140, 0}, {170, 0, 170}, {200, 120, 0}, {0, 150, 150}};
 constexpr int kRail = lab::bench::kMicrophoneMaxLeft - lab::bench::kMicrophoneMinLeft;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JournalPlot", text);
-}
+// Its texts, in a context lupdate can see.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(JournalPlot)
+};
 
 } // namespace
 
@@ -57,13 +57,14 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
                          QString::number(place));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.3, plot.width(), line), Qt::AlignHCenter,
-                     tr("смещение микрофона, см"));
+                     Texts::tr("смещение микрофона, см"));
     painter.drawText(QRectF(area.left(), plot.top(), line * 3, line), Qt::AlignRight, QString::number(top));
     painter.drawText(QRectF(area.left(), plot.bottom() - line, line * 3, line), Qt::AlignRight, QStringLiteral("0"));
     painter.save();
     painter.translate(area.left() + line * 0.9, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter, tr("амплитуда"));
+    painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter,
+                     Texts::tr("амплитуда"));
     painter.restore();
 
     qreal keyX = plot.left();

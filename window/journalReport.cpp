@@ -19,10 +19,10 @@ namespace {
 constexpr qreal kColumnWidths[] = {20, 44, 46, 42, 44, 40, 40, 40, 50, 50, 50, 48};
 constexpr qreal kPageWidth = 515; // A4 less the margins, points
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JournalReport", text);
-}
+// Its texts, in a context lupdate can see.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(JournalReport)
+};
 
 // The painter draws in points already, so the size is set in its units;
 // a size in points would be scaled a second time.
@@ -100,12 +100,14 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     PageWriter page(device, painter);
     const lab::JournalContents &contents = journal.contents();
 
-    page.paragraph(tr("Лабораторная работа «%1»").arg(QString::fromUtf8(kLabTitle)), reportFont(16, true), 8);
-    page.paragraph(tr("Ученик: %1").arg(QString::fromStdString(contents.pupil)), reportFont(11), 2);
-    page.paragraph(tr("Класс: %1").arg(QString::fromStdString(contents.schoolClass)), reportFont(11), 2);
-    page.paragraph(tr("Дата: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy"))), reportFont(11), 10);
+    page.paragraph(Texts::tr("Лабораторная работа «%1»").arg(labTitle()), reportFont(16, true), 8);
+    page.paragraph(Texts::tr("Ученик: %1").arg(QString::fromStdString(contents.pupil)), reportFont(11), 2);
+    page.paragraph(Texts::tr("Класс: %1").arg(QString::fromStdString(contents.schoolClass)), reportFont(11), 2);
+    //: The report's date as QDate::toString writes it
+    const QString dateFormat = Texts::tr("dd.MM.yyyy");
+    page.paragraph(Texts::tr("Дата: %1").arg(date.toString(dateFormat)), reportFont(11), 10);
 
-    page.paragraph(tr("Измерения"), reportFont(12, true));
+    page.paragraph(Texts::tr("Измерения"), reportFont(12, true));
     page.row(Journal::headers(), reportFont(7, true), 24);
     for (int row = 0; row < journal.rowCount(); ++row) {
         QStringList cells;
@@ -115,19 +117,19 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     }
     page.advance(10);
 
-    page.paragraph(tr("Результаты"), reportFont(12, true));
+    page.paragraph(Texts::tr("Результаты"), reportFont(12, true));
     for (const QString &line : resultLines(lab::frequencyResults(contents.records)))
         page.paragraph(line, reportFont(10));
     page.paragraph(referenceLine(), reportFont(10), 10);
 
     constexpr qreal plotHeight = 250;
-    page.paragraph(tr("Амплитуда звука вдоль рельса"), reportFont(12, true));
+    page.paragraph(Texts::tr("Амплитуда звука вдоль рельса"), reportFont(12, true));
     page.room(plotHeight);
     page.painter().setFont(reportFont(8));
     drawHeardPlot(page.painter(), QRectF(0, page.y(), kPageWidth, plotHeight), contents.heard, 1.2);
     page.advance(plotHeight + 10);
 
-    page.paragraph(tr("Вывод: %1").arg(QString::fromStdString(contents.conclusion)), reportFont(11));
+    page.paragraph(Texts::tr("Вывод: %1").arg(QString::fromStdString(contents.conclusion)), reportFont(11));
 }
 
 bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QString &error)
@@ -140,8 +142,8 @@ bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QSt
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(300);
-        pdf.setTitle(tr("Отчёт: %1").arg(QString::fromUtf8(kLabTitle)));
-        pdf.setCreator(QString::fromUtf8(kLabTitle));
+        pdf.setTitle(Texts::tr("Отчёт: %1").arg(labTitle()));
+        pdf.setCreator(labTitle());
         paintReport(pdf, journal, date);
     }
     if (!file.commit()) {

@@ -16,11 +16,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("interference-journal");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JournalStore", text);
-}
-
 QJsonObject recordObject(const lab::JournalRecord &r)
 {
     return {

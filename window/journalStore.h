@@ -8,10 +8,13 @@
 
 #include "journalRecord.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class JournalStore
 {
+    Q_DECLARE_TR_FUNCTIONS(JournalStore)
+
 public:
     static constexpr int kVersion = 1;
 

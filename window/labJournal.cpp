@@ -42,7 +42,7 @@ QString fileNamePart(const std::string &text)
 
 QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    auto *box = new QMessageBox(icon, QString::fromUtf8(kLabTitle), text, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, labTitle(), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -288,7 +288,7 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    auto *box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(kLabTitle),
+    auto *box = new QMessageBox(QMessageBox::Question, labTitle(),
                                 tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
                                 QMessageBox::Yes | QMessageBox::No, &m_form);
     box->setObjectName("NewJournalQuestion");

@@ -97,7 +97,8 @@ const Key kKeys[] = {
 };
 const QString kLockedKey = QStringLiteral("teacher/locked");
 
-QString tr(const char *text)
+// A text of the tables above, marked there for translation.
+QString translated(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -114,11 +115,14 @@ void readFile(const QString &path, bool systemWide, LabSettings &settings, QStri
         return;
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        problems << tr("interference: %1: файл не читается как INI; настройки из него не взяты").arg(path);
+        problems << QCoreApplication::translate("LabSettings",
+                                                "interference: %1: файл не читается как INI; настройки из него не взяты")
+                        .arg(path);
         return;
     }
     auto report = [&](const QString &key, const QString &value, const QString &expected) {
-        problems << tr("interference: %1: %2=%3: ожидается %4; строка пропущена").arg(path, key, value, expected);
+        problems << QCoreApplication::translate("LabSettings", "interference: %1: %2=%3: ожидается %4; строка пропущена")
+                        .arg(path, key, value, expected);
     };
     for (const Key &key : kKeys) {
         const QString name = QString::fromLatin1(key.name);
@@ -126,12 +130,12 @@ void readFile(const QString &path, bool systemWide, LabSettings &settings, QStri
             continue;
         const QString value = file.value(name).toString();
         if (!key.read(value, settings))
-            report(keyOf(key.name), value, tr(key.expected));
+            report(keyOf(key.name), value, translated(key.expected));
     }
     if (systemWide && file.contains(kLockedKey)) {
         const QString value = file.value(kLockedKey).toString();
         if (!readName(kSwitch, value, settings.locked))
-            report(QStringLiteral("locked"), value, tr("true или false"));
+            report(QStringLiteral("locked"), value, QCoreApplication::translate("LabSettings", "true или false"));
     }
 }
 
@@ -198,10 +202,12 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
         const QString name = QStringLiteral("--") + QLatin1String(option->option);
         const QString given = option->valueName[0] ? name + QLatin1Char('=') + choice.value : name;
         if (settings.locked)
-            return tr("interference: %1: настройки закреплены администратором (locked=true), параметр не принят")
+            return QCoreApplication::translate(
+                       "LabSettings",
+                       "interference: %1: настройки закреплены администратором (locked=true), параметр не принят")
                 .arg(given);
         if (!key->read(choice.value, chosen))
-            return tr("interference: %1: ожидается %2").arg(given, tr(key->expected));
+            return QCoreApplication::translate("LabSettings", "interference: %1: ожидается %2").arg(given, translated(key->expected));
     }
     settings = chosen;
     return {};

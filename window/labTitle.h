@@ -4,4 +4,13 @@
 // screen reader gives the program. (The program's own name, "interference",
 // is the window class that docks match to the launcher.)
 
-inline constexpr char kLabTitle[] = "Интерференция звуковых волн";
+#include <QCoreApplication>
+#include <QString>
+
+inline constexpr char kLabTitle[] = QT_TRANSLATE_NOOP("TForm1", "Интерференция звуковых волн");
+
+// The title in the lab's language.
+inline QString labTitle()
+{
+    return QCoreApplication::translate("TForm1", kLabTitle);
+}

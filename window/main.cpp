@@ -6,7 +6,6 @@
 #include "commandLine.h"
 #include "labSettings.h"
 #include "mainUnit.h"
-#include "qtTranslations.h"
 #include "graphicalSession.h"
 #include "lostDisplayExit.h"
 #include "modeKeeper.h"
@@ -28,13 +27,20 @@ int main(int argc, char *argv[])
     const LabOptions options = readCommandLine(argc, argv);
     // Read here once and handed to the window, the command line's choices over the files'.
     const SettingsFiles settingsFiles = SettingsFiles::standard();
-    QStringList settingsProblems;
-    LabSettings settings = readLabSettings(settingsFiles, settingsProblems);
-    for (const QString &problem : settingsProblems)
-        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-    if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
-        std::fprintf(stderr, "%s\n", refused.toUtf8().constData());
-        return 2;
+    LabSettings settings;
+    {
+        // What is wrong with them is said in the lab's language, which needs
+        // an application to hold it; a core one needs no display.
+        QCoreApplication console(argc, argv);
+        const LabTexts texts = installLanguage(options.language);
+        QStringList settingsProblems;
+        settings = readLabSettings(settingsFiles, settingsProblems);
+        for (const QString &problem : settingsProblems)
+            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", refused.toUtf8().constData());
+            return 2;
+        }
     }
     if (!platform::graphicalSessionAvailable())
         return platform::reportNoGraphicalSession();
@@ -59,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("interference"));
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
-    const auto qtTexts = installQtTranslations(); // the edits' menu, the OK buttons
+    const LabTexts texts = installLanguage(options.language);
     // The same look on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

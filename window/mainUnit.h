@@ -112,6 +112,8 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The handbook, also on F1.
+    void Btn_helpClick();
     // Opens «Настройки»; absent when the settings are locked.
     void settingsClick();
 

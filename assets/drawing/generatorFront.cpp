@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The front of the sound generator: a grey case with its name along the top,
+// The front of the sound generator: a grey case with its name along the top
+// (drawn from the name's text, so that it follows the lab's language),
 // the trace screen in a white bezel on the left, the level screen on the right
 // and a plain lower band where the window places the caption and buttons.
 
@@ -58,9 +59,9 @@ void drawScrew(QPainter &painter, QPointF centre)
     painter.drawLine(centre - QPointF(2, -2), centre + QPointF(2, -2));
 }
 
-void drawName(QPainter &painter)
+void drawName(QPainter &painter, const QString &name)
 {
-    const QPainterPath letters = textFilling(QStringLiteral("ГЕНЕРАТОР ЗВУКОВОЙ"),
+    const QPainterPath letters = textFilling(name,
                                              letteringFont(40, QFont::Bold),
                                              QRectF(21, 7, 176, 14));
     painter.setPen(Qt::NoPen);
@@ -91,13 +92,13 @@ void drawLevelScreen(QPainter &painter)
 
 } // namespace
 
-QImage drawGeneratorFront()
+QImage drawGeneratorFront(const QString &name)
 {
-    return paintedPicture(pictureSize, Qt::white, [](QPainter &painter) {
+    return paintedPicture(pictureSize, Qt::white, [&](QPainter &painter) {
         drawCase(painter);
         drawScrew(painter, QPointF(11, 14));
         drawScrew(painter, QPointF(338, 14));
-        drawName(painter);
+        drawName(painter, name);
         drawTraceScreen(painter);
         drawLevelScreen(painter);
     });

@@ -4,15 +4,28 @@
 // final size; transparent parts are left with alpha 0.
 
 #include <QImage>
+#include <QString>
 
 #include <array>
 
 namespace pictures {
 
 QImage drawLoudspeaker();
-QImage drawGeneratorFront();
+// The generator's name is filled into the band along its top.
+QImage drawGeneratorFront(const QString &name);
+// The Russian name, as the committed generator picture shows it.
+inline QImage drawGeneratorFront()
+{
+    return drawGeneratorFront(QStringLiteral("ГЕНЕРАТОР ЗВУКОВОЙ"));
+}
 QImage drawMicrophone();
-QImage drawTitleLettering();
+// The lab's name in two lines of glossy lettering, each fitted to its row.
+QImage drawTitleLettering(const QString &firstLine, const QString &secondLine);
+// The Russian name, as the committed title picture shows it.
+inline QImage drawTitleLettering()
+{
+    return drawTitleLettering(QStringLiteral("Интерференция"), QStringLiteral("звуковых волн"));
+}
 QImage drawWaveDiagram();
 // The window's 48 px icon.
 QImage drawIcon();

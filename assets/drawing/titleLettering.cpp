@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title lettering "Интерференция" / "звуковых волн" in heavy letters,
+// The title lettering, the lab's name in two lines of heavy letters,
 // shaded from mid blue at the top of each line through deep blue to light
 // blue at the bottom, which makes them look glossy. The background is
 // transparent.
@@ -30,11 +30,11 @@ void drawGlossyLine(QPainter &painter, const QString &text, const QRectF &rows)
 
 } // namespace
 
-QImage drawTitleLettering()
+QImage drawTitleLettering(const QString &firstLine, const QString &secondLine)
 {
-    return paintedPicture(QSize(293, 80), Qt::transparent, [](QPainter &painter) {
-        drawGlossyLine(painter, QStringLiteral("Интерференция"), QRectF(0.5, 0.5, 292, 35));
-        drawGlossyLine(painter, QStringLiteral("звуковых волн"), QRectF(0.5, 51.5, 292, 28));
+    return paintedPicture(QSize(293, 80), Qt::transparent, [&](QPainter &painter) {
+        drawGlossyLine(painter, firstLine, QRectF(0.5, 0.5, 292, 35));
+        drawGlossyLine(painter, secondLine, QRectF(0.5, 51.5, 292, 28));
     });
 }
 

@@ -88,6 +88,8 @@ elseif(CHECK STREQUAL "install")
       usr/bin/interference
       usr/share/applications/${APP_ID}.desktop
       usr/share/metainfo/${APP_ID}.metainfo.xml
+      usr/share/man/man6/interference.6.gz
+      usr/share/man/ru/man6/interference.6.gz
       usr/share/doc/interference/copyright
       usr/share/doc/interference/changelog.Debian.gz
       usr/share/lintian/overrides/interference)

@@ -57,6 +57,8 @@ const std::vector<Box> &controlBoxes()
             all.push_back({p, 64, 17});
         for (Point p : kAnswerFields)
             all.push_back({p, 28, 17});
+        // The handbook would cover the window and take the events meant for it.
+        all.push_back({controls::kHandbookButton, 16, 17});
         const Point firstFrequency = controls::kFrequencyButtons[0];
         const Point lastLevel = controls::kLevelButtons[std::size(controls::kLevelButtons) - 1];
         all.push_back({{(firstFrequency.x + lastLevel.x) / 2, firstFrequency.y},

@@ -2,7 +2,6 @@
 #include "accessibilityBus.h"
 
 #include "labProgram.h"
-#include "realService.h"
 
 #include <sstream>
 #include <unistd.h>
@@ -46,6 +45,22 @@ bool AccessibilityBus::press(const std::vector<std::string> &buttons) const
     return runCommand(command, {setting_}, 40s).succeeded();
 }
 
+namespace {
+
+// The script's lines; empty when it failed.
+std::optional<std::vector<std::string>> linesOf(const CommandResult &result)
+{
+    if (!result.succeeded())
+        return std::nullopt;
+    std::vector<std::string> lines;
+    std::istringstream stream(result.output);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
 std::string AccessibilityBus::readJournal() const
 {
     const CommandResult read = runCommand({ACCESSIBLE_JOURNAL, std::string(LabProgram::kTitle)}, {setting_}, 40s);
@@ -54,22 +69,12 @@ std::string AccessibilityBus::readJournal() const
 
 std::optional<std::vector<std::string>> AccessibilityBus::shownNames() const
 {
-    const CommandResult listed = runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s);
-    if (!listed.succeeded())
-        return std::nullopt;
-    std::vector<std::string> names;
-    std::istringstream lines(listed.output);
-    for (std::string line; std::getline(lines, line);)
-        names.push_back(line);
-    return names;
+    return linesOf(runCommand({ACCESSIBLE_NAMES, std::string(LabProgram::kTitle)}, {setting_}, 40s));
 }
 
-void LabWithSoundOnTheBus::SetUp()
+std::optional<std::vector<std::string>> AccessibilityBus::shownObjects(const std::string &application) const
 {
-    LabWithSound::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
+    return linesOf(runCommand({ACCESSIBLE_NAMES, "--roles-and-texts", application}, {setting_}, 40s));
 }
 
 } // namespace e2e

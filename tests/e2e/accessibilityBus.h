@@ -5,7 +5,6 @@
 // the lab's accessibility interface (AT-SPI) as a screen reader would.
 
 #include "childProcess.h"
-#include "labSession.h"
 
 #include <filesystem>
 #include <optional>
@@ -35,18 +34,13 @@ public:
     // The accessible names of everything the lab's window shows, once it
     // shows; empty when it does not.
     std::optional<std::vector<std::string>> shownNames() const;
+    // What everything the window of the application of that name shows says,
+    // one a line: "ROLE<tab>NAME<tab>TEXT"; empty when it does not show.
+    std::optional<std::vector<std::string>> shownObjects(const std::string &application) const;
 
 private:
     std::filesystem::path folder_;
     std::string setting_;
-};
-
-// The lab with the test's sound server, seen on a bus of the test's own.
-class LabWithSoundOnTheBus : public LabWithSound {
-protected:
-    void SetUp() override;
-
-    AccessibilityBus bus;
 };
 
 } // namespace e2e

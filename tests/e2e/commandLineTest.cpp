@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -57,6 +58,40 @@ TEST(CommandLine, AnUnknownOptionIsRefused)
     EXPECT_TRUE(result.exit->exitedWith(1));
 }
 
+// The help and the refusal of an unknown language speak the language
+// chosen: by --lang, or else by the locale.
+TEST(CommandLine, SpeaksTheLanguageChosen)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *locale;
+        int status;
+        const char *saysInPart; // short enough for the help not to wrap it
+    };
+    const Case cases[] = {
+        {{"--help"}, "ru_RU.UTF-8", 0, "Не переключать экран"},
+        {{"--help"}, "en_GB.UTF-8", 0, "Do not switch the screen"},
+        {{"--lang", "en", "--help"}, "ru_RU.UTF-8", 0, "The program's language for"},
+        {{"--lang=ru", "--help"}, "en_GB.UTF-8", 0, "Язык программы на этот"},
+        {{"--lang", "de"}, "ru_RU.UTF-8", 1, "interference: нет языка «de», есть ru и en"},
+        {{"--lang", "de"}, "en_GB.UTF-8", 1, "interference: there is no language “de”; the choices are ru and en"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> command{LAB_PROGRAM};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(command.back() + " in " + c.locale);
+        ChildProcess lab;
+        ASSERT_TRUE(lab.start(command, {"DISPLAY=", "WAYLAND_DISPLAY=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=",
+                                        std::string("LANG=") + c.locale},
+                              ChildProcess::Capture::OutputAndErrors));
+        const std::string output = lab.readAll(10s);
+        const auto exit = lab.waitForExit(5s);
+        ASSERT_TRUE(exit.has_value()) << "the program did not end";
+        EXPECT_TRUE(exit->exitedWith(c.status)) << "exit code " << exit->code << ", signal " << exit->signal;
+        EXPECT_NE(output.find(c.saysInPart), std::string::npos) << output;
+    }
+}
+
 // A bad value on the command line ends the run with one line and status 2,
 // before any window system is reached.
 TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
@@ -82,15 +117,14 @@ TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
     }
 }
 
-// The manual page names every option that --help lists.
-TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
+// The page names every option the help lists, as roff writes it.
+void expectEveryOptionIn(const std::string &helpText, const char *manPage)
 {
-    const CommandResult help = runCommand({LAB_PROGRAM, "--help"}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 10s);
-    ASSERT_TRUE(help.exit && help.exit->exitedWith(0));
-    std::ifstream file(LAB_MAN_PAGE);
-    ASSERT_TRUE(file) << LAB_MAN_PAGE;
+    SCOPED_TRACE(manPage);
+    std::ifstream file(manPage);
+    ASSERT_TRUE(file) << manPage;
     const std::string page{std::istreambuf_iterator<char>(file), {}};
-    std::istringstream lines(help.output);
+    std::istringstream lines(helpText);
     int listed = 0;
     for (std::string line; std::getline(lines, line);) {
         // "  --sound-model <described|physical>  ..." or "  -h, --help  ..."
@@ -106,7 +140,16 @@ TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
         EXPECT_NE(page.find(roff), std::string::npos) << option;
         ++listed;
     }
-    EXPECT_GE(listed, 10) << help.output;
+    EXPECT_GE(listed, 10) << helpText;
+}
+
+// Each manual page, English and Russian, names every option that --help lists.
+TEST(CommandLine, TheManualPageListsEveryOptionOfTheHelp)
+{
+    const CommandResult help = runCommand({LAB_PROGRAM, "--help"}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 10s);
+    ASSERT_TRUE(help.exit && help.exit->exitedWith(0));
+    for (const char *manPage : {LAB_MAN_PAGE, LAB_MAN_PAGE_RU})
+        expectEveryOptionIn(help.output, manPage);
 }
 
 } // namespace

@@ -70,11 +70,11 @@ std::string contents(const fs::path &path)
 
 // The generator plays through the test's sound server while the places are
 // recorded.
-class JournalOnTheDisplay : public LabWithSoundOnTheBus {
+class JournalOnTheDisplay : public LabWithSoundAndReader {
 protected:
     void SetUp() override
     {
-        LabWithSoundOnTheBus::SetUp();
+        LabWithSoundAndReader::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         REQUIRE_REAL_SERVICE(!findOnPath("pdftotext").empty(), "pdftotext (poppler-utils)");

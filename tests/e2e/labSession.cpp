@@ -171,6 +171,14 @@ void LabWithSound::SetUp()
     ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
 }
 
+void LabWithSoundAndReader::SetUp()
+{
+    LabWithSound::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    REQUIRE_REAL_SERVICE(bus.start(), "A private session bus (scripts/accessibility-bus.sh)");
+}
+
 void LabPlayingOnItsOwnServer::SetUp()
 {
     LabSession::SetUp();

@@ -7,6 +7,7 @@
 // folder ($XDG_RUNTIME_DIR) of its own, for the lock and the mode record, and
 // a data folder ($XDG_DATA_HOME) for the journal.
 
+#include "accessibilityBus.h"
 #include "labProgram.h"
 #include "monitorRecorder.h"
 #include "privateSoundServer.h"
@@ -90,6 +91,16 @@ protected:
     void SetUp() override;
 
     testsupport::MonitorRecorder recorder;
+};
+
+// The same, with a private accessibility bus through which the test reads
+// the window as a screen reader does; the lab must be started with
+// bus.labEnvironment().
+class LabWithSoundAndReader : public LabWithSound {
+protected:
+    void SetUp() override;
+
+    AccessibilityBus bus;
 };
 
 // The lab playing its tone through a sound server of the test's own, which

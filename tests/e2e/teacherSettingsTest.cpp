@@ -27,7 +27,7 @@ bool has(const std::vector<std::string> &names, const std::string &name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class TeacherSettingsOnX : public LabWithSoundOnTheBus {
+class TeacherSettingsOnX : public LabWithSoundAndReader {
 protected:
     // Starts the lab where a screen reader can see it, with its output and errors captured.
     void launch(const std::vector<std::string> &arguments = {})

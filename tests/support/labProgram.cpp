@@ -24,10 +24,11 @@ bool contains(const std::vector<std::string> &windows, const std::string &window
 
 } // namespace
 
-LabProgram::LabProgram(TestDisplay display, std::string programPath, Environment base)
+LabProgram::LabProgram(TestDisplay display, std::string programPath, Environment base, std::string title)
     : display_(std::move(display))
     , programPath_(std::move(programPath))
     , base_(std::move(base))
+    , title_(std::move(title))
 {
 }
 
@@ -58,7 +59,7 @@ bool LabProgram::waitForWindow(std::chrono::milliseconds within)
 {
     const auto deadline = Clock::now() + within;
     for (;;) {
-        const std::vector<std::string> windows = display_.windowsOf(process_.pid(), kTitle);
+        const std::vector<std::string> windows = display_.windowsOf(process_.pid(), title_);
         if (!windows.empty()) {
             window_ = windows.front();
             return true;
@@ -122,7 +123,7 @@ std::optional<std::string> LabProgram::deviceMessage(std::chrono::milliseconds w
 {
     const auto deadline = Clock::now() + within;
     for (;;) {
-        for (const std::string &window : display_.windowsOf(process_.pid(), kTitle, TitleMatch::Exactly))
+        for (const std::string &window : display_.windowsOf(process_.pid(), title_, TitleMatch::Exactly))
             if (window != window_)
                 return window;
         if (Clock::now() >= deadline)
@@ -136,7 +137,7 @@ bool LabProgram::dismissDeviceMessage(const std::string &message, std::chrono::m
     if (!display_.pressKeys(message, {"Return"}))
         return false;
     const auto deadline = Clock::now() + within;
-    while (contains(display_.windowsOf(process_.pid(), kTitle, TitleMatch::Exactly), message)) {
+    while (contains(display_.windowsOf(process_.pid(), title_, TitleMatch::Exactly), message)) {
         if (Clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(kPollInterval);

@@ -38,6 +38,8 @@ constexpr Point kExperimentButton{277 + 60, 632 + 12};   // "Экспериме�
 constexpr Point kCalculatorButton{413 + 60, 632 + 12};   // "Калькулятор"
 constexpr Point kJournalButton{549 + 60, 632 + 12};      // "Журнал"
 constexpr Point kCloseButton{840 + 60, 632 + 12};        // "Закрыть"
+// The handbook's small button, 25 x 25, just before "Закрыть".
+constexpr Point kHandbookButton{807 + 12, 632 + 12};     // "?"
 // The teacher's settings, at the end of the journal page's row of buttons.
 constexpr Point kSettingsButton{802 + 90, 548 + 14};      // "Настройки"
 
@@ -92,8 +94,13 @@ public:
     // exactly it as theirs.
     static constexpr std::string_view kTitle = "Интерференция звуковых волн";
 
-    // base: settings for every start, over the test's own environment.
-    LabProgram(TestDisplay display, std::string programPath, Environment base = {});
+    // The same title when the lab speaks English.
+    static constexpr std::string_view kEnglishTitle = "Interference of Sound Waves";
+
+    // base: settings for every start, over the test's own environment;
+    // title: the lab's title in the language those settings choose.
+    LabProgram(TestDisplay display, std::string programPath, Environment base = {},
+               std::string title = std::string(kTitle));
     // Releases a mouse button still held and kills the program if it still
     // runs, so a failed test leaves the display as it found it.
     ~LabProgram();
@@ -145,6 +152,7 @@ private:
     TestDisplay display_;
     std::string programPath_;
     Environment base_;
+    std::string title_;
     ChildProcess process_;
     std::string window_;
     int microphoneLeft_ = labControls::kMicrophoneStartLeft;
