@@ -54,7 +54,7 @@ test_packages=(
   pulseaudio-utils libasound2-plugins pipewire-bin dbus
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool xauth
   weston
-  at-spi2-core python3-pyatspi orca speech-dispatcher
+  at-spi2-core python3-pyatspi orca speech-dispatcher procps
   appstream desktop-file-utils lintian
   locales
   poppler-utils

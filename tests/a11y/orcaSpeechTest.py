@@ -61,7 +61,9 @@ class Orca:
         self.master, self.slave = pty.openpty()
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
-        self.process = subprocess.Popen(["orca", "--replace", f"--debug-file={os.ttyname(self.slave)}"],
+        # Without --replace, which would kill every Orca of this user, a
+        # blind user's own among them.
+        self.process = subprocess.Popen(["orca", f"--debug-file={os.ttyname(self.slave)}"],
                                         env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
@@ -215,6 +217,10 @@ def main():
     program, env, server = setting
     if not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_dummy"):
         missing("speech-dispatcher's dummy module is not installed")
+    # Orca runs once per user: another one, a user's or a second test run's, is left alone.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    if others.strip():
+        missing(f"another Orca runs for this user (pid {' '.join(others.split())})")
 
     bus = AccessibilityBus()
     orca = lab = None
