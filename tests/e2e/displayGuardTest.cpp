@@ -52,14 +52,13 @@ std::size_t countOf(const std::string &text, const std::string &part)
     return count;
 }
 
-class DisplayGuard : public LabSession {
+class DisplayGuard : public LabAtTheStartMode {
 protected:
     void SetUp() override
     {
-        LabSession::SetUp();
+        LabAtTheStartMode::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(display->setMode(kStartModeAt75Hz));
         ASSERT_TRUE(runCommand({"xprop", "-root", "-f", "_INTERFERENCE_LAB_SERVER", "8s", "-set",
                                 "_INTERFERENCE_LAB_SERVER", kServerKey},
                                display->environment())

@@ -17,16 +17,7 @@ using namespace testsupport;
 // A crash must not leave the pupil's screen changed for longer than this.
 constexpr auto kRestoredWithin = 2s;
 
-class DisplayRestore : public LabSession {
-protected:
-    void SetUp() override
-    {
-        LabSession::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(display->setMode(kStartModeAt75Hz));
-    }
-};
+using DisplayRestore = LabAtTheStartMode;
 
 class AbruptEnd : public DisplayRestore, public testing::WithParamInterface<int> {};
 

@@ -161,6 +161,14 @@ void LabSession::expectModeWithin(const std::string &mode, std::chrono::millisec
     EXPECT_EQ(shown.value_or("none"), mode) << "after " << limit.count() << " ms";
 }
 
+void LabAtTheStartMode::SetUp()
+{
+    LabSession::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(display->setMode(kStartModeAt75Hz));
+}
+
 void LabWithSound::SetUp()
 {
     LabSession::SetUp();

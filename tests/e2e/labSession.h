@@ -84,6 +84,13 @@ protected:
     std::optional<testsupport::LabProgram> lab;
 };
 
+// The display at kStartModeAt75Hz when the test begins, so that what the
+// lab leaves behind can be told from what it found.
+class LabAtTheStartMode : public LabSession {
+protected:
+    void SetUp() override;
+};
+
 // With the sound server of the test's environment (PULSE_SERVER), recorded
 // from its null sink's monitor.
 class LabWithSound : public LabSession {
