@@ -95,18 +95,6 @@ protected:
         return lab->process().readAll(1s);
     }
 
-    // Another lab's whole run on the display: it switches, and puts back `mode`.
-    void runNextLab(const std::string &mode)
-    {
-        LabProgram next(*display, LAB_PROGRAM, labEnvironment());
-        ASSERT_TRUE(next.start()) << "the next lab's window did not appear";
-        EXPECT_EQ(display->size(), kLabSize);
-        ASSERT_TRUE(next.close());
-        const auto exit = next.waitForExit(kStopsWithin);
-        ASSERT_TRUE(exit && exit->exitedWith(0));
-        expectModeWithin(mode, 0ms);
-    }
-
     fs::path outside_;
 };
 
@@ -453,13 +441,13 @@ TEST_F(NoThreadForTheTone, TheGeneratorStaysOffAndTheLabGoesOn)
                                     "--as=" + std::to_string(500'000 * 1024), LAB_PROGRAM}));
     ASSERT_TRUE(limited.waitForWindow()) << "the lab's window did not appear";
     ASSERT_TRUE(limited.click(labControls::kExperimentButton));
-    // Three times: a generator left on, or a device check left waiting (which
-    // then answers "no device" and leaves the switch on), would go off at a
-    // later click with no message.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // Every one of three switch-ons must show the message: a generator left
+    // on, or a device check left waiting (which then answers "no device" and
+    // leaves the switch on), would go off at a later click with no message.
+    for (int switchOn = 1; switchOn <= 3; ++switchOn) {
         ASSERT_TRUE(limited.click(labControls::kSwitchButton));
         const auto message = limited.deviceMessage(kHeardWithin);
-        ASSERT_TRUE(message) << "no \"Ошибка аудиоустройства\" at switch-on " << attempt + 1;
+        ASSERT_TRUE(message) << "no \"Ошибка аудиоустройства\" at switch-on " << switchOn;
         ASSERT_TRUE(limited.dismissDeviceMessage(*message));
         ASSERT_FALSE(limited.waitForExit(0ms)) << "the lab ended";
     }

@@ -52,13 +52,7 @@ TEST_F(DisplayRestore, AfterTheWatchdogWasKilledTooTheNextStartPutsTheModeBack)
     ASSERT_TRUE(lab->waitForExit(kStopsWithin));
     ASSERT_EQ(display->size(), kLabSize) << "nothing was left to put back";
 
-    LabProgram next(*display, LAB_PROGRAM, labEnvironment());
-    ASSERT_TRUE(next.start()) << "the next lab's window did not appear";
-    EXPECT_EQ(display->size(), kLabSize);
-    ASSERT_TRUE(next.close());
-    const auto exit = next.waitForExit(kStopsWithin);
-    ASSERT_TRUE(exit && exit->exitedWith(0));
-    expectModeWithin(kStartModeAt75Hz, 0ms);
+    runNextLab(kStartModeAt75Hz);
 }
 
 // "Закрыть" and a stop signal put back the mode itself, not one of its size.

@@ -169,6 +169,17 @@ void LabAtTheStartMode::SetUp()
     ASSERT_TRUE(display->setMode(kStartModeAt75Hz));
 }
 
+void LabAtTheStartMode::runNextLab(const std::string &mode)
+{
+    testsupport::LabProgram next(*display, LAB_PROGRAM, labEnvironment());
+    ASSERT_TRUE(next.start()) << "the next lab's window did not appear";
+    EXPECT_EQ(display->size(), kLabSize);
+    ASSERT_TRUE(next.close());
+    const auto exit = next.waitForExit(kStopsWithin);
+    ASSERT_TRUE(exit && exit->exitedWith(0));
+    expectModeWithin(mode, 0ms);
+}
+
 void LabWithSound::SetUp()
 {
     LabSession::SetUp();

@@ -89,6 +89,8 @@ protected:
 class LabAtTheStartMode : public LabSession {
 protected:
     void SetUp() override;
+    // Another lab's whole run on the display: it switches, and puts back `mode`.
+    void runNextLab(const std::string &mode);
 };
 
 // With the sound server of the test's environment (PULSE_SERVER), recorded
