@@ -3,19 +3,19 @@
 // The sound device on ALSA's "default" PCM, which on a desktop is the pulse
 // plugin in front of PulseAudio or PipeWire's pipewire-pulse.
 //
-// The device's period is half a block (1024 frames) and its buffer three
-// periods (3072 frames, 70 ms). The thread writes a block whenever the device
+// The device's period is half a block (1024 frames) and its buffer four
+// periods (4096 frames, 93 ms). The thread writes a block whenever the device
 // has room for all of it but a few frames, and sleeps until then, so it wakes
-// once or twice per block and about 1150 to 3072 frames (26 to 70 ms) stay
+// once or twice per block and about 2200 to 4096 frames (50 to 93 ms) stay
 // queued. A settings change, read at the next fill (within 46 ms), then plays
-// after at most 26 ms more, plus the server's own latency.
+// after at most 50 ms more, plus the server's own latency.
 //
-// That is enough beside a busy loop on every core for a sound server that
-// runs at the priority a desktop gives it (through rtkit, which PulseAudio and
-// PipeWire recommend). One of ordinary priority can run dry under such load;
-// after the first underrun the buffer grows to five periods (116 ms) for the
-// rest of the device's life, which held under that load, so a pupil hears at
-// most one break and then a tone that answers a little later.
+// That holds beside a busy loop on every core and a build on every core for
+// a sound server at the priority a desktop gives it (through rtkit, which
+// PulseAudio and PipeWire recommend); three periods did not. One of ordinary
+// priority can run dry under such load: after the first underrun the buffer
+// grows to five periods (116 ms) for the rest of the device's life, which held
+// under that load too, so a pupil hears at most one break.
 
 #include "soundDevice.h"
 
@@ -49,7 +49,7 @@ private:
 class AlsaSoundDevice final : public SoundDevice {
 public:
     static constexpr snd_pcm_uframes_t kPeriodFrames = 1024;
-    static constexpr snd_pcm_uframes_t kBufferFrames = 3 * kPeriodFrames;
+    static constexpr snd_pcm_uframes_t kBufferFrames = 4 * kPeriodFrames;
     static constexpr snd_pcm_uframes_t kSteadyBufferFrames = 5 * kPeriodFrames;
 
     ~AlsaSoundDevice() override;
