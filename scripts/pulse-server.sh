@@ -36,11 +36,13 @@ start() {
   # Its CPU limiter would end it on a machine busy with the test builds, and
   # its shared-memory transport has a known fault that aborts the server when
   # many clients come and go (an assertion on imported memfd blocks), so
-  # samples travel over the socket.
+  # samples travel over the socket. It runs at the priority a desktop's
+  # PulseAudio gets through rtkit (nice -11, its I/O thread SCHED_RR 5), as
+  # Debian's own daemon.conf asks, so the tests hear what a pupil hears.
   env XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime" \
       PULSE_STATE_PATH="$dir/state" HOME="$dir" \
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-      --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit --disable-shm=yes --log-target=stderr \
+      --use-pid-file=no --realtime=yes --high-priority=yes --no-cpu-limit --disable-shm=yes --log-target=stderr \
       -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
       -L "module-null-sink sink_name=lab_null rate=44100 format=s16le channels=2 sink_properties=device.description=lab_null" \
       </dev/null >"$dir/log" 2>&1 &

@@ -156,7 +156,7 @@ bool AlsaSoundDevice::configure()
     snd_pcm_hw_params_t *hw = nullptr;
     snd_pcm_hw_params_alloca(&hw);
     snd_pcm_uframes_t period = kPeriodFrames;
-    snd_pcm_uframes_t buffer = kBufferFrames;
+    snd_pcm_uframes_t buffer = bufferFrames_;
     snd_pcm_uframes_t granted = 0;
     if (snd_pcm_hw_params_any(pcm_, hw) < 0
         || snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
@@ -181,14 +181,25 @@ bool AlsaSoundDevice::configure()
         && snd_pcm_sw_params(pcm_, sw) >= 0;
 }
 
+bool AlsaSoundDevice::recover(int error)
+{
+    // An underrun (the process or the server was stalled longer than the
+    // buffer lasts) or a suspend: pick up again with the next block. The
+    // pulse plugin makes a new server stream for that, with the new buffer
+    // size if it grew; a lost server fails here.
+    if (error == -EPIPE && bufferFrames_ < kSteadyBufferFrames) {
+        bufferFrames_ = kSteadyBufferFrames;
+        snd_pcm_drop(pcm_);
+        return configure();
+    }
+    return snd_pcm_recover(pcm_, error, 1) == 0;
+}
+
 snd_pcm_sframes_t AlsaSoundDevice::room()
 {
     snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
     if (avail < 0) {
-        // An underrun (the process was stalled longer than the buffer lasts)
-        // or a suspend: pick up again with the next block. The pulse plugin
-        // has to make a new server stream for that; a lost server fails here.
-        if (snd_pcm_recover(pcm_, int(avail), 1) < 0)
+        if (!recover(int(avail)))
             return -1;
         avail = snd_pcm_avail(pcm_);
     }
@@ -203,7 +214,7 @@ snd_pcm_sframes_t AlsaSoundDevice::tailFrames() const
 snd_pcm_sframes_t AlsaSoundDevice::write(const int16_t *frames, snd_pcm_uframes_t count)
 {
     snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
-    if (written < 0 && snd_pcm_recover(pcm_, int(written), 1) == 0)
+    if (written < 0 && recover(int(written)))
         written = snd_pcm_writei(pcm_, frames, count);
     return written;
 }

@@ -3,16 +3,19 @@
 // The sound device on ALSA's "default" PCM, which on a desktop is the pulse
 // plugin in front of PulseAudio or PipeWire's pipewire-pulse.
 //
-// The device's period is half a block (1024 frames) and its buffer five
-// periods (5120 frames, 116 ms). The thread writes a block whenever the
-// device has room for all of it but a few frames, and sleeps until then, so
-// it wakes once or twice per block and about 3000 to 5120 frames (68 to 116
-// ms) stay queued: enough
-// that a sound server of ordinary priority beside a busy loop on every core
-// never runs dry, and little enough that a settings change, read at the next
-// fill (within 46 ms), plays after at most 70 ms more, plus the server's own
-// latency. Less queued (3072 or 4096 frames) broke the tone on PulseAudio
-// under that load.
+// The device's period is half a block (1024 frames) and its buffer four
+// periods (4096 frames, 93 ms). The thread writes a block whenever the device
+// has room for all of it but a few frames, and sleeps until then, so it wakes
+// once or twice per block and about 2200 to 4096 frames (50 to 93 ms) stay
+// queued. A settings change, read at the next fill (within 46 ms), then plays
+// after at most 50 ms more, plus the server's own latency.
+//
+// That holds beside a busy loop on every core and a build on every core for
+// a sound server at the priority a desktop gives it (through rtkit, which
+// PulseAudio and PipeWire recommend); three periods did not. One of ordinary
+// priority can run dry under such load: after the first underrun the buffer
+// grows to five periods (116 ms) for the rest of the device's life, which held
+// under that load too, so a pupil hears at most one break.
 
 #include "soundDevice.h"
 
@@ -46,7 +49,8 @@ private:
 class AlsaSoundDevice final : public SoundDevice {
 public:
     static constexpr snd_pcm_uframes_t kPeriodFrames = 1024;
-    static constexpr snd_pcm_uframes_t kBufferFrames = 5 * kPeriodFrames;
+    static constexpr snd_pcm_uframes_t kBufferFrames = 4 * kPeriodFrames;
+    static constexpr snd_pcm_uframes_t kSteadyBufferFrames = 5 * kPeriodFrames;
 
     ~AlsaSoundDevice() override;
 
@@ -61,6 +65,9 @@ private:
     // Frames the device can take now, after recovering from an underrun or
     // a suspend; negative when the device has failed.
     snd_pcm_sframes_t room();
+    // Picks up after an underrun or a suspend (error is the negative code);
+    // an underrun first grows the buffer. False when the device has failed.
+    bool recover(int error);
     // Writes frames, recovering once from an underrun or a suspend.
     snd_pcm_sframes_t write(const int16_t *frames, snd_pcm_uframes_t count);
     snd_pcm_sframes_t tailFrames() const;
@@ -73,6 +80,7 @@ private:
     AlsaConfiguration *configuration();
     std::unique_ptr<AlsaConfiguration> configuration_;
     snd_pcm_t *pcm_ = nullptr;
+    snd_pcm_uframes_t bufferFrames_ = kBufferFrames;
     // The server's requests grow the room in steps that can leave it a frame
     // short of a block for a whole period. A block that fits but for at most
     // kSlackFrames is written as far as it goes; its last frames wait here

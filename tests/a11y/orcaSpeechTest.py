@@ -16,6 +16,7 @@ Without a server a local run skips (exit 77); under CI=true it fails.
 Usage: orcaSpeechTest.py PROGRAM
 """
 
+import fcntl
 import os
 import pty
 import re
@@ -210,6 +211,23 @@ def exercise(listener, reader):
     listener.tab_to("Записи журнала")
 
 
+def orca_turn(limit=240):
+    """Waits until no other run of this test holds the user's Orca. The lock
+    is held until this process ends."""
+    folder = os.environ.get("XDG_RUNTIME_DIR") or tempfile.gettempdir()
+    lock = os.open(os.path.join(folder, f"interference-orca-test-{os.getuid()}.lock"),
+                   os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600)
+    deadline = time.monotonic() + limit
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise Failure(f"another run of this test held Orca for over {limit} s")
+            time.sleep(0.5)
+
+
 def main():
     setting = prepared(__doc__, ("orca", "xdotool", "xrandr", "dbus-send"))
     if not setting:
@@ -217,7 +235,13 @@ def main():
     program, env, server = setting
     if not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_dummy"):
         missing("speech-dispatcher's dummy module is not installed")
-    # Orca runs once per user: another one, a user's or a second test run's, is left alone.
+    # Orca runs once per user. A second test run on the machine takes its turn;
+    # any other Orca, a user's own, is left alone.
+    try:
+        orca_turn()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
     if others.strip():
         missing(f"another Orca runs for this user (pid {' '.join(others.split())})")

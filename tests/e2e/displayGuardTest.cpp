@@ -142,8 +142,9 @@ TEST_P(PlantedRecord, TheLabPutsBackTheModeItFound)
     const std::string said = closeAndCollect();
     expectModeWithin(kStartModeAt75Hz, 0ms);
     EXPECT_EQ(contentOf(victim()), kBait) << "a file outside the lab's folder changed";
-    if (*GetParam().saysOnce)
+    if (*GetParam().saysOnce) {
         EXPECT_EQ(countOf(said, GetParam().saysOnce), 1u) << said;
+    }
 
     // Nor does the run leave anything that misleads the next one.
     runNextLab(kStartModeAt75Hz);
@@ -335,9 +336,9 @@ TEST_P(OneLabPerServer, ASecondStartLeavesTheFirstLabAndTheMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, OneLabPerServer,
-    testing::Values(SecondStart{"NoRuntimeFolder", {"env", "-u", "XDG_RUNTIME_DIR"}, {"env", "-u", "XDG_RUNTIME_DIR"}},
-                    SecondStart{"AReadOnlyRuntimeFolder", {}, {}},
-                    SecondStart{"TwoNamesOfOneDisplay", {"env"}, {"sh", "-c", "DISPLAY=unix$DISPLAY exec \"$0\""}}),
+    testing::Values(SecondStart{"NoRuntimeFolder", {"env", "-u", "XDG_RUNTIME_DIR"}, {"env", "-u", "XDG_RUNTIME_DIR"}, {}},
+                    SecondStart{"AReadOnlyRuntimeFolder", {}, {}, {}},
+                    SecondStart{"TwoNamesOfOneDisplay", {"env"}, {"sh", "-c", "DISPLAY=unix$DISPLAY exec \"$0\""}, {}}),
     [](const testing::TestParamInfo<SecondStart> &info) { return std::string(info.param.title); });
 
 // A watchdog killed under the lab is reaped at once, not left a zombie for
