@@ -29,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -317,6 +319,7 @@ const SoundServer kServers[] = {
 
 int main(int argc, char **argv)
 {
+    QCoreApplication application(argc, argv); // for QProcess
     benchmark::Initialize(&argc, argv);
     int running = 0;
     for (const SoundServer &server : kServers) {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -59,7 +61,7 @@ std::uint32_t driveSeed()
 bool calculatorInstalled()
 {
     for (const char *name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"})
-        if (!findOnPath(name).empty())
+        if (!QStandardPaths::findExecutable(name).isEmpty())
             return true;
     return false;
 }
@@ -112,7 +114,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     ASSERT_TRUE(recorder.start()) << "nothing recorded from the null sink's monitor";
     LabProgram lab(*display, LAB_PROGRAM);
     ASSERT_TRUE(lab.start()) << "the lab's window did not appear";
-    const pid_t pid = lab.process().pid();
+    const pid_t pid = static_cast<pid_t>(lab.process().processId());
 
     drive::RandomDrive pupil(seed, lab.window(), !calculatorInstalled());
     const auto deadline = Clock::now() + kDriveLimit;
@@ -127,7 +129,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
         }
         ASSERT_TRUE(runCommand(batch, display->environment(), 30s).succeeded())
             << "xdotool failed before event " << sent;
-        ASSERT_TRUE(lab.process().running()) << "the program ended by event " << sent;
+        ASSERT_FALSE(lab.waitForExit(0ms)) << "the program ended by event " << sent;
         ASSERT_FALSE(lab.deviceMessage(0ms)) << "\"Ошибка аудиоустройства\" by event " << sent
                                              << ", with the sound server running";
         ASSERT_TRUE(Clock::now() < deadline) << "the drive ran out of time at event " << sent;

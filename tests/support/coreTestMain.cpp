@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests that need a Qt event loop but no display.
+// The main of the tests that need a Qt event dispatcher but no display: Qt's
+// timers, and QProcess, whose pipes are watched by socket notifiers.
 
 #include <gtest/gtest.h>
 
