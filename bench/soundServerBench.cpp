@@ -29,8 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -319,7 +317,6 @@ const SoundServer kServers[] = {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv); // for QProcess
     benchmark::Initialize(&argc, argv);
     int running = 0;
     for (const SoundServer &server : kServers) {

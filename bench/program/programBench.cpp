@@ -26,8 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -61,11 +59,11 @@ void BM_StartToFirstWindow(benchmark::State &state)
         WindowMapWatch watch(display.name());
         ChildProcess program;
         const auto started = Clock::now();
-        if (!watch.connected() || !start(program, {LAB_PROGRAM}, settings)) {
+        if (!watch.connected() || !program.start({LAB_PROGRAM}, settings)) {
             state.SkipWithError("the program did not start");
             return;
         }
-        const auto mapped = watch.waitForMapOf(program.processId(), 10s);
+        const auto mapped = watch.waitForMapOf(program.pid(), 10s);
         if (!mapped) {
             state.SkipWithError("no window of the program was mapped");
             return;
@@ -76,8 +74,8 @@ void BM_StartToFirstWindow(benchmark::State &state)
         longest = std::max(longest, took);
         // A stop signal closes the window the normal way, which restores the
         // display for the next start.
-        sendSignal(program, SIGTERM);
-        if (!waitForExit(program, 10s)) {
+        program.sendSignal(SIGTERM);
+        if (!program.waitForExit(10s)) {
             state.SkipWithError("the program did not end on SIGTERM");
             return;
         }
@@ -111,7 +109,7 @@ void BM_PlayingIdle(benchmark::State &state)
             return;
         }
         std::this_thread::sleep_for(1s); // past the start of the sound
-        const pid_t pid = static_cast<pid_t>(lab.process().processId());
+        const pid_t pid = lab.process().pid();
         const std::optional<double> runningBefore = runningSeconds(pid), ticksBefore = cpuSeconds(pid);
         const auto from = Clock::now();
         std::this_thread::sleep_for(kIdleSpan);
@@ -149,7 +147,6 @@ bool servicesRunning()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv); // for QProcess
     benchmark::Initialize(&argc, argv);
     if (!servicesRunning()) {
         std::puts("programBench: the Xorg test display or the PulseAudio test server is not running (run "

@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -61,7 +59,7 @@ std::uint32_t driveSeed()
 bool calculatorInstalled()
 {
     for (const char *name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"})
-        if (!QStandardPaths::findExecutable(name).isEmpty())
+        if (!findOnPath(name).empty())
             return true;
     return false;
 }
@@ -114,7 +112,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     ASSERT_TRUE(recorder.start()) << "nothing recorded from the null sink's monitor";
     LabProgram lab(*display, LAB_PROGRAM);
     ASSERT_TRUE(lab.start()) << "the lab's window did not appear";
-    const pid_t pid = static_cast<pid_t>(lab.process().processId());
+    const pid_t pid = lab.process().pid();
 
     drive::RandomDrive pupil(seed, lab.window(), !calculatorInstalled());
     const auto deadline = Clock::now() + kDriveLimit;
@@ -129,7 +127,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
         }
         ASSERT_TRUE(runCommand(batch, display->environment(), 30s).succeeded())
             << "xdotool failed before event " << sent;
-        ASSERT_FALSE(lab.waitForExit(0ms)) << "the program ended by event " << sent;
+        ASSERT_TRUE(lab.process().running()) << "the program ended by event " << sent;
         ASSERT_FALSE(lab.deviceMessage(0ms)) << "\"Ошибка аудиоустройства\" by event " << sent
                                              << ", with the sound server running";
         ASSERT_TRUE(Clock::now() < deadline) << "the drive ran out of time at event " << sent;

@@ -81,11 +81,11 @@ TEST(CommandLine, SpeaksTheLanguageChosen)
         command.insert(command.end(), c.arguments.begin(), c.arguments.end());
         SCOPED_TRACE(command.back() + " in " + c.locale);
         ChildProcess lab;
-        ASSERT_TRUE(start(lab, command, {"DISPLAY=", "WAYLAND_DISPLAY=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=",
-                                         std::string("LANG=") + c.locale},
-                          Capture::OutputAndErrors));
-        const auto exit = waitForExit(lab, 10s + 5s);
-        const std::string output = lab.readAll().toStdString();
+        ASSERT_TRUE(lab.start(command, {"DISPLAY=", "WAYLAND_DISPLAY=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=",
+                                        std::string("LANG=") + c.locale},
+                              ChildProcess::Capture::OutputAndErrors));
+        const std::string output = lab.readAll(10s);
+        const auto exit = lab.waitForExit(5s);
         ASSERT_TRUE(exit.has_value()) << "the program did not end";
         EXPECT_TRUE(exit->exitedWith(c.status)) << "exit code " << exit->code << ", signal " << exit->signal;
         EXPECT_NE(output.find(c.saysInPart), std::string::npos) << output;
@@ -104,12 +104,12 @@ TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
     };
     for (const auto &[option, named] : refused) {
         SCOPED_TRACE(option);
-        ChildProcess lab;
-        ASSERT_TRUE(start(lab, {LAB_PROGRAM, "--hidden-frequency", option},
-                          {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS=/nonexistent"},
-                          Capture::OutputAndErrors));
-        const auto exit = waitForExit(lab, 10s + 10s);
-        const std::string said = lab.readAll().toStdString();
+        testsupport::ChildProcess lab;
+        ASSERT_TRUE(lab.start({LAB_PROGRAM, "--hidden-frequency", option},
+                              {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS=/nonexistent"},
+                              testsupport::ChildProcess::Capture::OutputAndErrors));
+        const std::string said = lab.readAll(10s);
+        const auto exit = lab.waitForExit(10s);
         ASSERT_TRUE(exit);
         EXPECT_TRUE(exit->exitedWith(2)) << "exit code " << exit->code;
         EXPECT_NE(said.find(named), std::string::npos) << said;

@@ -56,8 +56,8 @@ class SelectionOwner {
 public:
     bool own(const TestDisplay &display, const std::string &text)
     {
-        return start(process_, {PRIMARY_SELECTION, "own", text}, xcb(display), Capture::Output)
-            && readLine(process_, 10s) == "owned";
+        return process_.start({PRIMARY_SELECTION, "own", text}, xcb(display), testsupport::ChildProcess::Capture::Output)
+            && process_.readLine(10s) == "owned";
     }
     static std::optional<std::string> read(const TestDisplay &display)
     {

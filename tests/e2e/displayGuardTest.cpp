@@ -82,7 +82,7 @@ protected:
     // Starts the lab with its errors captured, and opens the bench.
     void launchOnTheBench(const Environment &environment = {}, const std::vector<std::string> &arguments = {})
     {
-        ASSERT_TRUE(lab->launch(environment, arguments, Capture::OutputAndErrors));
+        ASSERT_TRUE(lab->launch(environment, arguments, ChildProcess::Capture::OutputAndErrors));
         ASSERT_TRUE(lab->waitForWindow()) << "the lab's window did not appear";
         ASSERT_TRUE(lab->click(labControls::kExperimentButton));
     }
@@ -92,7 +92,7 @@ protected:
         EXPECT_TRUE(lab->close());
         const auto exit = lab->waitForExit(kStopsWithin);
         EXPECT_TRUE(exit && exit->exitedWith(0));
-        return lab->process().readAll().toStdString();
+        return lab->process().readAll(1s);
     }
 
     fs::path outside_;
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DisplayGuard, AKilledWatchdogIsReapedAndSaidOnce)
 {
     launchOnTheBench();
-    const pid_t watchdog = watchdogOf(lab->process().processId());
+    const pid_t watchdog = watchdogOf(lab->process().pid());
     ASSERT_NE(watchdog, 0) << "no watchdog runs beside the lab";
     ASSERT_EQ(::kill(watchdog, SIGKILL), 0);
     EXPECT_TRUE(goneWithin(watchdog, 2s)) << "the killed watchdog stays a zombie";
@@ -361,15 +361,15 @@ class StrangerHoldsTheLock : public DisplayGuard, public testing::WithParamInter
 TEST_P(StrangerHoldsTheLock, ItsWindowIsNotRaised)
 {
     ChildProcess holder;
-    ASSERT_TRUE(start(holder, {LAB_LOCK_HOLDER, GetParam()}, display->environment(), Capture::Output));
-    const auto hidden = readLine(holder, 5s);
+    ASSERT_TRUE(holder.start({LAB_LOCK_HOLDER, GetParam()}, display->environment(), ChildProcess::Capture::Output));
+    const auto hidden = holder.readLine(5s);
     ASSERT_TRUE(hidden && !hidden->empty()) << "the holder did not take the selection";
 
-    ASSERT_TRUE(lab->launch({}, {}, Capture::OutputAndErrors));
+    ASSERT_TRUE(lab->launch({}, {}, ChildProcess::Capture::OutputAndErrors));
     const auto exit = lab->waitForExit(kStopsWithin);
     ASSERT_TRUE(exit) << "a lab runs beside the one the selection's holder claims to be";
     EXPECT_TRUE(exit->exitedWith(0));
-    const std::string said = lab->process().readAll().toStdString();
+    const std::string said = lab->process().readAll(1s);
     EXPECT_NE(said.find("is not the lab's"), std::string::npos) << said;
     const std::string shown = runCommand({"xwininfo", "-id", *hidden}, display->environment()).output;
     EXPECT_NE(shown.find("Map State: IsUnMapped"), std::string::npos) << shown;
@@ -409,7 +409,7 @@ TEST_F(DisplayGuard, AStopTheHungWindowNeverAnswersStillPutsTheModeBack)
 {
     launchOnTheBench();
     EXPECT_EQ(display->size(), kLabSize);
-    const pid_t pid = static_cast<pid_t>(lab->process().processId());
+    const pid_t pid = lab->process().pid();
     // The thread whose id is the process's is the one running the event loop.
     ASSERT_EQ(::ptrace(PTRACE_SEIZE, pid, nullptr, nullptr), 0) << std::strerror(errno);
     ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr), 0) << std::strerror(errno);

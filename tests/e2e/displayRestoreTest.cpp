@@ -24,7 +24,7 @@ class AbruptEnd : public DisplayRestore, public testing::WithParamInterface<int>
 TEST_P(AbruptEnd, TheModeComesBackWithoutAnotherStart)
 {
     startOnTheBench();
-    const pid_t watchdog = watchdogOf(lab->process().processId());
+    const pid_t watchdog = watchdogOf(lab->process().pid());
 
     ASSERT_TRUE(lab->sendSignal(GetParam()));
     ASSERT_TRUE(lab->waitForExit(kStopsWithin)) << "the lab still runs";
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, AbruptEnd, testing::Values(SIGSEGV, SIGABRT, S
 TEST_F(DisplayRestore, AfterTheWatchdogWasKilledTooTheNextStartPutsTheModeBack)
 {
     startOnTheBench();
-    const pid_t watchdog = watchdogOf(lab->process().processId());
+    const pid_t watchdog = watchdogOf(lab->process().pid());
     ASSERT_NE(watchdog, 0) << "no watchdog runs beside the lab";
     ASSERT_EQ(::kill(watchdog, SIGKILL), 0);
     ASSERT_TRUE(endsWithin(watchdog, kStopsWithin));
@@ -84,7 +84,7 @@ TEST_F(DisplayRestore, ASecondStartShowsTheRunningLabAndLeavesTheMode)
     ASSERT_TRUE(exit) << "a second lab runs on the display";
     EXPECT_TRUE(exit->exitedWith(0)) << "exit code " << exit->code << ", signal " << exit->signal;
     EXPECT_EQ(display->size(), kLabSize);
-    EXPECT_EQ(display->windowsOf(lab->process().processId(), LabProgram::kTitle).size(), 1u)
+    EXPECT_EQ(display->windowsOf(lab->process().pid(), LabProgram::kTitle).size(), 1u)
         << "the running lab's window was not brought back";
 
     closeAndExpectPromptEnd();

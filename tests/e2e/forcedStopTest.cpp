@@ -84,9 +84,9 @@ TEST_P(StopDuringStartUp, OneSignalEndsTheLabWithTheDisplayBack)
     ASSERT_TRUE(lab->launch());
     if (GetParam().fromTheHandler) {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!catches(lab->process().processId(), SIGTERM) && std::chrono::steady_clock::now() < deadline)
+        while (!catches(lab->process().pid(), SIGTERM) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
-        ASSERT_TRUE(catches(lab->process().processId(), SIGTERM)) << "the lab never caught SIGTERM";
+        ASSERT_TRUE(catches(lab->process().pid(), SIGTERM)) << "the lab never caught SIGTERM";
     }
     std::this_thread::sleep_for(GetParam().delay);
     ASSERT_TRUE(lab->sendSignal(SIGTERM));

@@ -9,8 +9,6 @@
 #include "labSession.h"
 #include "realService.h"
 
-#include <QStandardPaths>
-
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -79,7 +77,7 @@ protected:
         LabWithSoundAndReader::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        REQUIRE_REAL_SERVICE(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils)");
+        REQUIRE_REAL_SERVICE(!findOnPath("pdftotext").empty(), "pdftotext (poppler-utils)");
         home = runtimeFolder / "home";
         fs::create_directories(home);
     }

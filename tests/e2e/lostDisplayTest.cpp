@@ -34,7 +34,7 @@ TEST(LostDisplay, TheLabEndsOnceWithStatusOne)
     ASSERT_NE(::mkdtemp(runtime.data()), nullptr);
 
     LabProgram lab(x.display(), LAB_PROGRAM, {"XDG_RUNTIME_DIR=" + runtime});
-    ASSERT_TRUE(lab.launch(sound.environment(), {}, Capture::OutputAndErrors));
+    ASSERT_TRUE(lab.launch(sound.environment(), {}, ChildProcess::Capture::OutputAndErrors));
     ASSERT_TRUE(lab.waitForWindow()) << "the lab's window did not appear";
     ASSERT_TRUE(lab.click(labControls::kExperimentButton));
     MonitorRecorder recorder("@DEFAULT_MONITOR@", sound.server());
@@ -47,7 +47,7 @@ TEST(LostDisplay, TheLabEndsOnceWithStatusOne)
     const auto exit = lab.waitForExit(kStopsWithin);
     ASSERT_TRUE(exit) << "the lab still runs without its X server";
     EXPECT_TRUE(exit->exitedWith(1)) << "exit code " << exit->code << ", signal " << exit->signal;
-    const std::string output = lab.process().readAll().toStdString();
+    const std::string output = lab.process().readAll(1s);
     EXPECT_EQ(occurrences(output, "X11 connection broke"), 1u) << output;
     EXPECT_EQ(occurrences(output, "XIO:"), 0u) << output;
     EXPECT_TRUE(recorder.waitUntil([](StereoSamples s) { return endsInSilence(s, kSteadyFrames); }, kHeardWithin))

@@ -33,9 +33,9 @@ TEST(NoDisplay, OneLineSaysAGraphicalSessionIsNeededAndTheExitIsOne)
             command.insert(command.end(), {"-u", name});
         command.push_back(LAB_PROGRAM);
         ChildProcess lab;
-        ASSERT_TRUE(start(lab, command, c.set, Capture::OutputAndErrors));
-        const auto exit = waitForExit(lab, 10s + 5s);
-        const std::string output = lab.readAll().toStdString();
+        ASSERT_TRUE(lab.start(command, c.set, ChildProcess::Capture::OutputAndErrors));
+        const std::string output = lab.readAll(10s);
+        const auto exit = lab.waitForExit(5s);
 
         ASSERT_TRUE(exit.has_value()) << "the lab still runs";
         EXPECT_TRUE(exit->exitedWith(1)) << "exit code " << exit->code << ", signal " << exit->signal;

@@ -33,7 +33,7 @@ protected:
     void launch(const std::vector<std::string> &arguments = {})
     {
         ASSERT_TRUE(lab->launch({bus.setting(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}, arguments,
-                                Capture::OutputAndErrors));
+                                ChildProcess::Capture::OutputAndErrors));
         ASSERT_TRUE(lab->waitForWindow()) << "the lab's window did not appear";
     }
     // The lab's window titled «Настройки», once it shows within the limit.
@@ -42,7 +42,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + within;
         do {
             const auto windows =
-                lab->display().windowsOf(lab->process().processId(), "Настройки", TestDisplay::TitleMatch::Exactly);
+                lab->display().windowsOf(lab->process().pid(), "Настройки", TestDisplay::TitleMatch::Exactly);
             if (!windows.empty())
                 return windows.front();
             std::this_thread::sleep_for(50ms);
@@ -174,7 +174,7 @@ TEST_F(TeacherSettingsOnX, ABadSettingInAFileIsReportedAndTheLabRunsWithoutIt)
 {
     writeSettings(userSettingsFile(), "[teacher]\nphase=sideways\nhiddenFrequency=true\n");
     launch();
-    const std::optional<std::string> line = readLine(lab->process(), kHeardWithin);
+    const std::optional<std::string> line = lab->process().readLine(kHeardWithin);
     ASSERT_TRUE(line) << "nothing was reported";
     EXPECT_NE(line->find(userSettingsFile().string()), std::string::npos) << *line;
     EXPECT_NE(line->find("phase=sideways"), std::string::npos) << *line;

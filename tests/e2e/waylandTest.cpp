@@ -61,15 +61,15 @@ TEST_F(LabOnWayland, StartsNativelyPlaysAndCloses)
     onWayland.push_back("ASAN_OPTIONS=detect_leaks=0");
 #endif
     ChildProcess lab;
-    ASSERT_TRUE(start(lab, {"env", "-u", "DISPLAY", LAB_PROGRAM}, onWayland));
+    ASSERT_TRUE(lab.start({"env", "-u", "DISPLAY", LAB_PROGRAM}, onWayland));
     ASSERT_TRUE(bus_.press({"Эксперимент", "Генератор: выключен"})) << "the lab's window did not show on Weston";
-    EXPECT_TRUE(loaded(lab.processId(), "libqwayland"));
-    EXPECT_FALSE(loaded(lab.processId(), "libqxcb"));
+    EXPECT_TRUE(loaded(lab.pid(), "libqwayland"));
+    EXPECT_FALSE(loaded(lab.pid(), "libqxcb"));
     expectTone(recorder_, 400, 1000);
 
     ASSERT_TRUE(bus_.press({"Закрыть"}));
     const auto pressed = std::chrono::steady_clock::now();
-    const auto exit = waitForExit(lab, kStopsWithin);
+    const auto exit = lab.waitForExit(kStopsWithin);
     ASSERT_TRUE(exit.has_value()) << "the lab still runs after \"Закрыть\"";
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
     RecordProperty("close_ms", static_cast<int>(took.count()));

@@ -35,7 +35,7 @@ protected:
 
         testsupport::Environment environment = display_->environment();
         environment.push_back("QT_QPA_PLATFORM="); // the probe chooses, as the lab does
-        ASSERT_TRUE(testsupport::start(probe_, {PROBE_PATH}, environment, testsupport::Capture::Output));
+        ASSERT_TRUE(probe_.start({PROBE_PATH}, environment, testsupport::ChildProcess::Capture::Output));
         ASSERT_TRUE(nextLineWhere([](const std::string &l) { return l == "ready xcb"; }));
         window_ = display_->findWindow(kTitle).value_or("");
         ASSERT_FALSE(window_.empty()) << "the probe's window did not appear";
@@ -50,7 +50,7 @@ protected:
     // Reads the probe's report up to the first line that matches.
     std::optional<std::string> nextLineWhere(const std::function<bool(const std::string &)> &wanted)
     {
-        while (auto line = testsupport::readLine(probe_, 10s)) {
+        while (auto line = probe_.readLine(10s)) {
             if (wanted(*line))
                 return line;
         }
@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> linesUpTo(std::string_view prefix)
     {
         std::vector<std::string> lines;
-        while (auto line = testsupport::readLine(probe_, 10s)) {
+        while (auto line = probe_.readLine(10s)) {
             lines.push_back(*line);
             if (line->starts_with(prefix))
                 break;
@@ -115,11 +115,11 @@ TEST_P(ProbeStopSignal, ClosesNormallyAndRestoresTheDisplay)
 {
     EXPECT_EQ(display_->size(), kLabSize);
 
-    ASSERT_TRUE(testsupport::sendSignal(probe_, GetParam()));
+    ASSERT_TRUE(probe_.sendSignal(GetParam()));
 
     EXPECT_EQ(nextLineStarting("stop"), "stop " + std::to_string(GetParam()));
     EXPECT_EQ(nextLineStarting("closed"), "closed");
-    const auto exit = testsupport::waitForExit(probe_, 10s);
+    const auto exit = probe_.waitForExit(10s);
     ASSERT_TRUE(exit.has_value()) << "the probe did not end";
     EXPECT_TRUE(exit->exitedWith(0)) << "code " << exit->code << ", signal " << exit->signal;
     EXPECT_EQ(display_->size(), kStartSize);

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Starting programs from tests through QProcess: an argument list and no
-// shell, the test's environment plus a few settings, and what QProcess leaves
-// to its caller: standard output read line by line and the program's end
-// waited for, each with a time limit, signals by number, and the signal that
-// ended a program. Its pipes need a QCoreApplication in the test program
-// (coreTestMain.cpp).
-
-#include <QProcess>
+// Starting programs from tests with fork and exec: an argument list and no
+// shell, the test's environment plus a few settings, standard output read
+// back line by line, signals, and waiting with a time limit.
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testsupport {
@@ -28,33 +24,43 @@ struct ProcessExit {
 // NAME=value settings that override the test's own environment.
 using Environment = std::vector<std::string>;
 
-// A QProcess that kills its program if it still runs when it goes, so a failed
-// test leaves nothing behind, and without QProcess's warning: tests leave
-// their helper programs running on purpose.
-class ChildProcess : public QProcess {
+class ChildProcess {
 public:
-    ~ChildProcess() override;
+    ChildProcess() = default;
+    // Kills the program if it still runs, so a failed test leaves nothing behind.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // What of the program's output is kept for readLine and readAll; the
+    // rest it shares with the test.
+    enum class Capture { Nothing, Output, OutputAndErrors };
+
+    // argv[0] is looked up on PATH. False when the program cannot be started.
+    bool start(const std::vector<std::string> &argv, const Environment &environment = {},
+               Capture capture = Capture::Nothing);
+
+    pid_t pid() const { return pid_; }
+    bool running() const { return pid_ > 0 && !exit_; }
+    bool sendSignal(int signalNumber) const;
+
+    // The next line of captured output without its newline; empty when none
+    // came in time or the output ended.
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout);
+    // All captured output up to its end, or what came before the time limit.
+    std::string readAll(std::chrono::milliseconds timeout);
+
+    // How the program ended; empty if it still runs after the time limit.
+    std::optional<ProcessExit> waitForExit(std::chrono::milliseconds timeout);
+
+private:
+    bool fillBuffer(std::chrono::steady_clock::time_point deadline);
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string buffered_;
+    std::optional<ProcessExit> exit_;
 };
-
-// What of the program's output the process keeps for reading; the rest it
-// shares with the test.
-enum class Capture { Nothing, Output, OutputAndErrors };
-
-// argv[0] is looked up on PATH; standard input is /dev/null. False when the
-// program cannot be started.
-bool start(QProcess &process, const std::vector<std::string> &argv, const Environment &environment = {},
-           Capture capture = Capture::Nothing);
-
-// False once the program has ended (or never ran).
-bool sendSignal(const QProcess &process, int signalNumber);
-
-// The next line of captured output without its newline; empty when none came
-// in time or the output ended.
-std::optional<std::string> readLine(QProcess &process, std::chrono::milliseconds timeout);
-
-// How the program ended; empty if it still runs after the time limit. What it
-// wrote before it ended is all there to read.
-std::optional<ProcessExit> waitForExit(QProcess &process, std::chrono::milliseconds timeout);
 
 struct CommandResult {
     std::optional<ProcessExit> exit; // empty: it had to be killed
@@ -65,5 +71,8 @@ struct CommandResult {
 // Runs a short command to its end and collects its standard output.
 CommandResult runCommand(const std::vector<std::string> &argv, const Environment &environment = {},
                          std::chrono::milliseconds timeout = 10s);
+
+// The full path of an executable found on PATH, or empty.
+std::string findOnPath(const std::string &name);
 
 } // namespace testsupport

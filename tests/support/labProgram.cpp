@@ -44,7 +44,7 @@ bool LabProgram::start(const Environment &environment, std::chrono::milliseconds
 }
 
 bool LabProgram::launch(const Environment &environment, const std::vector<std::string> &arguments,
-                        Capture capture)
+                        ChildProcess::Capture capture)
 {
     Environment settings = display_.environment();
     settings.push_back("QT_QPA_PLATFORM=");
@@ -52,23 +52,20 @@ bool LabProgram::launch(const Environment &environment, const std::vector<std::s
     settings.insert(settings.end(), environment.begin(), environment.end());
     std::vector<std::string> argv{programPath_};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    if (!testsupport::start(process_, argv, settings, capture))
-        return false;
-    pid_ = static_cast<pid_t>(process_.processId());
-    return true;
+    return process_.start(argv, settings, capture);
 }
 
 bool LabProgram::waitForWindow(std::chrono::milliseconds within)
 {
     const auto deadline = Clock::now() + within;
     for (;;) {
-        const std::vector<std::string> windows = display_.windowsOf(pid_, title_);
+        const std::vector<std::string> windows = display_.windowsOf(process_.pid(), title_);
         if (!windows.empty()) {
             window_ = windows.front();
             return true;
         }
         // A program that ended at start shows no window; waiting on is pointless.
-        if (waitForExit(0ms) || Clock::now() >= deadline)
+        if (process_.waitForExit(0ms) || Clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(kPollInterval);
     }
@@ -119,14 +116,14 @@ bool LabProgram::close() const
 
 std::optional<ProcessExit> LabProgram::waitForExit(std::chrono::milliseconds limit)
 {
-    return testsupport::waitForExit(process_, limit);
+    return process_.waitForExit(limit);
 }
 
 std::optional<std::string> LabProgram::deviceMessage(std::chrono::milliseconds within)
 {
     const auto deadline = Clock::now() + within;
     for (;;) {
-        for (const std::string &window : display_.windowsOf(pid_, title_, TitleMatch::Exactly))
+        for (const std::string &window : display_.windowsOf(process_.pid(), title_, TitleMatch::Exactly))
             if (window != window_)
                 return window;
         if (Clock::now() >= deadline)
@@ -140,7 +137,7 @@ bool LabProgram::dismissDeviceMessage(const std::string &message, std::chrono::m
     if (!display_.pressKeys(message, {"Return"}))
         return false;
     const auto deadline = Clock::now() + within;
-    while (contains(display_.windowsOf(pid_, title_, TitleMatch::Exactly), message)) {
+    while (contains(display_.windowsOf(process_.pid(), title_, TitleMatch::Exactly), message)) {
         if (Clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(kPollInterval);

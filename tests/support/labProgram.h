@@ -114,7 +114,7 @@ public:
     // The same in parts, for a test that acts while the program starts:
     // start it with these arguments, and wait for its window.
     bool launch(const Environment &environment = {}, const std::vector<std::string> &arguments = {},
-                Capture capture = Capture::Nothing);
+                ChildProcess::Capture capture = ChildProcess::Capture::Nothing);
     bool waitForWindow(std::chrono::milliseconds within = 30s);
 
     const TestDisplay &display() const { return display_; }
@@ -138,7 +138,7 @@ public:
     bool close() const;
     // How the program ended; empty if it still runs after the limit.
     std::optional<ProcessExit> waitForExit(std::chrono::milliseconds limit);
-    bool sendSignal(int signalNumber) const { return testsupport::sendSignal(process_, signalNumber); }
+    bool sendSignal(int signalNumber) const { return process_.sendSignal(signalNumber); }
 
     // The modal message "Ошибка аудиоустройства" of this program, once it is
     // shown within the limit: a window of the program, other than the main
@@ -154,7 +154,6 @@ private:
     Environment base_;
     std::string title_;
     ChildProcess process_;
-    pid_t pid_ = 0; // kept once the program has ended, unlike QProcess's
     std::string window_;
     int microphoneLeft_ = labControls::kMicrophoneStartLeft;
     bool buttonHeld_ = false;

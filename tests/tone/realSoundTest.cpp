@@ -238,15 +238,15 @@ TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
     MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
     ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
     ChildProcess player;
-    ASSERT_TRUE(start(player, {TONE_PLAYER}, {"PULSE_SERVER=" + address}, Capture::Output));
-    ASSERT_EQ(readLine(player, 5s), "playing");
+    ASSERT_TRUE(player.start({TONE_PLAYER}, {"PULSE_SERVER=" + address}, ChildProcess::Capture::Output));
+    ASSERT_EQ(player.readLine(5s), "playing");
     ASSERT_TRUE(recorder.waitUntil(playing(400, 1000), kHeardWithin)) << "no steady tone was recorded";
 
-    ASSERT_TRUE(sendSignal(player, SIGSTOP));
+    ASSERT_TRUE(player.sendSignal(SIGSTOP));
     std::this_thread::sleep_for(300ms);
     const std::size_t stalled = recorder.frames();
     const auto resumed = Clock::now();
-    ASSERT_TRUE(sendSignal(player, SIGCONT));
+    ASSERT_TRUE(player.sendSignal(SIGCONT));
     ASSERT_TRUE(recorder.waitUntil(playing(400, 1000, stalled), kHeardWithin)) << "the tone did not come back";
 
     // Where the tone came back: the first loud frame after the last silent
@@ -264,8 +264,8 @@ TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
     const std::vector<int16_t> later = recorder.samples();
     expectUnbroken(std::vector<int16_t>(later.end() - 2 * (kRecordedRate + kSeamFrames), later.end()), 400, 1000, 1s);
 
-    ASSERT_TRUE(sendSignal(player, SIGTERM));
-    const auto exit = waitForExit(player, 5s);
+    ASSERT_TRUE(player.sendSignal(SIGTERM));
+    const auto exit = player.waitForExit(5s);
     ASSERT_TRUE(exit.has_value());
     EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread ended after the stall";
 }

@@ -83,14 +83,14 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         testsupport::ChildProcess writer;
-        ASSERT_TRUE(testsupport::start(writer, {JOURNAL_WRITER, path.toStdString()}, {},
-                                       testsupport::Capture::Output));
-        ASSERT_EQ(testsupport::readLine(writer, 20s).value_or("nothing"), "ready");
+        ASSERT_TRUE(writer.start({JOURNAL_WRITER, path.toStdString()}, {},
+                                 testsupport::ChildProcess::Capture::Output));
+        ASSERT_EQ(writer.readLine(20s).value_or("nothing"), "ready");
         // Kills fall on every part of a save: its temporary file half
         // written, written, or being renamed.
         std::this_thread::sleep_for(oneSave * 3 * round / kRounds);
-        ASSERT_TRUE(testsupport::sendSignal(writer, SIGKILL));
-        ASSERT_TRUE(testsupport::waitForExit(writer, 10s).has_value());
+        ASSERT_TRUE(writer.sendSignal(SIGKILL));
+        ASSERT_TRUE(writer.waitForExit(10s).has_value());
 
         const JournalStore::Loaded loaded = JournalStore(path).load();
         ASSERT_FALSE(loaded.setAside) << loaded.reason.toStdString();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main of the tests that need a Qt event dispatcher but no display: Qt's
-// timers, and QProcess, whose pipes are watched by socket notifiers.
+// Tests that need a Qt event loop but no display.
 
 #include <gtest/gtest.h>
 
