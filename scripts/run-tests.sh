@@ -44,7 +44,7 @@ run_tests() {
 
 # The suites of the lab's own code, without a server, a sanitizer's long run
 # or the package build.
-quick_labels='^(lab|tone|platform|window|assets|layout)$'
+quick_labels='^(lab|tone|support|platform|window|assets|layout)$'
 server_labels='^(realsound|realdisplay|e2e|packaging|fuzz)$'
 
 if $quick; then
@@ -82,9 +82,10 @@ build build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=a
 run_tests build/asan
 
 # Under ThreadSanitizer the model and sound tests, those through the real
-# sound servers included, and only the programs they run: the plain tree,
-# built and listed above, names them.
-tsan_labels='lab|tone'
+# sound servers included, and the test support's own, which start programs
+# as those do; only the programs they run: the plain tree, built and listed
+# above, names them.
+tsan_labels='lab|tone|support'
 tsan_targets=$(test_programs build/plain "$tsan_labels")
 build build/tsan "$tsan_targets" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
 run_tests build/tsan -L "$tsan_labels"

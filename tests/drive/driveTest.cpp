@@ -127,7 +127,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
         }
         ASSERT_TRUE(runCommand(batch, display->environment(), 30s).succeeded())
             << "xdotool failed before event " << sent;
-        ASSERT_TRUE(lab.process().running()) << "the program ended by event " << sent;
+        ASSERT_FALSE(lab.waitForExit(0ms)) << "the program ended by event " << sent;
         ASSERT_FALSE(lab.deviceMessage(0ms)) << "\"Ошибка аудиоустройства\" by event " << sent
                                              << ", with the sound server running";
         ASSERT_TRUE(Clock::now() < deadline) << "the drive ran out of time at event " << sent;

@@ -41,6 +41,7 @@ public:
                Capture capture = Capture::Nothing);
 
     pid_t pid() const { return pid_; }
+    // True until waitForExit has seen the program end.
     bool running() const { return pid_ > 0 && !exit_; }
     bool sendSignal(int signalNumber) const;
 
