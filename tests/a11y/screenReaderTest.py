@@ -110,12 +110,19 @@ def end(process, within):
 
 
 class AccessibilityBus:
-    """at-spi-bus-launcher on this test's session bus, stopped by its pid."""
+    """at-spi-bus-launcher on this test's session bus, stopped by its pid.
+
+    The launcher puts its bus's socket under XDG_RUNTIME_DIR, or ~/.cache
+    without one, named after the display: the same path for every test run of
+    the user, whose launchers would then take each other's socket. So it gets
+    a runtime folder of its own."""
 
     def __init__(self):
         if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
             missing("No session bus; run this under dbus-run-session")
-        self.process = subprocess.Popen([bus_launcher(), "--launch-immediately"])
+        self.runtime = tempfile.mkdtemp(prefix="interference-a11y-")
+        self.process = subprocess.Popen([bus_launcher(), "--launch-immediately"],
+                                        env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime))
         deadline = time.monotonic() + 10
         while run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                    "org.a11y.Bus.GetAddress"]).returncode != 0:
@@ -126,6 +133,7 @@ class AccessibilityBus:
 
     def stop(self):
         end(self.process, 5)
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 class Recorder:
