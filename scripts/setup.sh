@@ -25,25 +25,26 @@ fi
 [ $# -eq 1 ] || usage
 purpose=$1
 
-# Compiler, build tools, Qt, ALSA, Xrandr, and what the program loads at run
-# time: Qt's X11 and Wayland platforms, Qt's Russian texts for its standard
-# buttons and the face "Arial" resolves to. Sound goes to ALSA's default
-# output, which a desktop's sound server already serves. Qt's translation
-# tools build the lab's English texts.
+# Compiler, build tools, Qt, the sound client libraries, Xrandr, and what the
+# program loads at run time: Qt's X11 and Wayland platforms, Qt's Russian
+# texts for its standard buttons and the face "Arial" resolves to. Sound goes
+# to the desktop's own sound server through libpulse (PulseAudio, or
+# PipeWire's pipewire-pulse), or to ALSA's default output where there is
+# none. Qt's translation tools build the lab's English texts.
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   qt6-tools-dev qt6-l10n-tools
-  libasound2-dev libxrandr-dev libx11-dev
+  libasound2-dev libpulse-dev libxrandr-dev libx11-dev
   fonts-liberation2
 )
 
 # dpkg-shlibdeps, which CPack asks for the package's library dependencies.
 package_packages=(dpkg-dev)
 
-# The test libraries and tools. The sound tests reach their private servers
-# through ALSA's PulseAudio plugin (never pipewire-alsa, which removes
-# PulseAudio); the window tests run on a private Xorg and on Weston; the
+# The test libraries and tools. The sound tests record their private
+# servers with parec, and ALSA's PulseAudio plugin lets them play through
+# ALSA too (never pipewire-alsa, which removes PulseAudio); the window tests run on a private Xorg and on Weston; the
 # accessibility tests read the window over AT-SPI, and Orca speaks it (to
 # speech-dispatcher's dummy module, which needs no sound device); the package
 # is checked by lintian, appstream and desktop-file-utils; the journal's

@@ -5,15 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <poll.h>
-#include <system_error>
-#include <thread>
 
 namespace tone {
 
@@ -59,17 +54,10 @@ AlsaConfiguration::~AlsaConfiguration()
         snd_config_update_free(update_);
 }
 
-std::unique_ptr<SoundDevice> makeDefaultSoundDevice()
+bool AlsaSoundDevice::defaultOpens()
 {
-    return std::make_unique<AlsaSoundDevice>();
-}
-
-namespace {
-
-bool openAndCloseDefault()
-{
-    // Read afresh: a sound server that started, or came back, after the lab
-    // is found at the next switch-on.
+    // Read afresh: a device that appeared after the lab started is found at
+    // the next switch-on.
     const AlsaConfiguration configuration;
     snd_pcm_t *pcm = nullptr;
     if (!configuration.tree()
@@ -77,49 +65,6 @@ bool openAndCloseDefault()
         return false;
     snd_pcm_close(pcm);
     return true;
-}
-
-// A check still waiting for a sound server that stopped answering.
-std::atomic<bool> checkInFlight{false};
-
-} // namespace
-
-bool outputDeviceAvailable(std::chrono::milliseconds limit)
-{
-    return checkOutputDevice(limit) == DeviceCheck::Available;
-}
-
-DeviceCheck checkOutputDevice(std::chrono::milliseconds limit)
-{
-    // A sound server that hangs (rather than dies) holds the open forever,
-    // so the check runs on a thread of its own and a late answer counts as
-    // no device. While such a check still hangs, the next one answers at
-    // once the same way instead of piling up another waiting thread.
-    if (checkInFlight.exchange(true))
-        return DeviceCheck::Missing;
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable given;
-        std::optional<bool> available;
-    };
-    auto answer = std::make_shared<Answer>();
-    try {
-        std::thread([answer] {
-            const bool available = openAndCloseDefault();
-            checkInFlight = false;
-            std::lock_guard lock(answer->mutex);
-            answer->available = available;
-            answer->given.notify_all();
-        }).detach();
-    } catch (const std::system_error &) {
-        // The next check may find a thread again.
-        checkInFlight = false;
-        return DeviceCheck::NoThread;
-    }
-
-    std::unique_lock lock(answer->mutex);
-    answer->given.wait_for(lock, limit, [&] { return answer->available.has_value(); });
-    return answer->available.value_or(false) ? DeviceCheck::Available : DeviceCheck::Missing;
 }
 
 AlsaSoundDevice::~AlsaSoundDevice()

@@ -54,6 +54,9 @@ public:
 
     ~AlsaSoundDevice() override;
 
+    // Whether ALSA's "default" opens for playback now, without blocking.
+    static bool defaultOpens();
+
     bool open() override;
     bool queue(const int16_t *block) override;
     Wait waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit) override;

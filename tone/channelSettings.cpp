@@ -7,14 +7,31 @@ namespace tone {
 // be seen together with, and a block takes whatever value is there when it
 // starts.
 
+// A value set again, as every move of the microphone does, wakes nobody.
+
 void ChannelSettings::setBothFrequencies(int32_t hertz)
 {
-    ch_freq.store({hertz, hertz}, std::memory_order_relaxed);
+    if (ch_freq.exchange({hertz, hertz}, std::memory_order_relaxed)[kLeft] != hertz)
+        tellListener();
 }
 
 void ChannelSettings::setBothAmplitudes(int32_t amplitude)
 {
-    ch_amp.store({amplitude, amplitude}, std::memory_order_relaxed);
+    if (ch_amp.exchange({amplitude, amplitude}, std::memory_order_relaxed)[kLeft] != amplitude)
+        tellListener();
+}
+
+void ChannelSettings::setChangeListener(AutoResetEvent *listener)
+{
+    std::lock_guard lock(listenerInUse_);
+    listener_ = listener;
+}
+
+void ChannelSettings::tellListener()
+{
+    std::lock_guard lock(listenerInUse_);
+    if (listener_)
+        listener_->set();
 }
 
 void ChannelSettings::setAmplitudeGlide(bool glide)

@@ -2,7 +2,9 @@
 #pragma once
 // What the audio thread plays: the frequency, amplitude and running time of
 // the left and the right channel. The window sets them at any time; the
-// audio thread reads them at every block, without a lock.
+// audio thread reads them at every block, without a lock, and a new value
+// also wakes it at once (see setChangeListener), so that it can put the
+// change over what its device still holds.
 //
 // Both channels always carry the same setting, and a setting changes both at
 // once: left and right of a setting share one atomic word, so no block can
@@ -11,8 +13,11 @@
 // A new amplitude takes effect at the next block's first sample, unless the
 // window asks for it to glide in across that block (see GlideTone).
 
+#include "autoResetEvent.h"
+
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace tone {
 
@@ -31,6 +36,10 @@ public:
     // The window's: each changes both channels in one store.
     void setBothFrequencies(int32_t hertz);
     void setBothAmplitudes(int32_t amplitude);
+    // The event a new frequency or amplitude sets, or none. The audio
+    // thread's owner sets it before the thread plays and clears it before
+    // the event goes away.
+    void setChangeListener(AutoResetEvent *listener);
     // Whether a new amplitude glides in across one block; off at first.
     void setAmplitudeGlide(bool glide);
     // Only before an audio thread starts (see startServiceThread): while one
@@ -55,11 +64,16 @@ public:
 private:
     static constexpr int32_t kNothingPlayed = -1;
 
+    void tellListener();
+
     std::atomic<ChannelPair> ch_freq{};
     std::atomic<ChannelPair> ch_amp{};
     std::atomic<double> ch_time[2]{};
     std::atomic<bool> ch_glide{false};
     std::atomic<int32_t> ch_played[2]{kNothingPlayed, kNothingPlayed};
+    // Taken only to tell the listener and to change it, never by a fill.
+    std::mutex listenerInUse_;
+    AutoResetEvent *listener_ = nullptr;
 
     static_assert(std::atomic<ChannelPair>::is_always_lock_free);
     static_assert(std::atomic<double>::is_always_lock_free);

@@ -2,12 +2,15 @@
 #include "serviceThread.h"
 
 #include "audioPriority.h"
+#include "queuedTone.h"
 #include "sampleMemory.h"
 #include "toneSynthesis.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace tone {
@@ -30,47 +33,105 @@ struct ChannelAccess {
     std::mutex &inUse;
 };
 
-void fillChannel(ChannelSettings &settings, int channel, int32_t freq, int32_t amp, int16_t *block)
+ChannelStart fillChannel(ChannelSettings &settings, int channel, int32_t freq, int32_t amp, int16_t *block)
 {
-    double time = settings.runningTime(channel);
-    GlideTone(block, freq, settings.glideStart(channel, amp), amp, kStereoSamplesPerBlock, time);
+    ChannelStart start{settings.runningTime(channel), settings.glideStart(channel, amp), amp};
+    double time = start.time;
+    GlideTone(block, freq, start.fromAmp, amp, kStereoSamplesPerBlock, time);
     settings.setRunningTime(channel, time);
     settings.setPlayedAmplitude(channel, amp);
+    return start;
 }
 
-// Fills stereo buffer `index` from the settings, unless the thread was asked
-// to stop: a block filled then would never play. False when asked to stop.
-bool fillStereoBuffer(ChannelAccess channels, SampleMemory &memory, int index, const std::stop_token &stop)
+// Fills `out` from the settings, unless the thread was asked to stop: a
+// block filled then would never play. A block that goes over the queue's
+// tail starts from where the tone stands there (`from`). Returns what it was
+// filled from, or nothing when asked to stop.
+std::optional<QueuedBlock> fillStereoBuffer(ChannelAccess channels, SampleMemory &memory, int16_t *out,
+                                            const std::stop_token &stop, const TonePlace *from = nullptr)
 {
     std::lock_guard lock(channels.inUse);
     if (stop.stop_requested())
-        return false;
+        return std::nullopt;
+    if (from) {
+        for (int channel : {kLeft, kRight}) {
+            channels.settings.setRunningTime(channel, from->time[std::size_t(channel)]);
+            channels.settings.setPlayedAmplitude(channel, from->amp[std::size_t(channel)]);
+        }
+    }
     // One load per setting gives both channels the same block's values.
-    const ChannelPair freq = channels.settings.frequencies();
+    QueuedBlock filled{channels.settings.frequencies(), {}, kFramesPerBlock};
     const ChannelPair amp = channels.settings.amplitudes();
-    fillChannel(channels.settings, kLeft, freq.left, amp.left, memory.leftChannel());
-    fillChannel(channels.settings, kRight, freq.right, amp.right, memory.rightChannel());
-    MixStereo(memory.stereoBuffer(index), memory.leftChannel(), memory.rightChannel(),
-              kStereoSamplesPerBlock);
+    filled.channels[kLeft] = fillChannel(channels.settings, kLeft, filled.freq.left, amp.left, memory.leftChannel());
+    filled.channels[kRight] =
+        fillChannel(channels.settings, kRight, filled.freq.right, amp.right, memory.rightChannel());
+    MixStereo(out, memory.leftChannel(), memory.rightChannel(), kStereoSamplesPerBlock);
+    return filled;
+}
+
+// Whether the settings differ from what the queue's last block sounds.
+bool settingsChanged(ChannelAccess channels, const QueuedTone &queued, const std::stop_token &stop)
+{
+    std::lock_guard lock(channels.inUse);
+    return !stop.stop_requested()
+        && !queued.endsAt(channels.settings.frequencies(), channels.settings.amplitudes());
+}
+
+// What a play on the device works with.
+struct Playing {
+    ChannelAccess channels;
+    SoundDevice &device;
+    SampleMemory &memory;
+    AutoResetEvent &wake;
+    const std::stop_token &stop;
+    QueuedTone queued = {};
+};
+
+// A new setting woke the thread: unless the queue's last block already
+// sounds it, a block filled with it (in `spare`) goes over as much of the
+// queue's tail as the device still lets go of, starting where the tone
+// stands there. So a change is heard within milliseconds, not after the
+// whole queue. False when the device failed.
+bool replaceTailIfChanged(Playing &playing, int16_t *spare)
+{
+    if (!settingsChanged(playing.channels, playing.queued, playing.stop))
+        return true;
+    const int back = std::min(playing.device.replaceableFrames(), playing.queued.frames() - 1);
+    if (back <= 0)
+        return true; // the next block brings it
+    const TonePlace place = playing.queued.cutBack(back);
+    const std::optional<QueuedBlock> filled =
+        fillStereoBuffer(playing.channels, playing.memory, spare, playing.stop, &place);
+    if (!filled)
+        return true; // asked to stop: nothing more plays
+    if (!playing.device.replaceTail(back, spare))
+        return false;
+    playing.queued.add(*filled);
     return true;
 }
 
 enum class Room { Made, Stop, DeviceLost };
 
 // Waits until the device has room for the next block, for a stop request,
-// or for the device to fail.
-Room waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
+// or for the device to fail. A new setting meanwhile goes over the queue's
+// tail, filled in `spare`.
+Room waitForRoom(Playing &playing, int16_t *spare)
 {
     for (;;) {
-        switch (device.waitPlayed(wake, kWaitSlice)) {
+        switch (playing.device.waitPlayed(playing.wake, kWaitSlice)) {
         case SoundDevice::Wait::Played:
             // A block filled now would never play.
-            return stop.stop_requested() ? Room::Stop : Room::Made;
+            return playing.stop.stop_requested() ? Room::Stop : Room::Made;
         case SoundDevice::Wait::Failed:
             return Room::DeviceLost;
         case SoundDevice::Wait::Woken:
+            if (playing.stop.stop_requested())
+                return Room::Stop;
+            if (!replaceTailIfChanged(playing, spare))
+                return Room::DeviceLost;
+            break;
         case SoundDevice::Wait::TimedOut:
-            if (stop.stop_requested())
+            if (playing.stop.stop_requested())
                 return Room::Stop;
             break;
         }
@@ -80,37 +141,46 @@ Room waitForRoom(SoundDevice &device, AutoResetEvent &wake, const std::stop_toke
 // The sound server went away (restarted, or the headset it played on was
 // unplugged) while the generator is on: the device is closed and opened
 // again about once a second until it opens or the thread is asked to stop.
-// The pupil sees nothing of it; the tone comes back by itself.
-bool reopenOnceBack(SoundDevice &device, AutoResetEvent &wake, const std::stop_token &stop)
+// The pupil sees nothing of it; the tone comes back by itself. What the old
+// queue held is gone with it.
+bool reopenOnceBack(Playing &playing)
 {
-    device.reset();
-    device.close();
+    playing.device.reset();
+    playing.device.close();
+    playing.queued.clear();
     for (;;) {
-        wake.wait(kReopenInterval);
-        if (stop.stop_requested())
-            return false;
-        if (device.open())
+        // A new setting meanwhile sets the event too, and waits its turn.
+        const auto next = std::chrono::steady_clock::now() + kReopenInterval;
+        for (auto now = std::chrono::steady_clock::now(); now < next; now = std::chrono::steady_clock::now()) {
+            playing.wake.wait(std::chrono::ceil<std::chrono::milliseconds>(next - now));
+            if (playing.stop.stop_requested())
+                return false;
+        }
+        if (playing.device.open())
             return true;
     }
 }
 
-void playUntilStopped(ChannelAccess channels, SoundDevice &device, SampleMemory &memory,
-                      AutoResetEvent &wake, const std::stop_token &stop)
+void playUntilStopped(Playing &playing)
 {
-    if (!fillStereoBuffer(channels, memory, 0, stop))
-        return; // freed while the device was still opening
     int index = 0;
-    while (!stop.stop_requested()) {
-        if (!device.queue(memory.stereoBuffer(index))) {
-            if (!reopenOnceBack(device, wake, stop))
+    std::optional<QueuedBlock> filled =
+        fillStereoBuffer(playing.channels, playing.memory, playing.memory.stereoBuffer(index), playing.stop);
+    if (!filled)
+        return; // freed while the device was still opening
+    while (!playing.stop.stop_requested()) {
+        if (!playing.device.queue(playing.memory.stereoBuffer(index))) {
+            if (!reopenOnceBack(playing))
                 return;
             continue; // the block that did not go out goes out now
         }
-        const Room room = waitForRoom(device, wake, stop);
-        if (room == Room::Stop || (room == Room::DeviceLost && !reopenOnceBack(device, wake, stop)))
+        playing.queued.add(*filled);
+        const Room room = waitForRoom(playing, playing.memory.stereoBuffer(1 - index));
+        if (room == Room::Stop || (room == Room::DeviceLost && !reopenOnceBack(playing)))
             return;
         index = 1 - index;
-        if (!fillStereoBuffer(channels, memory, index, stop))
+        filled = fillStereoBuffer(playing.channels, playing.memory, playing.memory.stereoBuffer(index), playing.stop);
+        if (!filled)
             return;
     }
 }
@@ -125,8 +195,10 @@ void openAndPlay(ChannelAccess channels, SoundDevice *device, AutoResetEvent &wa
         return;
     {
         SampleMemory memory;
-        if (memory.isValid())
-            playUntilStopped(channels, *device, memory, wake, stop);
+        if (memory.isValid()) {
+            Playing playing{channels, *device, memory, wake, stop};
+            playUntilStopped(playing);
+        }
         device->reset();
     }
     device->close();
@@ -143,6 +215,9 @@ struct TServiceThread::Shared {
 
     ChannelSettings &channels;
     std::mutex channelsInUse; // held by each fill, see ChannelAccess
+    // Set by a stop request and by a new setting; it outlives the thread
+    // and this object's owner, whichever is later.
+    AutoResetEvent wake;
     SoundDeviceFactory makeDevice;
     mutable std::mutex mutex;
     std::condition_variable endedChanged;
@@ -153,10 +228,12 @@ TServiceThread::TServiceThread(ChannelSettings &channels, SoundDeviceFactory mak
     : shared_(std::make_shared<Shared>(channels, std::move(makeDevice)))
     , thread_([shared = shared_](std::stop_token stop) { Execute(stop, *shared); })
 {
+    channels.setChangeListener(&shared_->wake);
 }
 
 TServiceThread::~TServiceThread()
 {
+    shared_->channels.setChangeListener(nullptr);
     thread_.request_stop();
     std::unique_lock lock(shared_->mutex);
     if (!shared_->endedChanged.wait_for(lock, kReleaseLimit, [this] { return shared_->ended; })) {
@@ -181,12 +258,11 @@ bool TServiceThread::ended() const
 void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
 {
     {
-        AutoResetEvent wake;
         // A stop request wakes a wait on the device at once.
-        std::stop_callback wakeOnStop(stop, [&wake] { wake.set(); });
-        // Before the device is made: the sound library's thread inherits it.
+        std::stop_callback wakeOnStop(stop, [&shared] { shared.wake.set(); });
+        // Before the device is made: a sound library's thread inherits it.
         raiseAudioThreadPriority();
-        openAndPlay({shared.channels, shared.channelsInUse}, shared.makeDevice().get(), wake, stop);
+        openAndPlay({shared.channels, shared.channelsInUse}, shared.makeDevice().get(), shared.wake, stop);
     }
     {
         std::lock_guard lock(shared.mutex);

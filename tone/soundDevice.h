@@ -33,6 +33,13 @@ public:
     // Returns as soon as the device has room for another whole block, when
     // `wake` is set, or after `limit`.
     virtual Wait waitPlayed(AutoResetEvent &wake, std::chrono::milliseconds limit) = 0;
+    // Frames at the end of the queue that are still far enough from being
+    // played to be written over; 0 for a device that cannot do so.
+    virtual int replaceableFrames() { return 0; }
+    // Puts `block` in place of the last `frames` queued frames, at most
+    // replaceableFrames(); what followed them is dropped. False on a device
+    // error.
+    virtual bool replaceTail(int /*frames*/, const int16_t * /*block*/) { return false; }
     // Stops playback at once and drops whatever is still queued.
     virtual void reset() = 0;
     virtual void close() = 0;
@@ -41,8 +48,8 @@ public:
 // Makes the device an audio thread plays on. It is called on that thread.
 using SoundDeviceFactory = std::function<std::unique_ptr<SoundDevice>()>;
 
-// The system's default output (ALSA "default", which reaches PulseAudio or
-// PipeWire on a desktop).
+// The system's default output: the desktop's sound server, PulseAudio or
+// PipeWire, when one answers, and otherwise ALSA's "default".
 std::unique_ptr<SoundDevice> makeDefaultSoundDevice();
 
 // The check at switch-on: whether the default output can be opened for
