@@ -18,8 +18,8 @@
 //   StopRequestToThreadEnd: the stop request until the thread has ended
 //     (target under 60 ms);
 //   PlayingCpu: the audio thread's CPU while the tone plays and how often it
-//     wakes, and the CPU of the whole process, which adds the sound
-//     library's own helper thread.
+//     wakes, and the CPU of the whole process, which adds any helper thread
+//     of the sound library (libpulse, as the lab runs it, has none).
 
 #include <busyLoops.h>
 #include <monitorRecorder.h>
@@ -68,7 +68,7 @@ double percentile(std::vector<double> figures, double share)
     return figures[at];
 }
 
-// The lab's ALSA device reaches the server PULSE_SERVER names.
+// The lab's sound device reaches the server PULSE_SERVER names.
 void useServer(const std::string &server)
 {
     setenv("PULSE_SERVER", server.c_str(), 1);

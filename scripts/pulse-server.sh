@@ -8,9 +8,10 @@
 #                                       export, e.g. PULSE_SERVER=unix:DIR/native
 #   scripts/pulse-server.sh stop DIR    stops the server started in DIR
 #
-# With PULSE_SERVER exported, ALSA's "default" device reaches this server
-# through Debian's pulse plugin configuration (pulseaudio's 99-pulse.conf makes
-# "default" the pulse plugin whenever a server answers).
+# With PULSE_SERVER exported, the lab's sound device reaches this server, and
+# so does ALSA's "default" through Debian's pulse plugin configuration
+# (pulseaudio's 99-pulse.conf makes "default" the pulse plugin whenever a
+# server answers).
 set -euo pipefail
 
 usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }

@@ -22,8 +22,8 @@ bool becomeRealTime()
     if (priority < sched_get_priority_min(SCHED_FIFO))
         return false;
     const sched_param param{.sched_priority = priority};
-    // Without SCHED_RESET_ON_FORK: the sound library's thread, started at
-    // the device's open, must inherit the priority too.
+    // Without SCHED_RESET_ON_FORK: the thread of ALSA's pulse plugin, which
+    // plays where no server is reached directly, must inherit the priority.
     return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
 }
 

@@ -42,7 +42,7 @@ public:
     static constexpr int kQueueFrames = 2 * kRequestFrames + kOutputLatencyFrames;
     // What the server is about to read, and the time the new block's way to
     // it takes, is left as it is.
-    static constexpr int kUntouchedFrames = 441; // 10 ms
+    static constexpr int kUntouchedFrames = 1024; // 23 ms
     // How long the server may take to accept the connection and the stream.
     static constexpr std::chrono::milliseconds kConnectLimit{1000};
 

@@ -260,7 +260,7 @@ void TServiceThread::Execute(const std::stop_token &stop, Shared &shared)
     {
         // A stop request wakes a wait on the device at once.
         std::stop_callback wakeOnStop(stop, [&shared] { shared.wake.set(); });
-        // Before the device is made: a sound library's thread inherits it.
+        // Before the device is made: a thread of ALSA's plugins inherits it.
         raiseAudioThreadPriority();
         openAndPlay({shared.channels, shared.channelsInUse}, shared.makeDevice().get(), shared.wake, stop);
     }

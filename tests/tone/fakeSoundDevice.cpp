@@ -17,6 +17,12 @@ std::vector<StereoBlock> FakeDeviceRecord::blocks() const
     return blocks_;
 }
 
+std::vector<int16_t> FakeDeviceRecord::stream() const
+{
+    std::lock_guard lock(mutex_);
+    return stream_;
+}
+
 bool FakeDeviceRecord::isOpen() const
 {
     std::lock_guard lock(mutex_);
@@ -68,7 +74,10 @@ bool FakeSoundDevice::queue(const int16_t *block)
         record_->note("queue failed");
         return false;
     }
-    record_->note("queue", [&] { record_->blocks_.emplace_back(block, block + tone::kStereoSamplesPerBlock); });
+    record_->note("queue", [&] {
+        record_->blocks_.emplace_back(block, block + tone::kStereoSamplesPerBlock);
+        record_->stream_.insert(record_->stream_.end(), block, block + tone::kStereoSamplesPerBlock);
+    });
     ++queued_;
     if (script_.afterQueue)
         script_.afterQueue(index);
@@ -92,6 +101,16 @@ tone::SoundDevice::Wait FakeSoundDevice::waitPlayed(tone::AutoResetEvent &wake, 
         return Wait::Woken;
     record_->note("wait timed out");
     return Wait::TimedOut;
+}
+
+bool FakeSoundDevice::replaceTail(int frames, const int16_t *block)
+{
+    record_->note("replace " + std::to_string(frames), [&] {
+        std::vector<int16_t> &stream = record_->stream_;
+        stream.resize(stream.size() - std::min(stream.size(), std::size_t(frames) * tone::kChannels));
+        stream.insert(stream.end(), block, block + tone::kStereoSamplesPerBlock);
+    });
+    return true;
 }
 
 void FakeSoundDevice::reset()

@@ -24,6 +24,8 @@ struct FakeDeviceScript {
     int failingQueue = -1; // index of the queue call that fails
     int failingWait = -1;  // index of the wait call that fails
     int playableBlocks = 0;
+    // What replaceableFrames() answers; 0 for a device that cannot replace.
+    int replaceableFrames = 0;
     // Called on the audio thread after the block with this index was queued.
     std::function<void(int index)> afterQueue = {};
     // Called on the audio thread inside reset, after the call was logged.
@@ -36,6 +38,8 @@ class FakeDeviceRecord {
 public:
     std::vector<std::string> calls() const;
     std::vector<StereoBlock> blocks() const;
+    // What would play: every queued block in order, a replaced tail cut off.
+    std::vector<int16_t> stream() const;
     bool isOpen() const;
     // Waits until at least `count` blocks were queued.
     bool waitForBlocks(std::size_t count, std::chrono::milliseconds limit) const;
@@ -51,6 +55,7 @@ private:
     mutable std::condition_variable changed_;
     std::vector<std::string> calls_;
     std::vector<StereoBlock> blocks_;
+    std::vector<int16_t> stream_;
     bool open_ = false;
 };
 
@@ -61,6 +66,8 @@ public:
     bool open() override;
     bool queue(const int16_t *block) override;
     Wait waitPlayed(tone::AutoResetEvent &wake, std::chrono::milliseconds limit) override;
+    int replaceableFrames() override { return script_.replaceableFrames; }
+    bool replaceTail(int frames, const int16_t *block) override;
     void reset() override;
     void close() override;
 

@@ -14,10 +14,13 @@
 #include <serviceThread.h>
 #include <soundAnalysis.h>
 #include <speedChecks.h>
+#include <toneSynthesis.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -71,7 +74,7 @@ protected:
         channels.setBothAmplitudes(1000);
     }
 
-    // The lab's ALSA device reaches the server that PULSE_SERVER names.
+    // The lab's sound device reaches the server that PULSE_SERVER names.
     static void useServer(const std::string &server) { setenv("PULSE_SERVER", server.c_str(), 1); }
 
     static MonitorRecorder::Condition playing(int freq, int amp, std::size_t after = 0)
@@ -174,6 +177,62 @@ TEST_P(RealSound, ANewLevelAndFrequencyAreHeardPromptly)
     channels.setBothFrequencies(1000);
     EXPECT_TRUE(recorder.waitUntil(playing(1000, 1000, recorder.frames()), kHeardWithin))
         << "the new frequency was not heard";
+}
+
+// Changes of level come while blocks of the old one are queued, and each is
+// written over the queue, with the glide of the physical model: the tone
+// stays seamless throughout. Its level moves by at most the glide's step a
+// sample; a block put at the wrong place would jump in phase or repeat, far
+// beyond that.
+TEST_P(RealSound, ChangesWrittenOverTheQueueLeaveOneSeamlessTone)
+{
+    // The recurrence's bound for a level moving by δ a sample, and one more
+    // for the new glide's start, a whole amplitude.
+    constexpr long double kGlideStep = 1000.0L / tone::kFramesPerBlock;
+    constexpr long double kSeamless = 2 + 2 * kGlideStep + 1;
+    channels.setAmplitudeGlide(true);
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(recorder));
+    const std::size_t from = recorder.frames();
+    for (int change = 0; change < 24; ++change) {
+        channels.setBothAmplitudes(change % 2 == 0 ? 2000 : 1000);
+        recorder.recordFor(std::chrono::milliseconds(30 + 23 * (change % 5)));
+    }
+    recorder.recordFor(400ms);
+    const std::vector<int16_t> samples = recorder.samples();
+    const StereoSamples stretch = framesOf(samples, from, SIZE_MAX);
+    EXPECT_LE(largestRecurrenceResidual(stretch, kLeftChannel, 400), kSeamless);
+    EXPECT_TRUE(quietStretches(stretch, kLeftChannel, 1000).empty()) << "the tone fell below its lower level";
+    EXPECT_TRUE(channelsEqual(stretch)) << "left and right differ";
+    EXPECT_GE(peak(lastFrames(stretch, kSteadyFrames), kLeftChannel), 1000);
+}
+
+// A machine without a sound server plays on ALSA's default output. Here that
+// is ALSA's PulseAudio plugin in front of the test server, while the lab
+// itself finds no server to talk to.
+TEST_P(RealSound, WithoutASoundServerTheToneGoesToAlsa)
+{
+    const std::filesystem::path configuration =
+        std::filesystem::temp_directory_path() / ("interference-alsa-" + std::to_string(getpid()) + ".conf");
+    std::ofstream(configuration) << "</usr/share/alsa/alsa.conf>\n"
+                                 << "pcm.!default { type pulse server \"" << address << "\" }\n";
+    MonitorRecorder recorder("@DEFAULT_MONITOR@", address);
+    ASSERT_TRUE(recorder.start()) << "parec recorded nothing";
+    ChildProcess player;
+    ASSERT_TRUE(player.start({TONE_PLAYER},
+                             {"PULSE_SERVER=unix:/nonexistent/native", "ALSA_CONFIG_PATH=" + configuration.string()},
+                             ChildProcess::Capture::Output));
+    ASSERT_EQ(player.readLine(5s), "playing");
+    const bool heard = recorder.waitUntil(playing(400, 1000), kHeardWithin);
+    std::filesystem::remove(configuration);
+    ASSERT_TRUE(heard) << "no steady tone was recorded";
+    recorder.recordFor(2s);
+    const std::vector<int16_t> samples = recorder.samples();
+    expectUnbroken(std::vector<int16_t>(samples.end() - 2 * (kRecordedRate + kSeamFrames), samples.end()), 400, 1000, 1s);
+    ASSERT_TRUE(player.sendSignal(SIGTERM));
+    const auto exit = player.waitForExit(5s);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread ended by itself";
 }
 
 TEST_P(RealSound, SilenceFollowsTheStopRequest)

@@ -141,6 +141,53 @@ TEST_F(ServiceThread, ASettingsChangeIsInTheNextFilledBlock)
     }
 }
 
+// A new setting wakes the thread, which puts a block of it over as much of
+// the queue as the device lets go of: from the cut on, the tone goes on with
+// no seam in its running time, at the new setting at once, or gliding there
+// from the level it stood at.
+TEST_F(ServiceThread, ANewSettingGoesOverTheQueuesTailWithoutASeam)
+{
+    struct Case {
+        const char *what;
+        bool glide;
+        void (*change)(tone::ChannelSettings &);
+        int freq;
+        int amp;
+    };
+    const Case cases[] = {
+        {"amplitude", false, [](tone::ChannelSettings &c) { c.setBothAmplitudes(2000); }, 400, 2000},
+        {"frequency", false, [](tone::ChannelSettings &c) { c.setBothFrequencies(1000); }, 1000, 1000},
+        {"gliding amplitude", true, [](tone::ChannelSettings &c) { c.setBothAmplitudes(2000); }, 400, 2000},
+    };
+    // More than a block back: the cut falls inside the first block.
+    constexpr int kReplaceable = 3000;
+    constexpr int kCut = 2 * kFramesPerBlock - kReplaceable;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        channels.setAmplitudeGlide(c.glide);
+        FakeDevice device({.replaceableFrames = kReplaceable}); // nothing finishes playing
+        tone::startServiceThread(slot, channels, device.factory);
+        ASSERT_TRUE(device.record->waitForBlocks(2, kLimit));
+        c.change(channels);
+        ASSERT_TRUE(device.record->waitForCall("replace " + std::to_string(kReplaceable), kLimit));
+        slot.reset();
+
+        const std::vector<int16_t> stream = device.record->stream();
+        ASSERT_EQ(testsupport::frameCount(stream), std::size_t(kCut + kFramesPerBlock));
+        EXPECT_LE(testsupport::deviationFromToneAt(testsupport::framesOf(stream, 0, kCut), testsupport::kLeftChannel,
+                                                   400, 1000, 0),
+                  kRoundedTolerance);
+        std::vector<int16_t> expected(kFramesPerBlock);
+        double time = double(kCut) / tone::kSampleRate;
+        tone::GlideTone(expected.data(), c.freq, c.glide ? 1000 : c.amp, c.amp, tone::kStereoSamplesPerBlock, time);
+        const testsupport::StereoSamples tail = testsupport::framesOf(stream, kCut, SIZE_MAX);
+        EXPECT_TRUE(testsupport::channelsEqual(tail));
+        for (int k = 0; k < kFramesPerBlock; ++k)
+            ASSERT_EQ(tail[std::size_t(2 * k)], expected[std::size_t(k)]) << "frame " << k << " of the new block";
+    }
+}
+
 TEST_F(ServiceThread, AStopRequestWakesTheWaitResetsAndReleasesEverything)
 {
     FakeDevice device;
