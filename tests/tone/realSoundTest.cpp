@@ -121,6 +121,20 @@ protected:
         EXPECT_LE(deviationFromTone(stretch, kLeftChannel, freq, amp), kOneUnit);
     }
 
+    // The tone player's last second is unbroken, and its audio thread still
+    // plays when it is asked to end.
+    void expectPlayerPlaysOnUnbroken(MonitorRecorder &recorder, ChildProcess &player)
+    {
+        recorder.recordFor(2s);
+        const std::vector<int16_t> later = recorder.samples();
+        expectUnbroken(std::vector<int16_t>(later.end() - 2 * (kRecordedRate + kSeamFrames), later.end()), 400, 1000,
+                       1s);
+        ASSERT_TRUE(player.sendSignal(SIGTERM));
+        const auto exit = player.waitForExit(5s);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread had ended by itself";
+    }
+
     std::string address;
     tone::ChannelSettings channels; // outlives the thread playing them
     std::unique_ptr<tone::TServiceThread> slot;
@@ -226,13 +240,7 @@ TEST_P(RealSound, WithoutASoundServerTheToneGoesToAlsa)
     const bool heard = recorder.waitUntil(playing(400, 1000), kHeardWithin);
     std::filesystem::remove(configuration);
     ASSERT_TRUE(heard) << "no steady tone was recorded";
-    recorder.recordFor(2s);
-    const std::vector<int16_t> samples = recorder.samples();
-    expectUnbroken(std::vector<int16_t>(samples.end() - 2 * (kRecordedRate + kSeamFrames), samples.end()), 400, 1000, 1s);
-    ASSERT_TRUE(player.sendSignal(SIGTERM));
-    const auto exit = player.waitForExit(5s);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread ended by itself";
+    expectPlayerPlaysOnUnbroken(recorder, player);
 }
 
 TEST_P(RealSound, SilenceFollowsTheStopRequest)
@@ -319,14 +327,7 @@ TEST_P(RealSound, AStalledProcessPlaysAgainWithinABlock)
         EXPECT_LE(heardAgain - resumed, kBackAfterStall)
             << "back after " << std::chrono::duration<double, std::milli>(heardAgain - resumed).count() << " ms";
     }
-    recorder.recordFor(2s);
-    const std::vector<int16_t> later = recorder.samples();
-    expectUnbroken(std::vector<int16_t>(later.end() - 2 * (kRecordedRate + kSeamFrames), later.end()), 400, 1000, 1s);
-
-    ASSERT_TRUE(player.sendSignal(SIGTERM));
-    const auto exit = player.waitForExit(5s);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exitedWith(0)) << "the audio thread ended after the stall";
+    expectPlayerPlaysOnUnbroken(recorder, player);
 }
 
 // The sound server dies while the tone plays and comes back at the same
