@@ -10,8 +10,9 @@ RectangleShape::RectangleShape(QColor outline, int penWidth, QWidget *parent)
     , m_outline(outline)
     , m_penWidth(penWidth)
 {
-    // White inside a solid outline: nothing beneath shows through.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it is: the bench works out its opaque
+    // controls afresh at every microphone move, and sixteen more wires in
+    // that sum cost more than painting the little beneath them.
 }
 
 void RectangleShape::paintEvent(QPaintEvent *)
