@@ -26,7 +26,7 @@ QRect changedArea(const QImage &before, const QImage &after)
     if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32)
         return after.rect();
     QRect changed;
-    const int bytes = int(after.bytesPerLine());
+    const std::size_t bytes = sizeof(QRgb) * std::size_t(after.width());
     for (int y = 0; y < after.height(); ++y) {
         const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
         const auto *now = reinterpret_cast<const QRgb *>(after.constScanLine(y));
