@@ -6,30 +6,42 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 const QColor kRayColour(255, 0, 0);
 constexpr int kRayWidth = 2;
 
-// The pixels near the line, as a chain of small boxes along it, so that
-// taking a ray away repaints only the strip it covered and not the whole
-// rectangle it spans.
+// The pixels near the line, as one box per band of rows that spans what the
+// line covers in those rows, so that taking a ray away repaints only the
+// strip it covered. The bands keep to fixed rows of the widget: the strips of
+// two rays from the same loudspeaker then join into one box per band.
 QRegion area(QLine line)
 {
-    constexpr int kStep = 32;
+    constexpr int kRows = 16;
     constexpr int kMargin = kRayWidth + 1;
-    const int steps = std::max(std::abs(line.dx()), std::abs(line.dy())) / kStep + 1;
-    QRegion region;
-    QPoint from = line.p1();
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint to = line.p1() + (line.p2() - line.p1()) * i / steps;
-        region += QRect(from, to).normalized().adjusted(-kMargin, -kMargin, kMargin, kMargin);
-        from = to;
+    const QPoint top = line.p1().y() <= line.p2().y() ? line.p1() : line.p2();
+    const QPoint bottom = top == line.p1() ? line.p2() : line.p1();
+    const auto xAt = [&](int y) {
+        if (bottom.y() == top.y())
+            return y <= top.y() ? top.x() : bottom.x();
+        y = std::clamp(y, top.y(), bottom.y());
+        return top.x() + (bottom.x() - top.x()) * (y - top.y()) / (bottom.y() - top.y());
+    };
+    const int first = top.y() - kMargin;
+    const int last = bottom.y() + kMargin;
+    // One box per band, top to bottom: a region's own form, taken as it is.
+    QVarLengthArray<QRect, 32> boxes;
+    for (int band = first - ((first % kRows) + kRows) % kRows; band <= last; band += kRows) {
+        const int from = std::max(band, first), to = std::min(band + kRows - 1, last);
+        const int a = xAt(from - kMargin), b = xAt(to + kMargin);
+        boxes.append(QRect(QPoint(std::min(a, b) - kMargin - 1, from), QPoint(std::max(a, b) + kMargin + 1, to)));
     }
+    QRegion region;
+    region.setRects(boxes.constData(), int(boxes.size()));
     return region;
 }
 

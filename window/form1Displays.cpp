@@ -50,8 +50,9 @@ void TForm1::Graf()
 
 void TForm1::urov()
 {
-    // Drawn off screen and copied in whole.
-    QImage meter(Img_ur->picture().size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn off screen and shown in whole; only the rows of bars change from
+    // one move to the next, so only those are repainted.
+    QImage meter(Img_ur->picture().size(), QImage::Format_RGB32);
     meter.fill(kScreenColour);
     if (selection.gen_on == 1) {
         QPainter painter(&meter);
@@ -72,9 +73,5 @@ void TForm1::urov()
             b = std::min(b + random.below(10), 255);
         }
     }
-    QPainter copy(&Img_ur->picture());
-    copy.setCompositionMode(QPainter::CompositionMode_Source);
-    copy.drawImage(0, 0, meter);
-    copy.end();
-    Img_ur->update();
+    Img_ur->showPicture(meter);
 }

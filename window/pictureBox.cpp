@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 bool fullyOpaque(const QImage &picture)
@@ -16,6 +18,28 @@ bool fullyOpaque(const QImage &picture)
             if (qAlpha(picture.pixel(x, y)) != 255)
                 return false;
     return true;
+}
+
+// The smallest rectangle holding every pixel that differs; empty if none.
+QRect changedArea(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32)
+        return after.rect();
+    QRect changed;
+    const std::size_t bytes = sizeof(QRgb) * std::size_t(after.width());
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *now = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        if (std::memcmp(was, now, bytes) == 0)
+            continue;
+        int left = 0, right = after.width() - 1;
+        while (was[left] == now[left])
+            ++left;
+        while (was[right] == now[right])
+            --right;
+        changed |= QRect(left, y, right - left + 1, 1);
+    }
+    return changed;
 }
 
 } // namespace
@@ -39,6 +63,14 @@ PictureBox::PictureBox(QSize surface, QWidget *parent)
 {
     m_picture.fill(Qt::transparent);
     resize(surface);
+}
+
+void PictureBox::showPicture(const QImage &picture)
+{
+    const QRect changed = changedArea(m_picture, picture);
+    m_picture = picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
+    update(changed);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -19,6 +19,10 @@ public:
     PictureBox(QSize surface, QWidget *parent);
 
     QImage &picture() { return m_picture; }
+    // Shows a whole new picture of the same size, repainting only the pixels
+    // that differ from the one shown. A picture without an alpha channel
+    // covers what lies beneath, which is then no longer painted first.
+    void showPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
 signals:

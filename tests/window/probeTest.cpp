@@ -13,6 +13,7 @@
 #include "windowFixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -367,6 +368,50 @@ TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
     EXPECT_EQ(form->microphoneDrag().dragging, 0);
     EXPECT_TRUE(control<BenchRays>("BenchRays")->shownLines().isEmpty());
     EXPECT_EQ(compare(benchShot(), plain, 520, skip, buttons).changed, 0);
+}
+
+// A move repaints only what it changed; whatever it leaves out stays on the
+// screen from before. So after every move the window's backing store must
+// show what painting the whole window afresh shows: the rays where they are
+// now and none where they were, the microphone, the meter and the read-outs.
+TEST_F(ProbeTest, AfterEveryMoveTheScreenShowsWhatAWholeRepaintShows)
+{
+    QPaintDevice *device = form->backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const auto &shown = *static_cast<QImage *>(device);
+    const auto stalePixels = [&] {
+        QApplication::processEvents();
+        const QImage screen = shown.convertToFormat(QImage::Format_RGB32);
+        const QImage whole = screenshot();
+        if (screen.size() != whole.size())
+            return -1;
+        int stale = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                stale += screen.pixel(x, y) != whole.pixel(x, y);
+        return stale;
+    };
+    form->Button8Click();
+    QApplication::processEvents();
+    press();
+    EXPECT_EQ(stalePixels(), 0);
+    // Small and large steps both ways, into both ends of the rail, and the
+    // generator switched off and on again in the middle of the drag.
+    int x = 130;
+    const int steps[] = {1, 2, 7, 7, 13, 50, 120, 500, 400, -1, -7, -33, -200, 0, 64, 5, -300, -900, 250, 11, -9, 40};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        if (steps[i] == 0) {
+            form->Button8Click();
+            EXPECT_EQ(stalePixels(), 0);
+            form->Button8Click();
+        }
+        x += steps[i];
+        moveTo(x);
+        EXPECT_EQ(stalePixels(), 0);
+    }
+    release(x);
+    EXPECT_EQ(stalePixels(), 0);
 }
 
 TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMeter)
