@@ -6,7 +6,9 @@
 //   Breaks: breaks per minute over a minute of play (must be 0), a break
 //     being a place where the recording leaves the pure tone or its level,
 //     and one_stream, 1 when the same one server stream played throughout
-//     (0 would mean the lab's output underran and was started anew);
+//     (0 would mean the lab's stream was made anew, as the ALSA device's is
+//     after an underrun; the server's own stream outlives one, which then
+//     shows only as a break);
 //   BreaksWithEveryCoreBusy: the same over half a minute while one spinning
 //     thread per core keeps the machine busy (must be 0);
 //   AmplitudeChangeHeard: a change of ch_amp until the first recorded sample
