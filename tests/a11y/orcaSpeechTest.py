@@ -32,8 +32,11 @@ from screenReaderTest import (AccessibilityBus, Failure, Lab, Reader, check,  # 
                               end, missing, prepared)
 
 # How soon what a key causes must be said, and how long after that a second
-# saying of it would still count as the same key's.
-SPOKEN_WITHIN_S = 1.0
+# saying of it would still count as the same key's. Under a sanitizer the lab
+# runs several times slower: there the test checks what is said, and once,
+# within a longer wait, and not how soon.
+SPEED_CHECKED = os.environ.get("INTERFERENCE_SPEED_CHECKED", "1") == "1"
+SPOKEN_WITHIN_S = 1.0 if SPEED_CHECKED else 2.5
 QUIET_AFTER_S = 0.8
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+)?\s*\{")
@@ -127,8 +130,8 @@ class Listener:
 
     def press(self, keys, expected, hold=None):
         """Presses the keys (or holds one for `hold` seconds) and checks that
-        Orca says each of the expected patterns within a second of the last
-        key, and once. Returns what it said."""
+        Orca says each of the expected patterns within SPOKEN_WITHIN_S of the
+        last key, and once. Returns what it said."""
         if hold is None:
             self.lab.keys(*keys)
         else:
@@ -140,7 +143,7 @@ class Listener:
         for pattern in expected:
             hits = [(t, text) for t, text in said if re.search(pattern, text)]
             check(hits, f"after {' '.join(keys)} Orca did not say {pattern!r}; it said: {transcript(said)!r}")
-            check(hits[0][0] - sent <= SPOKEN_WITHIN_S,
+            check(not SPEED_CHECKED or hits[0][0] - sent <= SPOKEN_WITHIN_S,
                   f"after {' '.join(keys)} Orca said {pattern!r} only {hits[0][0] - sent:.2f} s later")
             check(len(hits) == 1, f"after {' '.join(keys)} Orca said {pattern!r} {len(hits)} times: "
                   f"{transcript(said)!r}")
