@@ -96,6 +96,16 @@ bool PulseSoundDevice::runUntil(Done done, std::chrono::microseconds limit)
     }
 }
 
+bool PulseSoundDevice::awaitReply(pa_operation *operation, const bool &done)
+{
+    if (!operation)
+        return false;
+    const bool answered = runUntil([&] { return done || !working(); }, kReplyLimit) && done;
+    pa_operation_cancel(operation);
+    pa_operation_unref(operation);
+    return answered;
+}
+
 bool PulseSoundDevice::connect(std::chrono::milliseconds limit)
 {
     loop_ = pa_mainloop_new();
@@ -207,12 +217,7 @@ int PulseSoundDevice::replaceableFrames()
     if (!working())
         return 0;
     bool updated = false;
-    pa_operation *operation = pa_stream_update_timing_info(stream_, noteDone, &updated);
-    if (!operation)
-        return 0;
-    const bool answered = runUntil([&] { return updated || !working(); }, kReplyLimit) && updated;
-    pa_operation_cancel(operation);
-    pa_operation_unref(operation);
+    const bool answered = awaitReply(pa_stream_update_timing_info(stream_, noteDone, &updated), updated);
     const pa_timing_info *timing = answered ? pa_stream_get_timing_info(stream_) : nullptr;
     if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
         return 0;
@@ -242,11 +247,7 @@ void PulseSoundDevice::reset()
     if (!working())
         return;
     bool flushed = false;
-    if (pa_operation *operation = pa_stream_flush(stream_, noteDone, &flushed)) {
-        runUntil([&] { return flushed || !working(); }, kReplyLimit);
-        pa_operation_cancel(operation);
-        pa_operation_unref(operation);
-    }
+    awaitReply(pa_stream_flush(stream_, noteDone, &flushed), flushed);
 }
 
 void PulseSoundDevice::close()

@@ -31,6 +31,7 @@
 struct pa_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_operation;
 struct pollfd;
 
 namespace tone {
@@ -73,6 +74,9 @@ private:
     // One turn of the main loop, sleeping at most `limit` for the server or
     // the wake event; false when the loop failed.
     bool turn(std::chrono::microseconds limit);
+    // Runs the main loop until the server answered `operation`, which sets
+    // `done`, at most 50 ms; true when it answered.
+    bool awaitReply(pa_operation *operation, const bool &done);
     int room() const;
     static int pollWithWake(pollfd *descriptors, unsigned long count, int timeout, void *self);
 
