@@ -26,66 +26,65 @@ scripts/setup.sh test
 
 jobs=$(nproc)
 
-# build DIR TARGETS CMAKE-ARGS...: configures and builds the targets (all
-# when empty).
+# The build trees are CMakePresets.json's: plain, asan, tsan and fuzz, each
+# configured and built by its preset, and tested by the test preset of the
+# same name (quick: the plain build's suites that need no server).
+# build PRESET TARGETS: configures and builds the targets (all when empty).
 build() {
-  local dir=$1 targets=$2
-  shift 2
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+  local preset=$1 targets=$2
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs" ${targets:+--target $targets}
 }
 
-# run_tests DIR CTEST-ARGS...
+# run_tests PRESET CTEST-ARGS...
 run_tests() {
-  local dir=$1
+  local preset=$1
   shift
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+  ctest --preset "$preset" -j "$jobs" "$@"
 }
-
-# The suites of the lab's own code, without a server, a sanitizer's long run
-# or the package build.
-quick_labels='^(lab|tone|support|platform|window|assets|layout)$'
-server_labels='^(realsound|realdisplay|e2e|packaging|fuzz)$'
 
 if $quick; then
-  build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  QT_QPA_PLATFORM=offscreen run_tests build/plain -L "$quick_labels" -LE "$server_labels"
+  build plain ""
+  run_tests quick
   exit 0
 fi
 
-# The programs that run the tests with these labels in the built tree DIR:
-# each test's command, by the name of its target. The service fixtures the
-# tests pull in run a script, not a program of the build.
+# The programs that run the tests the test preset PRESET chooses, as the
+# built plain tree lists them: each test's command, by the name of its
+# target. The service fixtures the tests pull in run a script, not a program
+# of the build.
 test_programs() {
-  local dir=$1 labels=$2
-  ctest --test-dir "$dir" -L "$labels" --show-only=json-v1 | python3 -c '
+  local labels
+  labels=$(python3 -c '
+import json, sys
+presets = {p["name"]: p for p in json.load(open("CMakePresets.json"))["testPresets"]}
+print(presets[sys.argv[1]]["filter"]["include"]["label"])' "$1")
+  ctest --test-dir build/plain -L "$labels" --show-only=json-v1 | python3 -c '
 import json, os, sys
 tests = json.load(sys.stdin)["tests"]
 print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests
                        if test.get("command") and not test["command"][0].endswith(".sh")})))'
 }
 
-build build/plain "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_tests build/plain
+build plain ""
+run_tests plain
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DINTERFERENCE_FUZZ=ON -DINTERFERENCE_BENCHMARKS=OFF >/dev/null
-cmake --build build/fuzz --target lab_fuzzer -j "$jobs"
+build fuzz ""
 findings=$(mktemp -d /tmp/interference-fuzz.XXXXXX)
 trap 'rm -rf "$findings"' EXIT
 build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$findings" tests/fuzz/corpus
 
 scripts/run-benchmarks.sh build/plain
 
-build build/asan "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=address -DINTERFERENCE_BENCHMARKS=OFF
-run_tests build/asan
+build asan ""
+run_tests asan
 
 # Under ThreadSanitizer the model and sound tests, those through the real
 # sound servers included, and the test support's own, which start programs
 # as those do; only the programs they run: the plain tree, built and listed
 # above, names them.
-tsan_labels='lab|tone|support'
-tsan_targets=$(test_programs build/plain "$tsan_labels")
-build build/tsan "$tsan_targets" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZER=thread -DINTERFERENCE_BENCHMARKS=OFF
-run_tests build/tsan -L "$tsan_labels"
+tsan_targets=$(test_programs tsan)
+build tsan "$tsan_targets"
+run_tests tsan
