@@ -4,7 +4,7 @@
 # of the build tree, so that a plain `ctest` runs every test with its servers.
 #
 #   scripts/test-service.sh start NAME DIR   starts NAME (pulse, pipewire,
-#       xorg or weston) in DIR/NAME and writes the variables that reach it to
+#       xorg, weston or samba) in DIR/NAME and writes the variables that reach it to
 #       DIR/NAME.env (NAME=value lines), where the tests' serviceVariable()
 #       and tests/support/realservice.py read them
 #   scripts/test-service.sh stop NAME DIR    stops it by its process id
@@ -14,7 +14,7 @@
 # reason; under CI=true the start fails, and so do they.
 set -euo pipefail
 
-usage() { echo "usage: $0 start|stop pulse|pipewire|xorg|weston DIR" >&2; exit 2; }
+usage() { echo "usage: $0 start|stop pulse|pipewire|xorg|weston|samba DIR" >&2; exit 2; }
 [ $# -eq 3 ] || usage
 command=$1 name=$2
 scripts=$(cd "$(dirname "$0")" && pwd)
@@ -23,6 +23,7 @@ case "$name" in
   pipewire) script=pipewire-server.sh what="PipeWire test server" log=log ;;
   xorg) script=xorg-server.sh what="Xorg test display" log=xorg.log ;;
   weston) script=weston-server.sh what="Weston test compositor" log=weston.log ;;
+  samba) script=samba-server.sh what="Samba test server" log=log/smbd.out ;;
   *) usage ;;
 esac
 mkdir -p "$3"

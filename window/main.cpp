@@ -2,15 +2,15 @@
 // The lab: one window, the title page first, until "Закрыть", the title
 // bar's close button or a stop signal ends it.
 
-#include "accessibleControls.h"
-#include "commandLine.h"
-#include "labSettings.h"
-#include "mainUnit.h"
+#include "accessibility/accessibleControls.h"
+#include "settings/commandLine.h"
+#include "settings/labSettings.h"
+#include "form/mainUnit.h"
 #include "graphicalSession.h"
 #include "lostDisplayExit.h"
 #include "modeKeeper.h"
 #include "oneLab.h"
-#include "screenFit.h"
+#include "controls/screenFit.h"
 #include "startEnvironment.h"
 #include "stopSignals.h"
 #include "systemServices.h"

@@ -5,11 +5,11 @@
 // 16 ms), that save alone, and the PDF report of 100 records (target: at
 // most 1 s).
 
-#include "journal.h"
+#include "journal/journal.h"
 #include "journalFixtures.h"
-#include "journalReport.h"
-#include "journalStore.h"
-#include "mainUnit.h"
+#include "journal/journalReport.h"
+#include "journal/journalStore.h"
+#include "form/mainUnit.h"
 #include "systemServices.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // offscreen platform (target: under 1 ms). The counter "paints" is the number of times the bench
 // was repainted per move, to show the repaint is part of what is timed.
 
-#include "mainUnit.h"
-#include "pictureBox.h"
+#include "form/mainUnit.h"
+#include "controls/pictureBox.h"
 #include "systemServices.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 #include "languageFixture.h"
 
-#include "pictureBox.h"
+#include "controls/pictureBox.h"
 #include "pictureResources.h"
 
 #include <QApplication>

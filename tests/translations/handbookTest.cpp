@@ -4,8 +4,8 @@
 
 #include "languageFixture.h"
 
-#include "aboutBox.h"
-#include "handbook.h"
+#include "handbook/aboutBox.h"
+#include "handbook/handbook.h"
 
 #include <QApplication>
 #include <QLabel>

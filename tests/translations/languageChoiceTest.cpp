@@ -2,7 +2,7 @@
 // Which language the lab speaks: the user's locale chooses, English for
 // English and Russian for everything else.
 
-#include "labLanguage.h"
+#include "language/labLanguage.h"
 
 #include <gtest/gtest.h>
 

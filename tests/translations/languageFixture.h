@@ -3,7 +3,7 @@
 // The lab window built in a chosen language: the texts are installed before
 // the window is made, as the program does, and taken out after it.
 
-#include "labLanguage.h"
+#include "language/labLanguage.h"
 #include "windowFixture.h"
 
 #include <QCoreApplication>

@@ -6,9 +6,9 @@
 
 #include "languageFixture.h"
 
-#include "accessibleControls.h"
-#include "handbook.h"
-#include "settingsDialog.h"
+#include "accessibility/accessibleControls.h"
+#include "handbook/handbook.h"
+#include "settings/settingsDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

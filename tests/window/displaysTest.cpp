@@ -3,8 +3,8 @@
 // drawn from the selection and the amplitude played into the persistent
 // images of the bench.
 
-#include "levelMeter.h"
-#include "pictureBox.h"
+#include "form/levelMeter.h"
+#include "controls/pictureBox.h"
 #include "screenProbes.h"
 #include "windowFixture.h"
 

@@ -2,7 +2,7 @@
 // The generator's switch and buttons, and what start-up and shut-down do to
 // the display mode and the sound.
 
-#include "pictureBox.h"
+#include "controls/pictureBox.h"
 #include "screenProbes.h"
 #include "windowFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "childProcess.h"
 #include "journalFixtures.h"
-#include "journalStore.h"
+#include "journal/journalStore.h"
 
 #include <gtest/gtest.h>
 

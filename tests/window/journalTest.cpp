@@ -5,10 +5,10 @@
 // written to the report folder, and the messages when a file or a folder
 // cannot be used.
 
-#include "accessibleControls.h"
-#include "journal.h"
+#include "accessibility/accessibleControls.h"
+#include "journal/journal.h"
 #include "journalFixtures.h"
-#include "journalStore.h"
+#include "journal/journalStore.h"
 #include "windowFixture.h"
 
 #include <QApplication>

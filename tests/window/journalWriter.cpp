@@ -5,7 +5,7 @@
 //   journalWriter FILE
 
 #include "journalFixtures.h"
-#include "journalStore.h"
+#include "journal/journalStore.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // bad ones reported and left out, the class's file locked, the user's file
 // over the class's, and the command line all or nothing.
 
-#include "labSettings.h"
+#include "settings/labSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // Cyrillic letters, the two long texts, and what a grab of the window shows
 // where a fault in the layout would be seen.
 
-#include "formControls.h"
-#include "pictureBox.h"
+#include "controls/formControls.h"
+#include "controls/pictureBox.h"
 #include "windowFixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // start-up read-outs, each page button showing its page on every page, and
 // "Закрыть" closing the window.
 
-#include "screenFit.h"
+#include "controls/screenFit.h"
 #include "windowFixture.h"
 
 #include <QLabel>

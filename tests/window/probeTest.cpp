@@ -6,10 +6,10 @@
 // keys move it as a drag to the same places does, and the whole exercise
 // runs from the keyboard alone.
 
-#include "accessibleControls.h"
-#include "benchRays.h"
+#include "accessibility/accessibleControls.h"
+#include "controls/benchRays.h"
 #include "interference.h"
-#include "microphoneProbe.h"
+#include "controls/microphoneProbe.h"
 #include "windowFixture.h"
 
 #include <QApplication>

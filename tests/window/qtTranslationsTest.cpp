@@ -2,7 +2,7 @@
 // Qt's own texts follow the user's language, as the answer fields' context
 // menu shows. (Qt's Russian catalogue keeps the message boxes' "OK" as it is.)
 
-#include "qtTranslations.h"
+#include "language/qtTranslations.h"
 
 #include <gtest/gtest.h>
 

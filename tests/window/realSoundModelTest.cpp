@@ -6,7 +6,7 @@
 // output as the program does; only the display and the calculator are fakes.
 
 #include "fakePlatform.h"
-#include "mainUnit.h"
+#include "form/mainUnit.h"
 #include "soundModel.h"
 
 #include <monitorRecorder.h>

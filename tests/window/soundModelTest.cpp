@@ -4,8 +4,8 @@
 // switch-on or a new level or frequency, and glides its changes in; a new
 // choice while the tone plays is heard at once.
 
-#include "accessibleControls.h"
-#include "pictureBox.h"
+#include "accessibility/accessibleControls.h"
+#include "controls/pictureBox.h"
 #include "screenProbes.h"
 #include "soundModel.h"
 #include "windowFixture.h"

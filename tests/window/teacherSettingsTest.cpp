@@ -2,9 +2,9 @@
 // The teacher's settings in the window: the frequency behind letters, the
 // graded check and what a screen reader hears of it, and the dialog.
 
-#include "accessibleControls.h"
+#include "accessibility/accessibleControls.h"
 #include "answers.h"
-#include "formControls.h"
+#include "controls/formControls.h"
 #include "windowFixture.h"
 
 #include <QAccessible>

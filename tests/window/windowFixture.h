@@ -6,7 +6,7 @@
 
 #include "fakePlatform.h"
 #include "fakeSoundDevice.h"
-#include "mainUnit.h"
+#include "form/mainUnit.h"
 #include "platformServices.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answers under the bench: the two path lengths and the order of the
+// maximum (filled in by the maximum test), the pupil's wavelength, and the
+// check that shows the expected wavelength beside it.
+
+#include "answers.h"
+#include "controls/formControls.h"
+#include "language/labLanguage.h"
+#include "labState.h"
+#include "form/mainUnit.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+constexpr LabelSpec kAnswerLabels[] = {
+    {"Label13", {6, 12, 211, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода левой волны :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label5", {317, 12, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label6", {317, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label12", {422, 12, 154, 18}, QT_TRANSLATE_NOOP("TForm1", "Номер максимума :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label14", {422, 44, 117, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина волны :"), kArial16BoldItalic, AutoSize | WordWrap},
+    {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
+    {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
+    {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
+};
+
+constexpr ButtonSpec kAnswerButtons[] = {
+    {"Button6", {696, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Проверить"), kArial16BoldItalic},
+    {"Button7", {832, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Сброс"), kArial16BoldItalic},
+};
+
+} // namespace
+
+void TForm1::buildAnswerBox()
+{
+    QWidget *box = addGroupBox(P3, "GroupBox4", {8, 504, 977, 105}, GroupBox::Frame::Etched);
+
+    for (const LabelSpec &label : kAnswerLabels)
+        addLabel(box, label);
+    Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
+    for (const ButtonSpec &button : kAnswerButtons)
+        addButton(box, button);
+
+    Ed_a = addEdit(box, "Ed_a", {256, 7, 49, 26}, kArial16BoldItalic);
+    Ed_b = addEdit(box, "Ed_b", {256, 39, 49, 26}, kArial16BoldItalic);
+    Ed_v = addEdit(box, "Ed_v", {592, 7, 49, 26}, kArial16BoldItalic);
+    Ed_o = addEdit(box, "Ed_o", {592, 39, 49, 26}, kArial16BoldItalic);
+    QPalette green = Ed_o->palette();
+    green.setColor(QPalette::Text, kGreen);
+    Ed_o->setPalette(green);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    using KeyPress = void (TForm1::*)(char &);
+    const KeyPress handler = watched == Ed_a ? &TForm1::Ed_aKeyPress
+                           : watched == Ed_b ? &TForm1::Ed_bKeyPress
+                           : watched == Ed_v ? &TForm1::Ed_vKeyPress
+                           : watched == Ed_o ? &TForm1::Ed_oKeyPress
+                                             : nullptr;
+    if (handler && event->type() == QEvent::FocusIn) {
+        // Reached by Tab, an edit selects its text while taking the focus,
+        // and so tells a reader of its caret and selection before Qt tells
+        // of the focus: Orca then follows the caret silently and drops the
+        // focus as the one it already has. The edit takes the focus plainly
+        // and selects right after, once the focus has been told.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        auto *edit = static_cast<QLineEdit *>(watched);
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &plain);
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus())
+                edit->selectAll();
+        });
+        return true;
+    }
+    if (!handler || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+
+    // Only typed characters go through the filter: Delete, the arrows and
+    // the other editing keys carry no character (Delete's is DEL) and work as
+    // usual, Tab keeps moving the focus. The control characters of shortcuts
+    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const int keyCode = keyEvent->key();
+    const QString typed = keyEvent->text();
+    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
+        return false;
+    // Beyond ASCII there are only letters and signs, none of which an answer takes.
+    const char16_t code = typed.front().unicode();
+    if (code >= 0x80)
+        return true;
+
+    char key = static_cast<char>(code);
+    (this->*handler)(key);
+    if (key == 0)
+        return true;
+    if (key == static_cast<char>(code))
+        return false; // the edit inserts it as usual
+    static_cast<QLineEdit *>(watched)->insert(QString(QChar(key)));
+    return true;
+}
+
+void TForm1::filterAnswerKey(QLineEdit *edit, char &key)
+{
+    key = lab::filterAnswerKey(static_cast<unsigned char>(key), edit->text().toStdString(), answerSeparator());
+}
+
+void TForm1::Ed_aKeyPress(char &key)
+{
+    filterAnswerKey(Ed_a, key);
+}
+
+void TForm1::Ed_bKeyPress(char &key)
+{
+    filterAnswerKey(Ed_b, key);
+}
+
+void TForm1::Ed_vKeyPress(char &key)
+{
+    filterAnswerKey(Ed_v, key);
+}
+
+void TForm1::Ed_oKeyPress(char &key)
+{
+    filterAnswerKey(Ed_o, key);
+}
+
+void TForm1::Button6Click()
+{
+    if (Ed_o->text().isEmpty())
+        return;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
+    if (!selection.teacher.gradeAnswer) {
+        // The answer is not compared: the expected value is shown beside it.
+        QPalette green = Lbl_prov->palette();
+        green.setColor(QPalette::WindowText, kGreen);
+        Lbl_prov->setPalette(green);
+        Lbl_prov->setText(expected);
+        return;
+    }
+    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
+                                                             selection.teacher.tolerancePercent, wrongTries);
+    if (!grade)
+        return;
+    wrongTries = grade->wrongTries;
+    showGrade(*grade, expected);
+    emit answerGraded(Ed_o->text(), *grade);
+}
+
+void TForm1::Button7Click()
+{
+    for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
+        edit->clear();
+    Lbl_prov->clear();
+    wrongTries = 0;
+}

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's settings in the window: the «Настройки» button and dialog,
+// the frequency hidden behind letters, and the check that grades.
+
+#include "accessibility/accessibleControls.h"
+#include "answers.h"
+#include "controls/formControls.h"
+#include "hiddenFrequency.h"
+#include "form/mainUnit.h"
+#include "settings/settingsDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+constexpr QColor kRed(192, 0, 0);
+
+QString verdictText(const lab::Grade &grade)
+{
+    return grade.verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The hidden frequencies' letters as the buttons show them, the first of
+// the alphabet in the lab's language.
+constexpr const char *kHiddenLetters[] = {QT_TRANSLATE_NOOP("TForm1", "А"), QT_TRANSLATE_NOOP("TForm1", "Б"),
+                                          QT_TRANSLATE_NOOP("TForm1", "В"), QT_TRANSLATE_NOOP("TForm1", "Г")};
+static_assert(std::equal(std::begin(kHiddenLetters), std::end(kHiddenLetters), lab::kHiddenCaptions.begin(),
+                         lab::kHiddenCaptions.end(),
+                         [](const char *letter, std::string_view caption) { return caption == letter; }));
+
+// A frequency button's caption: its digit, or its letter while hidden.
+QString shownCaption(std::string_view caption)
+{
+    const auto hidden = std::find(lab::kHiddenCaptions.begin(), lab::kHiddenCaptions.end(), caption);
+    if (hidden == lab::kHiddenCaptions.end())
+        return fromView(caption);
+    return TForm1::tr(kHiddenLetters[hidden - lab::kHiddenCaptions.begin()]);
+}
+
+} // namespace
+
+void TForm1::buildSettingsButton()
+{
+    // Locked by the administrator: the pupils' task stays as the class's file has it.
+    if (settingsLocked)
+        return;
+    // At the end of the journal page's row of buttons, in their size and font.
+    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
+    button->setText(tr("Настройки"));
+    button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
+    connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);
+}
+
+void TForm1::settingsClick()
+{
+    auto *dialog = new SettingsDialog(selection.teacher, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const lab::TeacherSettings chosen = dialog->chosen();
+        setTeacherSettings(chosen);
+        emit teacherSettingsChosen(chosen);
+    });
+    dialog->open();
+}
+
+void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
+{
+    applySoundModel(teacher);
+    const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
+    if (!teacher.hiddenFrequency)
+        frequencyButtons = lab::kFrequencyTable;
+    else if (!dealt) // a deal stays for the whole run while hidden
+        frequencyButtons = lab::hiddenFrequencyButtons(
+            lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
+    showFrequencyButtons();
+    showFrequency();
+    showChosenButtons();
+    // A verdict given under other settings no longer counts.
+    wrongTries = 0;
+    Lbl_prov->clear();
+    describeCheck();
+}
+
+QString TForm1::frequencyLabel() const
+{
+    if (selection.teacher.hiddenFrequency)
+        for (const lab::FrequencyRow &row : frequencyButtons)
+            if (row.ton == selection.ton)
+                return shownCaption(row.caption);
+    return tr("%1 Гц").arg(selection.ton);
+}
+
+void TForm1::showFrequency()
+{
+    Lbl_ton->setText(selection.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
+}
+
+void TForm1::showFrequencyButtons()
+{
+    for (const lab::FrequencyRow &row : frequencyButtons) {
+        auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
+        button->setText(shownCaption(row.caption));
+        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
+                                                                   : tr("Частота %1 Гц").arg(row.ton));
+    }
+}
+
+QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+{
+    if (!selection.teacher.gradeAnswer)
+        return {};
+    const std::optional<lab::Grade> grade =
+        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
+    return grade ? verdictText(*grade) : QString();
+}
+
+void TForm1::showGrade(const lab::Grade &grade, const QString &expected)
+{
+    const bool right = grade.verdict == lab::Verdict::Correct;
+    Lbl_prov->setText(grade.showExpected ? tr("%1 (%2)").arg(verdictText(grade), expected) : verdictText(grade));
+    QPalette colour = Lbl_prov->palette();
+    colour.setColor(QPalette::WindowText, right ? kGreen : kRed);
+    Lbl_prov->setPalette(colour);
+}
+
+void TForm1::announceGrade(const QString &answer, const lab::Grade &grade)
+{
+    QString message = tr("Ваш ответ: %1 см. %2").arg(answer, verdictText(grade));
+    if (grade.showExpected) {
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(selection.ton, separator)));
+    }
+    announcer->announce(message);
+}

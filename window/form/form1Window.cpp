@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window itself: its properties, the three pages stacked in one place,
+// the stacking and tab order, and the wiring of every handler.
+
+#include "accessibility/accessibleControls.h"
+#include "form/answerValidator.h"
+#include "controls/benchRays.h"
+#include "controls/formControls.h"
+#include "form/mainUnit.h"
+#include "controls/microphoneProbe.h"
+#include "controls/pictureBox.h"
+#include "pictureResources.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const char kCaption[] =
+    QT_TRANSLATE_NOOP("TForm1", "Интерференция звуковых волн  (лабораторная работа для школьного курса физики)");
+constexpr QSize kClientSize(992, 669);
+// The pages cover the window but for a white strip at the bottom that holds
+// the navigation buttons.
+constexpr QRect kPageRect(0, 0, 992, 617);
+
+QFrame *addPage(QWidget *window, const char *name, QFrame::Shadow bevel)
+{
+    auto *page = new QFrame(window);
+    page->setObjectName(name);
+    page->setGeometry(kPageRect);
+    // Filled in the button-face colour, which the group boxes on it share.
+    QPalette buttonFace = page->palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    page->setPalette(buttonFace);
+    page->setAutoFillBackground(true);
+    if (bevel != QFrame::Plain) {
+        page->setFrameStyle(QFrame::Panel | bevel);
+        page->setLineWidth(1);
+    }
+    return page;
+}
+
+} // namespace
+
+TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServices, LabSettings labSettings,
+               JournalFolders journalFolders,
+               QWidget *parent)
+    : QWidget(parent)
+    , settingsLocked(labSettings.locked)
+    , sound(std::move(soundOutput))
+    , services(platformServices)
+{
+    // Before any control exists, since Qt asks for their interfaces as they are made.
+    accessibility::installAccessibleControls();
+    setObjectName("Form1");
+    setWindowProperties();
+
+    P1 = addPage(this, "P1", QFrame::Plain);
+    P2 = addPage(this, "P2", QFrame::Plain);
+    P3 = addPage(this, "P3", QFrame::Raised);
+    buildTitlePage();
+    buildProcedurePage();
+    buildBench();
+    buildAnswerBox();
+    buildNavigation();
+
+    // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
+    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
+    // The journal's page and button, made last, lie over these.
+    stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
+    wireHandlers();
+    describeForScreenReader();
+    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
+                             journalPlaces(std::move(journalFolders), labSettings.reportFolder));
+    // A record names the frequency as the pupil knows it, and is graded as the check is.
+    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
+    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    buildSettingsButton();
+    arrangeTabOrder();
+    FormCreate();
+    setTeacherSettings(labSettings.teacher);
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::setWindowProperties()
+{
+    setWindowTitle(tr(kCaption));
+    setWindowIcon(QIcon(assets::windowIcon));
+    // Minimise and close, no maximise; the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    setWindowOpacity(1.0);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, kWhite);
+    setPalette(white);
+    setAutoFillBackground(true);
+}
+
+void TForm1::arrangeTabOrder()
+{
+    // Hidden pages drop out of the chain by themselves, so on the title and
+    // procedure pages Tab cycles through the six buttons under the pages.
+    static const char *const chain[] = {
+        "Button1", "Button2", "Button3", "ButtonJournal", "Button4", "Button5",
+        "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
+        "Img_polz", "ButtonRecord", "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
+    };
+    QWidget *previous = nullptr;
+    for (const char *name : chain) {
+        auto *next = findChild<QWidget *>(name);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QWidget *next : journal->pageTabOrder()) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    // «Настройки» ends the journal page's row.
+    if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
+        QWidget::setTabOrder(previous, settingsButton);
+}
+
+void TForm1::wireHandlers()
+{
+    struct Click {
+        const char *button;
+        void (TForm1::*handler)();
+    };
+    static const Click clicks[] = {
+        {"Button4", &TForm1::Button4Click},   {"Button1", &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2Click},   {"Button3", &TForm1::Button3Click},
+        {"Button5", &TForm1::Button5Click},   {"Button8", &TForm1::Button8Click},
+        {"Button12", &TForm1::Button12Click}, {"Button11", &TForm1::Button11Click},
+        {"Button13", &TForm1::Button13Click}, {"Button14", &TForm1::Button14Click},
+        {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
+        {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
+        {"Button6", &TForm1::Button6Click},   {"Button7", &TForm1::Button7Click},
+        {"Btn_help", &TForm1::Btn_helpClick},
+    };
+    for (const Click &click : clicks)
+        connect(findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);
+
+    // The key filter sees each typed character before the edit inserts it;
+    // the validator holds text that arrives by any other route to its rule.
+    for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o}) {
+        edit->installEventFilter(this);
+        new AnswerValidator(edit);
+    }
+
+    connect(Img_polz, &PictureBox::mouseDown, this, &TForm1::Img_polzMouseDown);
+    connect(Img_polz, &PictureBox::mouseMove, this, &TForm1::Img_polzMouseMove);
+    connect(Img_polz, &PictureBox::mouseUp, this, &TForm1::Img_polzMouseUp);
+    connect(Img_polz, &MicrophoneProbe::stepRequested, this, &TForm1::Img_polzKeyDown);
+    connect(Img_polz, &MicrophoneProbe::letGo, this, &TForm1::Img_polzKeyUp);
+}

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lab's one window, Form1: a title page, a page of theory and working
+// procedure, and the experiment bench, with the navigation buttons beneath.
+// It owns the lab's selection (lab::LabState), the channel settings the
+// audio thread plays and the microphone's drag; its handlers change them and
+// redraw what they affect. The code is split by concern:
+//   form1Window.cpp      the window itself, stacking, tab order and wiring
+//   form1TitlePage.cpp   page P1
+//   form1ProcedurePage.cpp  page P2 and its texts
+//   form1Bench.cpp       the bench on page P3
+//   form1AnswerBox.cpp   the answer fields under the bench, their rules
+//   form1Navigation.cpp  the buttons under the pages and the page changes
+//   form1Displays.cpp    the generator's trace and level meter
+//   form1Probe.cpp       the microphone drag and keys, and the maximum test
+//   form1SoundModel.cpp  the teacher's sound model and how it is played
+//   form1Generator.cpp   start-up, shut-down and the generator's buttons
+//   form1Accessibility.cpp  what a screen reader is told of every control
+//   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
+//                        frequency and the graded check
+// The journal page and its buttons are the journal's own (labJournal.h).
+
+#include "answerGrading.h"
+#include "channelSettings.h"
+#include "form/clockRandom.h"
+#include "form/labJournal.h"
+#include "settings/labSettings.h"
+#include "labState.h"
+#include "form/microphoneDrag.h"
+#include "platformServices.h"
+#include "serviceThread.h"
+#include "form/soundOutput.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace accessibility {
+class LiveAnnouncer;
+}
+class BenchRays;
+class MicrophoneProbe;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The services are used for the window's whole life; the settings are
+    // the ones read at start. The journal is kept in
+    // journalFolders.journalFile and its reports go to
+    // journalFolders.reportFolder, or to the school's folder when the
+    // settings name one; what is left empty takes its standard place.
+    TForm1(SoundOutput sound, platform::PlatformServices services, LabSettings settings = {},
+           JournalFolders journalFolders = {},
+           QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The generator's displays: the trace from the selection, the meter
+    // from the amplitude last given to the channels.
+    void Graf();
+    void urov();
+    // The maximum test with the microphone's left edge at microphoneLeft:
+    // shown in the read-outs, and its amplitude given to both channels and
+    // kept for the meter.
+    void reson(int microphoneLeft);
+
+    const lab::LabState &labState() const { return selection; }
+    const tone::ChannelSettings &channels() const { return channelSettings; }
+    const MicrophoneDrag &microphoneDrag() const { return drag; }
+    LabJournal &labJournal() const { return *journal; }
+    // What the loudspeakers play now: 0 with the generator off.
+    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
+    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
+
+    // The chosen frequency as the pupil may know it: "400 Гц", or its
+    // button's letter ("Б") while the frequency is hidden.
+    QString frequencyLabel() const;
+
+    // Puts the teacher's settings into effect: at start, and when the
+    // settings dialog is accepted. A new sound model, phase or loudspeaker
+    // level is heard at once.
+    void setTeacherSettings(const lab::TeacherSettings &teacher);
+
+    // Stops the tone and waits for the audio thread to end; for a program
+    // that ends without destroying the window.
+    void stopAudioThread();
+
+public slots:
+    void Button4Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    void ButtonJournalClick();
+
+    void Button8Click();
+    void Button12Click();
+    void Button11Click();
+    void Button13Click();
+    void Button14Click();
+    void Button9Click();
+    void Button10Click();
+    void Button15Click();
+    void Button16Click();
+
+    void Button6Click();
+    void Button7Click();
+    // The handbook, also on F1.
+    void Btn_helpClick();
+    // Opens «Настройки»; absent when the settings are locked.
+    void settingsClick();
+
+    // Each takes the typed character's 8-bit code and sets it to the
+    // character to insert, or to 0 to insert nothing.
+    void Ed_aKeyPress(char &key);
+    void Ed_bKeyPress(char &key);
+    void Ed_vKeyPress(char &key);
+    void Ed_oKeyPress(char &key);
+
+    void Img_polzMouseDown(QPoint position);
+    void Img_polzMouseMove(QPoint position);
+    void Img_polzMouseUp(QPoint position);
+    // A key held on the microphone drags it: left is the place the key asks for.
+    void Img_polzKeyDown(int left);
+    void Img_polzKeyUp();
+
+signals:
+    // Each try of a graded check, with the answer as typed.
+    void answerGraded(const QString &answer, const lab::Grade &grade);
+    // The settings chosen in the dialog, for keeping in the user's file.
+    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+
+    void setWindowProperties();
+    void buildNavigation();
+    void buildTitlePage();
+    void buildProcedurePage();
+    void buildBench();
+    void buildAnswerBox();
+    void arrangeTabOrder();
+    void wireHandlers();
+    void showPage(QFrame *page);
+    void filterAnswerKey(QLineEdit *edit, char &key);
+    void selectFrequency(const lab::FrequencyRow &row);
+    void selectLevel(const lab::LevelRow &row);
+    void showChosenButtons();
+    void playAmplitude(int32_t amplitude);
+    // The tone for the selection until the microphone moves again.
+    // The sound model, phase and loudspeakers' levels of the settings.
+    void applySoundModel(const lab::TeacherSettings &settings);
+    void playSelection();
+    void showAudioDeviceError();
+    void describeForScreenReader();
+    void tellGeneratorState();
+    void announceCheck();
+    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void buildSettingsButton();
+    void showFrequencyButtons();
+    void showGrade(const lab::Grade &grade, const QString &expected);
+    // The graded check's verdict on a journal record's answer, or empty.
+    QString journalVerdict(const lab::JournalRecord &record) const;
+    void showFrequency();
+    void describeCheck();
+
+    QFrame *P1 = nullptr;
+    QFrame *P2 = nullptr;
+    QFrame *P3 = nullptr;
+
+    QWidget *GroupBox3 = nullptr;
+    PictureBox *Img_graf = nullptr;
+    PictureBox *Img_ur = nullptr;
+    MicrophoneProbe *Img_polz = nullptr;
+    QLabel *Lbl_ton = nullptr;
+    QLabel *Lbl_lev = nullptr;
+    QPushButton *Button8 = nullptr;
+    BenchRays *rays = nullptr;
+
+    QLineEdit *Ed_a = nullptr;
+    QLineEdit *Ed_b = nullptr;
+    QLineEdit *Ed_v = nullptr;
+    QLineEdit *Ed_o = nullptr;
+    QLabel *Lbl_prov = nullptr;
+    accessibility::LiveAnnouncer *announcer = nullptr;
+    LabJournal *journal = nullptr;
+
+    ClockRandom random;
+
+    lab::LabState selection;
+    // The class's file forbids changing the settings here.
+    const bool settingsLocked;
+    // The frequency table as the buttons play it, lettered while hidden.
+    std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
+    // Wrong tries of the graded check since the frequency, the answers or
+    // the settings last changed.
+    int32_t wrongTries = 0;
+    MicrophoneDrag drag;
+    // What the audio thread plays; declared before the thread, which must
+    // end before they go.
+    tone::ChannelSettings channelSettings;
+    // The amplitude last given to both channels, which the meter shows.
+    int32_t playedAmplitude = 0;
+
+    SoundOutput sound;
+    platform::PlatformServices services;
+    // The audio thread started at the last switch-on.
+    std::unique_ptr<tone::TServiceThread> service_thread;
+};

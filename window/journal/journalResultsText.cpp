@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/journalResultsText.h"
+
+#include "language/labLanguage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Its texts, in a context lupdate can see.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(JournalResults)
+};
+
+// With the decimal separator of the lab's language: "41,3" in Russian,
+// "41.3" in English.
+QString number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(answerSeparator()));
+}
+
+QString lineOf(const lab::FrequencyResult &r)
+{
+    const QString label = QString::fromStdString(r.frequencyLabel);
+    if (!r.lambda)
+        return Texts::tr("%1: для длины волны нужны два максимума соседних номеров (записано номеров: %2)")
+            .arg(label)
+            .arg(r.maximaOrders);
+    // A hidden frequency stays hidden: v = λ·f would give it away.
+    const bool frequencyShown = label == Texts::tr("%1 Гц").arg(r.frequencyHz);
+    if (!r.error) {
+        const QString lambda = Texts::tr("%1: λ = %2 см по одной паре максимумов").arg(label, number(*r.lambda, 1));
+        return frequencyShown
+            ? Texts::tr("%1; v = λ·f = %2 м/с (погрешность — от двух пар)").arg(lambda, number(*r.speed, 0))
+            : lambda;
+    }
+    const QString lambda = Texts::tr("%1: λ = %2 ± %3 см (пар: %4, разброс %5 см)")
+                               .arg(label, number(*r.lambda, 1), number(*r.error, 1))
+                               .arg(r.pairs)
+                               .arg(number(*r.spread, 1));
+    return frequencyShown
+        ? Texts::tr("%1; v = λ·f = %2 ± %3 м/с").arg(lambda, number(*r.speed, 0), number(*r.speedError, 0))
+        : lambda;
+}
+
+} // namespace
+
+QStringList resultLines(const std::vector<lab::FrequencyResult> &results)
+{
+    QStringList lines;
+    for (const lab::FrequencyResult &result : results)
+        lines << lineOf(result);
+    if (lines.isEmpty())
+        lines << Texts::tr("Записей пока нет: на стенде поставьте микрофон в максимум и нажмите «Записать».");
+    return lines;
+}
+
+QString referenceLine()
+{
+    return Texts::tr("Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.")
+        .arg(number(lab::kSoundSpeedAt0C, 0), number(lab::kSoundSpeedAt20C, 0));
+}

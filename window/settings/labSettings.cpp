@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/labSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+const char kContext[] = "LabSettings";
+const QString kFileName = QStringLiteral("interference/interference.conf");
+
+template <typename E>
+struct Name {
+    E value;
+    const char *text;
+};
+constexpr Name<lab::SoundModel> kModels[] = {{lab::SoundModel::Described, "described"},
+                                             {lab::SoundModel::Physical, "physical"}};
+constexpr Name<lab::Phase> kPhases[] = {{lab::Phase::InPhase, "inphase"}, {lab::Phase::Antiphase, "antiphase"}};
+constexpr Name<bool> kSwitch[] = {{false, "false"}, {true, "true"}};
+
+template <typename E, size_t N>
+bool readName(const Name<E> (&names)[N], const QString &text, E &into)
+{
+    for (const Name<E> &name : names) {
+        if (text == QLatin1String(name.text)) {
+            into = name.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename E, size_t N>
+QString nameOf(const Name<E> (&names)[N], E value)
+{
+    for (const Name<E> &name : names)
+        if (name.value == value)
+            return QLatin1String(name.text);
+    return {};
+}
+
+bool readPercent(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
+{
+    bool number = false;
+    const int32_t value = text.toInt(&number);
+    if (!number || value < lowest || value > highest || value % step != 0)
+        return false;
+    into = value;
+    return true;
+}
+
+// One key of the files: how its value reads and, for the teacher's keys,
+// how it is written back.
+struct Key {
+    const char *name;
+    const char *expected; // what the value may be, for the message
+    bool (*read)(const QString &text, LabSettings &into);
+    QString (*write)(const lab::TeacherSettings &teacher); // null: not the dialog's to write
+};
+
+const Key kKeys[] = {
+    {"teacher/soundModel", QT_TRANSLATE_NOOP("LabSettings", "described или physical"),
+     [](const QString &t, LabSettings &s) { return readName(kModels, t, s.teacher.soundModel); },
+     [](const lab::TeacherSettings &t) { return nameOf(kModels, t.soundModel); }},
+    {"teacher/phase", QT_TRANSLATE_NOOP("LabSettings", "inphase или antiphase"),
+     [](const QString &t, LabSettings &s) { return readName(kPhases, t, s.teacher.phase); },
+     [](const lab::TeacherSettings &t) { return nameOf(kPhases, t.phase); }},
+    {"teacher/leftLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
+     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.leftLevelPercent); },
+     [](const lab::TeacherSettings &t) { return QString::number(t.leftLevelPercent); }},
+    {"teacher/rightLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
+     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.rightLevelPercent); },
+     [](const lab::TeacherSettings &t) { return QString::number(t.rightLevelPercent); }},
+    {"teacher/hiddenFrequency", QT_TRANSLATE_NOOP("LabSettings", "true или false"),
+     [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.hiddenFrequency); },
+     [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.hiddenFrequency); }},
+    {"teacher/gradeAnswer", QT_TRANSLATE_NOOP("LabSettings", "true или false"),
+     [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.gradeAnswer); },
+     [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.gradeAnswer); }},
+    {"teacher/tolerance", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 50"),
+     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 50, 1, s.teacher.tolerancePercent); },
+     [](const lab::TeacherSettings &t) { return QString::number(t.tolerancePercent); }},
+    {"journal/reportFolder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
+     [](const QString &t, LabSettings &s) {
+         if (!QDir::isAbsolutePath(t))
+             return false;
+         s.reportFolder = QDir::cleanPath(t);
+         return true;
+     },
+     nullptr},
+};
+const QString kLockedKey = QStringLiteral("teacher/locked");
+
+// A text of the tables above, marked there for translation.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+QString keyOf(const char *name)
+{
+    return QString::fromLatin1(name).section(QLatin1Char('/'), 1);
+}
+
+// Reads the file's values over the settings; a bad one keeps what it had.
+void readFile(const QString &path, bool systemWide, LabSettings &settings, QStringList &problems)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        problems << QCoreApplication::translate("LabSettings",
+                                                "interference: %1: файл не читается как INI; настройки из него не взяты")
+                        .arg(path);
+        return;
+    }
+    auto report = [&](const QString &key, const QString &value, const QString &expected) {
+        problems << QCoreApplication::translate("LabSettings", "interference: %1: %2=%3: ожидается %4; строка пропущена")
+                        .arg(path, key, value, expected);
+    };
+    for (const Key &key : kKeys) {
+        const QString name = QString::fromLatin1(key.name);
+        if (!file.contains(name))
+            continue;
+        const QString value = file.value(name).toString();
+        if (!key.read(value, settings))
+            report(keyOf(key.name), value, translated(key.expected));
+    }
+    if (systemWide && file.contains(kLockedKey)) {
+        const QString value = file.value(kLockedKey).toString();
+        if (!readName(kSwitch, value, settings.locked))
+            report(QStringLiteral("locked"), value, QCoreApplication::translate("LabSettings", "true или false"));
+    }
+}
+
+} // namespace
+
+SettingsFiles SettingsFiles::standard()
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    SettingsFiles files;
+    files.user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kFileName;
+    // The first folder is the user's; XDG_CONFIG_DIRS follow, the most important first.
+    for (qsizetype i = 1; i < folders.size() && files.system.isEmpty(); ++i) {
+        const QString path = folders[i] + QLatin1Char('/') + kFileName;
+        if (QFileInfo::exists(path))
+            files.system = path;
+    }
+    if (files.system.isEmpty())
+        files.system = QStringLiteral("/etc/xdg/") + kFileName;
+    return files;
+}
+
+LabSettings readLabSettings(const SettingsFiles &files, QStringList &problems)
+{
+    LabSettings settings;
+    readFile(files.system, true, settings, problems);
+    if (!settings.locked)
+        readFile(files.user, false, settings, problems);
+    if (settings.reportFolder.isEmpty())
+        settings.reportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return settings;
+}
+
+namespace {
+
+constexpr SettingOption kOptions[] = {
+    {"sound-model", "soundModel", "described|physical",
+     QT_TRANSLATE_NOOP("LabSettings", "Звук у микрофона: described — как в описании работы, physical — физическая модель.")},
+    {"phase", "phase", "inphase|antiphase",
+     QT_TRANSLATE_NOOP("LabSettings", "Динамики в фазе (inphase) или в противофазе (antiphase).")},
+    {"left-level", "leftLevel", "0-100",
+     QT_TRANSLATE_NOOP("LabSettings", "Громкость левого динамика в процентах от уровня генератора, шагом 10.")},
+    {"right-level", "rightLevel", "0-100",
+     QT_TRANSLATE_NOOP("LabSettings", "Громкость правого динамика в процентах от уровня генератора, шагом 10.")},
+    {"hidden-frequency", "hiddenFrequency", "",
+     QT_TRANSLATE_NOOP("LabSettings", "Скрыть частоту: кнопки частоты подписаны буквами А, Б, В, Г.")},
+    {"grade-answer", "gradeAnswer", "",
+     QT_TRANSLATE_NOOP("LabSettings", "Оценивать ответ: «Проверить» говорит «Верно» или «Неверно».")},
+    {"tolerance", "tolerance", "1-50",
+     QT_TRANSLATE_NOOP("LabSettings", "Допуск оценки в процентах от ожидаемой длины волны (10 по умолчанию).")},
+};
+
+} // namespace
+
+const std::span<const SettingOption> kSettingOptions(kOptions);
+
+QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choices)
+{
+    LabSettings chosen = settings;
+    for (const SettingChoice &choice : choices) {
+        const auto option = std::find_if(kSettingOptions.begin(), kSettingOptions.end(),
+                                         [&](const SettingOption &o) { return choice.key == QLatin1String(o.key); });
+        const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                      [&](const Key &k) { return choice.key == keyOf(k.name); });
+        const QString name = QStringLiteral("--") + QLatin1String(option->option);
+        const QString given = option->valueName[0] ? name + QLatin1Char('=') + choice.value : name;
+        if (settings.locked)
+            return QCoreApplication::translate(
+                       "LabSettings",
+                       "interference: %1: настройки закреплены администратором (locked=true), параметр не принят")
+                .arg(given);
+        if (!key->read(choice.value, chosen))
+            return QCoreApplication::translate("LabSettings", "interference: %1: ожидается %2").arg(given, translated(key->expected));
+    }
+    settings = chosen;
+    return {};
+}
+
+bool saveTeacherSettings(const SettingsFiles &files, const lab::TeacherSettings &teacher)
+{
+    if (!QDir().mkpath(QFileInfo(files.user).absolutePath()))
+        return false;
+    QSettings file(files.user, QSettings::IniFormat);
+    for (const Key &key : kKeys)
+        if (key.write)
+            file.setValue(QString::fromLatin1(key.name), key.write(teacher));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/settingsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLevelStep = 10;
+
+// A level from 0 to 100 % in steps of 10, as a list, so no other value can be chosen.
+QComboBox *levelBox(int32_t percent, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    for (int level = 0; level <= 100; level += kLevelStep)
+        box->addItem(QStringLiteral("%1 %").arg(level), level);
+    box->setCurrentIndex(box->findData(percent));
+    return box;
+}
+
+// Names the control for a screen reader as its label reads, and ties the label to it.
+template <typename Control>
+Control *named(Control *control, const char *objectName, const QString &name, QFormLayout *form)
+{
+    control->setObjectName(QLatin1String(objectName));
+    control->setAccessibleName(name);
+    form->addRow(name, control);
+    static_cast<QLabel *>(form->labelForField(control))->setBuddy(control);
+    return control;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SettingsDialog"));
+    setWindowTitle(tr("Настройки"));
+    setAccessibleName(tr("Настройки учителя"));
+    auto *form = new QFormLayout;
+
+    soundModel = named(new QComboBox(this), "soundModel", tr("Звук у микрофона"), form);
+    soundModel->addItem(tr("как в описании"), QVariant::fromValue(int(lab::SoundModel::Described)));
+    soundModel->addItem(tr("физическая модель"), QVariant::fromValue(int(lab::SoundModel::Physical)));
+    soundModel->setCurrentIndex(soundModel->findData(int(settings.soundModel)));
+
+    phase = named(new QComboBox(this), "phase", tr("Фаза динамиков"), form);
+    phase->addItem(tr("в фазе"), QVariant::fromValue(int(lab::Phase::InPhase)));
+    phase->addItem(tr("в противофазе"), QVariant::fromValue(int(lab::Phase::Antiphase)));
+    phase->setCurrentIndex(phase->findData(int(settings.phase)));
+
+    leftLevel = named(levelBox(settings.leftLevelPercent, this), "leftLevel", tr("Громкость левого динамика"), form);
+    rightLevel = named(levelBox(settings.rightLevelPercent, this), "rightLevel", tr("Громкость правого динамика"), form);
+
+    hiddenFrequency = new QCheckBox(tr("Скрыть частоту (кнопки А, Б, В, Г)"), this);
+    hiddenFrequency->setObjectName(QStringLiteral("hiddenFrequency"));
+    hiddenFrequency->setChecked(settings.hiddenFrequency);
+    form->addRow(hiddenFrequency);
+
+    gradeAnswer = new QCheckBox(tr("Оценивать ответ"), this);
+    gradeAnswer->setObjectName(QStringLiteral("gradeAnswer"));
+    gradeAnswer->setChecked(settings.gradeAnswer);
+    form->addRow(gradeAnswer);
+
+    tolerance = named(new QSpinBox(this), "tolerance", tr("Допуск оценки, ±"), form);
+    tolerance->setRange(1, 50);
+    tolerance->setSuffix(QStringLiteral(" %"));
+    tolerance->setValue(settings.tolerancePercent);
+    tolerance->setEnabled(settings.gradeAnswer);
+    connect(gradeAnswer, &QCheckBox::toggled, tolerance, &QWidget::setEnabled);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+lab::TeacherSettings SettingsDialog::chosen() const
+{
+    lab::TeacherSettings settings;
+    settings.soundModel = lab::SoundModel(soundModel->currentData().toInt());
+    settings.phase = lab::Phase(phase->currentData().toInt());
+    settings.leftLevelPercent = leftLevel->currentData().toInt();
+    settings.rightLevelPercent = rightLevel->currentData().toInt();
+    settings.hiddenFrequency = hiddenFrequency->isChecked();
+    settings.gradeAnswer = gradeAnswer->isChecked();
+    settings.tolerancePercent = tolerance->value();
+    return settings;
+}
