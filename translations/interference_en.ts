@@ -255,10 +255,6 @@
         <translation>%1: the wavelength needs two maxima of neighbouring orders (orders recorded: %2)</translation>
     </message>
     <message>
-        <source>%1 Гц</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
         <source>%1: λ = %2 см по одной паре максимумов</source>
         <translation>%1: λ = %2 cm from one pair of maxima</translation>
     </message>
@@ -301,13 +297,48 @@
         <source>не удалось создать папку %1</source>
         <translation>could not make the folder %1</translation>
     </message>
+    <message>
+        <source>в нём есть числа, каких не бывает на стенде</source>
+        <translation>it holds numbers the bench can never give</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 записей, а столько журнал не хранит</source>
+        <translation>it holds more than %1 records, more than a journal keeps</translation>
+    </message>
 </context>
 <context>
-    <name>LabJournal</name>
+    <name>JournalTexts</name>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>D</translation>
+    </message>
     <message>
         <source>%1 Гц</source>
         <translation>%1 Hz</translation>
     </message>
+    <message>
+        <source>Верно</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>LabJournal</name>
     <message>
         <source>Журнал</source>
         <translation>Journal</translation>

@@ -53,8 +53,14 @@ TEST_F(JournalStoreTest, WhatIsSavedComesBack)
     lab::JournalContents journal = journaltest::bigJournal('A', 20);
     journal.pupil = "Пётр \"Петя\" Сидоров";
     journal.conclusion = "две строки\nи ; точка с запятой";
-    journal.records[3].verdict = "Верно";
-    journal.records[4].frequencyLabel = "Б";
+    journal.records[3].verdict = lab::Verdict::Correct;
+    journal.records[4].verdict = lab::Verdict::Wrong;
+    journal.records[4].frequency = {600, 1};
+    journal.records[5].answer.reset();
+    journal.records[6].answer = 0.25;
+    journal.deal = lab::JournalDeal{{800, 400, 1000, 600}, 2};
+    journal.tries = {{"2026-12-24T10:16:00", {600, 1}, 41.5, lab::Verdict::Wrong},
+                     {"2026-12-24T10:17:00", {600, 1}, 55, lab::Verdict::Correct}};
 
     // A folder that does not exist yet is made.
     JournalStore store(folder.filePath("data/interference/journal.json"));
@@ -109,7 +115,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
 {
     const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 5));
     QByteArray newer = good;
-    newer.replace("\"version\":1", "\"version\":2");
+    newer.replace("\"version\":2", "\"version\":3");
     QByteArray mistyped = good;
     mistyped.replace("\"level\":1000", "\"level\":\"1000\"");
     const struct {

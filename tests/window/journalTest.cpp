@@ -164,21 +164,23 @@ TEST_F(JournalTest, WithTheGeneratorOffNothingIsHeard)
     moveMicrophoneTo(500);
     const auto &heard = journal().contents().heard;
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0], (lab::HeardPoint{"400 Гц", 387, 2000, true}));
-    EXPECT_EQ(heard[1].place, 400);
+    EXPECT_EQ(heard[0], (lab::HeardPoint{journaltest::k400Hz, 487, 2000, true}));
+    EXPECT_EQ(heard[1].place, 500);
 }
 
 TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
 {
-    form->labJournal().setFrequencyLabel([](int32_t hz) { return hz == 400 ? QString("А") : QString("?"); });
-    form->labJournal().setVerdict(
-        [](const lab::JournalRecord &r) { return r.answer.empty() ? QString() : QString("Верно"); });
+    form->labJournal().setFrequency([](int32_t hz) { return lab::RecordedFrequency{hz, 0}; });
+    form->labJournal().setVerdict([](std::string_view answer) {
+        return answer.empty() ? std::nullopt : std::optional(lab::Verdict::Correct);
+    });
     form->Button8Click();
     control<QLineEdit>("Ed_o")->setText("82,5");
     recordAt(487);
     EXPECT_EQ(cell(0, 2), "А");
     EXPECT_EQ(cell(0, 11), "Верно");
-    EXPECT_EQ(journal().contents().heard.back().frequencyLabel, "А");
+    EXPECT_EQ(journal().contents().records.back().answer, 82.5);
+    EXPECT_EQ(journal().contents().heard.back().frequency, (lab::RecordedFrequency{400, 0}));
     EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
 }
 

@@ -9,6 +9,7 @@
 #include "journal/journalReport.h"
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
+#include "journal/journalTexts.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
 
@@ -69,7 +70,7 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     , m_journal(new Journal(this))
     , m_store(std::make_unique<JournalStore>(m_folders.journalFile))
     , m_page(new JournalPage(page, *m_journal))
-    , m_frequencyLabel([](int32_t hz) { return tr("%1 Гц").arg(hz); })
+    , m_frequency([](int32_t hz) { return lab::RecordedFrequency{hz, lab::RecordedFrequency::kShown}; })
 {
     page->setAccessibleName(tr("Журнал"));
 
@@ -119,12 +120,12 @@ QList<QWidget *> LabJournal::pageTabOrder() const
     return m_page->tabOrder();
 }
 
-void LabJournal::setFrequencyLabel(std::function<QString(int32_t)> label)
+void LabJournal::setFrequency(std::function<lab::RecordedFrequency(int32_t)> frequency)
 {
-    m_frequencyLabel = std::move(label);
+    m_frequency = std::move(frequency);
 }
 
-void LabJournal::setVerdict(std::function<QString(const lab::JournalRecord &)> verdict)
+void LabJournal::setVerdict(std::function<std::optional<lab::Verdict>(std::string_view)> verdict)
 {
     m_verdict = std::move(verdict);
 }
@@ -181,8 +182,7 @@ void LabJournal::saved(bool ok, const QString &error)
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
 {
     const lab::LabState &state = m_form.labState();
-    m_journal->noteHeard({m_frequencyLabel(state.ton).toStdString(), microphoneLeft - lab::bench::kMicrophoneMinLeft,
-                          result.amplitude, result.maximum});
+    m_journal->noteHeard({m_frequency(state.ton), microphoneLeft, result.amplitude, result.maximum});
 }
 
 void LabJournal::record()
@@ -193,22 +193,22 @@ void LabJournal::record()
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    r.frequencyLabel = m_frequencyLabel(state.ton).toStdString();
-    r.frequencyHz = state.ton;
+    r.frequency = m_frequency(state.ton);
     r.level = state.lev;
-    r.place = left - lab::bench::kMicrophoneMinLeft;
+    r.place = left;
     r.a = result.a;
     r.b = result.b;
     r.d = result.d;
     r.maximum = result.maximum;
     r.order = result.order;
     r.amplitude = m_form.heardAmplitude();
-    r.answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
+    const std::string answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
+    r.answer = lab::answerValue(answer);
     if (m_verdict)
-        r.verdict = m_verdict(r).toStdString();
+        r.verdict = m_verdict(answer);
     m_journal->addRecord(r);
 
-    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(QString::fromStdString(r.frequencyLabel)).arg(r.place).arg(r.d);
+    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
     m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
 }

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace accessibility {
 class LiveAnnouncer;
@@ -51,11 +53,11 @@ public:
     // Waits until every change so far is on disk.
     void waitUntilSaved();
 
-    // What a record calls the frequency: "400 Гц" unless set otherwise (a
-    // letter, when the pupil must find the frequency).
-    void setFrequencyLabel(std::function<QString(int32_t hz)> label);
-    // A verdict on the pupil's wavelength in a record ("Верно"), or empty.
-    void setVerdict(std::function<QString(const lab::JournalRecord &)> verdict);
+    // The frequency as a record keeps it: shown, unless set otherwise (its
+    // button, when the pupil must find the frequency).
+    void setFrequency(std::function<lab::RecordedFrequency(int32_t hz)> frequency);
+    // A verdict on the pupil's wavelength as typed, or none.
+    void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
@@ -88,6 +90,6 @@ private:
     // once a second.
     QTimer m_heardSave;
     bool m_saveFailed = false;
-    std::function<QString(int32_t)> m_frequencyLabel;
-    std::function<QString(const lab::JournalRecord &)> m_verdict;
+    std::function<lab::RecordedFrequency(int32_t)> m_frequency;
+    std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;
 };
