@@ -368,10 +368,6 @@
         <translation>The journal is being saved again.</translation>
     </message>
     <message>
-        <source>Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу и позовите учителя.</source>
-        <translation>The journal could not be saved (%1). The entries stay in the window; do not close the program, and call the teacher.</translation>
-    </message>
-    <message>
         <source>%1, смещение %2 см, разность хода %3 см</source>
         <translation>%1, position %2 cm, path difference %3 cm</translation>
     </message>
@@ -434,6 +430,22 @@
     <message>
         <source>Начат новый журнал.</source>
         <translation>A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Журнал не удалось сохранить (%1). Записи остаются в окне, программа попробует снова при следующем изменении; не закрывайте её и позовите учителя.</source>
+        <translation>The journal could not be saved (%1). The entries stay in the window, and the program tries again at the next change; do not close it, and call the teacher.</translation>
+    </message>
+    <message>
+        <source>Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. Закрыть её всё равно?</source>
+        <translation>The journal is not saved (%1): if the program closes, the latest entries are lost. Close it all the same?</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Не закрывать</source>
+        <translation>Keep open</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "childProcess.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "smallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 
@@ -109,6 +112,31 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     EXPECT_GT(seen[1], 0);
     // Nothing half written is left beside the journal.
     EXPECT_EQ(othersIn(folder), QStringList());
+}
+
+// A 64 KiB disk holds a short journal but not a long one: the save fails
+// as a whole, the short journal stays as it was, and no temporary file is
+// left to fill the disk further.
+TEST_F(JournalStoreTest, AFullDiskFailsTheSaveAndKeepsTheOldJournal)
+{
+    testsupport::SmallDisk disk(folder.filePath("small").toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    const QString onDisk = folder.filePath("small/journal.json");
+    JournalStore store(onDisk);
+    lab::JournalContents small = journaltest::bigJournal('A', 20);
+    small.heard.clear();
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    const QByteArray before = readAll(onDisk);
+
+    EXPECT_FALSE(store.save(journaltest::bigJournal('B', 3000)));
+    EXPECT_EQ(store.lastError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readAll(onDisk), before);
+    EXPECT_EQ(QDir(folder.filePath("small")).entryList(QDir::Files | QDir::Hidden), QStringList{"journal.json"});
+
+    // With room again the next save goes through.
+    small.pupil = "Петров";
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    EXPECT_EQ(JournalStore(onDisk).load().contents, small);
 }
 
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)

@@ -91,6 +91,10 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     connect(m_page, &JournalPage::exportRequested, this, &LabJournal::exportCsv);
     connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
 
+    // The window that closes is the form's top level, which may be a frame
+    // made around it once it is built: watched from the first show.
+    form.installEventFilter(this);
+
     load();
     m_saver = std::make_unique<JournalSaver>(*m_store);
     connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
@@ -167,16 +171,64 @@ void LabJournal::saved(bool ok, const QString &error)
 {
     if (ok) {
         if (m_saveFailed)
-            m_page->showStatus(tr("Журнал снова сохраняется."));
+            tell(tr("Журнал снова сохраняется."));
         m_saveFailed = false;
         return;
     }
-    // Said once, not at every change; the journal stays in the window.
-    if (!m_saveFailed)
-        warn(tr("Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу "
-                "и позовите учителя.")
-                 .arg(error));
+    // The next change tries again. A message box at the first failure; after
+    // it the status line says so at every failed save, until one succeeds.
+    const QString text = tr("Журнал не удалось сохранить (%1). Записи остаются в окне, программа попробует "
+                            "снова при следующем изменении; не закрывайте её и позовите учителя.")
+                             .arg(error);
+    if (m_saveFailed)
+        m_page->showStatus(text);
+    else
+        warn(text);
     m_saveFailed = true;
+    m_saveError = error;
+}
+
+bool LabJournal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == &m_form) {
+        m_form.window()->removeEventFilter(this);
+        m_form.window()->installEventFilter(this);
+    }
+    if (event->type() == QEvent::Close && watched == m_form.window() && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool LabJournal::mayClose()
+{
+    waitUntilSaved();
+    // The result of the last save comes as a queued signal.
+    QCoreApplication::sendPostedEvents(this);
+    if (!m_saveFailed || m_closeUnsaved)
+        return true;
+    if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
+        return false;
+    auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
+                                tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
+                                   "Закрыть её всё равно?")
+                                    .arg(m_saveError),
+                                QMessageBox::Yes | QMessageBox::No, &m_form);
+    box->setObjectName("JournalUnsavedQuestion");
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(tr("Закрыть"));
+    box->button(QMessageBox::No)->setText(tr("Не закрывать"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
+        if (box->standardButton(button) != QMessageBox::Yes)
+            return;
+        m_closeUnsaved = true;
+        // Once the question is gone.
+        QTimer::singleShot(0, m_form.window(), &QWidget::close);
+    });
+    box->open();
+    return false;
 }
 
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)

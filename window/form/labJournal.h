@@ -50,8 +50,11 @@ public:
     QList<QWidget *> pageTabOrder() const;
     const Journal &journal() const { return *m_journal; }
     const JournalFolders &folders() const { return m_folders; }
-    // Waits until every change so far is on disk.
+    // Waits until every change so far is on disk, or its save has failed.
     void waitUntilSaved();
+    // Whether the journal on disk lacks changes the window holds: its last
+    // save failed.
+    bool unsaved() const { return m_saveFailed; }
 
     // The frequency as a record keeps it: shown, unless set otherwise (its
     // button, when the pupil must find the frequency).
@@ -69,7 +72,12 @@ public slots:
     void exportCsv();
     void startNewJournal();
 
+protected:
+    // Closing the window with changes unsaved asks first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool mayClose();
     void load();
     void save();
     void saved(bool ok, const QString &error);
@@ -90,6 +98,8 @@ private:
     // once a second.
     QTimer m_heardSave;
     bool m_saveFailed = false;
+    QString m_saveError;
+    bool m_closeUnsaved = false; // the pupil chose to close all the same
     std::function<lab::RecordedFrequency(int32_t)> m_frequency;
     std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;
 };

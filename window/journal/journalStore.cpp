@@ -14,6 +14,20 @@
 
 namespace {
 
+// On a full disk a write stops short without an error; the next one meets
+// the error and names it.
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0)
+            return false;
+        written += now;
+    }
+    return true;
+}
+
 // A free name beside the file: journal.json → journal.broken-20261224-140509.json
 QString asideName(const QString &filePath, const char *kind)
 {
@@ -82,9 +96,14 @@ bool JournalStore::save(const lab::JournalContents &contents)
         m_lastError = tr("не удалось создать папку %1").arg(QFileInfo(m_filePath).absolutePath());
         return false;
     }
+    // Each step is checked before the rename: QSaveFile would rename a cut
+    // short file over the journal. Left uncommitted, the temporary file goes.
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialise(contents)) < 0 || !file.commit()) {
+    const QByteArray bytes = serialise(contents);
+    if (!file.open(QIODevice::WriteOnly) || !writeWhole(file, bytes) || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         m_lastError = file.errorString();
+        file.cancelWriting();
         return false;
     }
     m_lastError.clear();
