@@ -305,6 +305,10 @@
         <source>в нём больше %1 записей, а столько журнал не хранит</source>
         <translation>it holds more than %1 records, more than a journal keeps</translation>
     </message>
+    <message>
+        <source>журнал ведёт другое окно программы</source>
+        <translation>another window of the program keeps the journal</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -446,6 +450,14 @@
     <message>
         <source>Не закрывать</source>
         <translation>Keep open</translation>
+    </message>
+    <message>
+        <source>Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте другое окно и запустите программу снова.</source>
+        <translation>Another window of the program, perhaps on another screen, already keeps this journal. Here it is open for reading only: this window&apos;s entries are not saved. To keep the journal here, close the other window and start the program again.</translation>
+    </message>
+    <message>
+        <source>его ведёт другое окно программы</source>
+        <translation>another window of the program keeps it</translation>
     </message>
 </context>
 <context>

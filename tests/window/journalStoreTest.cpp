@@ -37,11 +37,12 @@ void writeAll(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The files of the folder but the journal itself.
+// The files of the folder but the journal itself and its lock.
 QStringList othersIn(const QTemporaryDir &folder)
 {
     QStringList names = QDir(folder.path()).entryList(QDir::Files);
     names.removeAll(QStringLiteral("journal.json"));
+    names.removeAll(QStringLiteral("journal.json.lock"));
     return names;
 }
 

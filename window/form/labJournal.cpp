@@ -139,9 +139,11 @@ void LabJournal::load()
     JournalStore::Loaded loaded = m_store->load();
     m_journal->replace(std::move(loaded.contents));
     m_page->showPupilTexts();
-    if (!loaded.setAside)
+    m_readOnly = loaded.readOnly;
+    if (!loaded.setAside && !m_readOnly)
         return;
-    const QString text = loaded.setAsidePath.isEmpty()
+    const QString text = m_readOnly ? readOnlyText()
+        : loaded.setAsidePath.isEmpty()
         ? tr("Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал "
              "не будет сохраняться, пока учитель не уберёт этот файл.")
               .arg(loaded.reason, m_store->filePath())
@@ -149,7 +151,7 @@ void LabJournal::load()
               .arg(loaded.reason, loaded.setAsidePath);
     m_page->showStatus(text);
     QMessageBox *box = nonModalBox(&m_form, QMessageBox::Warning, text);
-    box->setObjectName("JournalSetAsideMessage");
+    box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
     // Once the window is up, so the message stands over it.
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
@@ -161,9 +163,21 @@ void LabJournal::waitUntilSaved()
     m_saver->flush();
 }
 
+QString LabJournal::readOnlyText() const
+{
+    return tr("Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт "
+              "только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте "
+              "другое окно и запустите программу снова.");
+}
+
 void LabJournal::save()
 {
     m_heardSave.stop();
+    if (m_readOnly) {
+        m_changedReadOnly = true;
+        m_page->showStatus(readOnlyText());
+        return;
+    }
     m_saver->save(m_journal->contents());
 }
 
@@ -206,14 +220,14 @@ bool LabJournal::mayClose()
     waitUntilSaved();
     // The result of the last save comes as a queued signal.
     QCoreApplication::sendPostedEvents(this);
-    if (!m_saveFailed || m_closeUnsaved)
+    if (!unsaved() || m_closeUnsaved)
         return true;
     if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
         return false;
     auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
                                 tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
                                    "Закрыть её всё равно?")
-                                    .arg(m_saveError),
+                                    .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
                                 QMessageBox::Yes | QMessageBox::No, &m_form);
     box->setObjectName("JournalUnsavedQuestion");
     box->setDefaultButton(QMessageBox::No);

@@ -2,6 +2,7 @@
 #include "journal/journalStore.h"
 
 #include "journal/journalFormat.h"
+#include "folderLock.h"
 #include "journalLimits.h"
 
 #include <QCoreApplication>
@@ -47,9 +48,19 @@ JournalStore::JournalStore(QString filePath)
 {
 }
 
+JournalStore::~JournalStore() = default;
+
 JournalStore::Loaded JournalStore::load()
 {
     Loaded loaded;
+    // A folder that cannot be made or locked is left to the save to report.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!m_lock && QDir().mkpath(folder))
+        m_lock = std::make_unique<platform::FolderLock>(QFile::encodeName(folder).toStdString(),
+                                                        QFile::encodeName(QFileInfo(m_filePath).fileName() + ".lock").toStdString());
+    m_readOnly = m_lock && m_lock->state() == platform::FolderLock::State::HeldElsewhere;
+    loaded.readOnly = m_readOnly;
+
     QFile file(m_filePath);
     if (!file.exists())
         return loaded;
@@ -74,6 +85,9 @@ JournalStore::Loaded JournalStore::load()
     default: loaded.reason = tr("он повреждён или не дописан"); break;
     }
     const QString aside = asideName(m_filePath, problem == Problem::Newer ? "newer" : "broken");
+    // The lab that keeps the journal decides what becomes of it.
+    if (m_readOnly)
+        return loaded;
     if (QFile::rename(m_filePath, aside))
         loaded.setAsidePath = aside;
     else
@@ -88,6 +102,10 @@ QByteArray JournalStore::serialise(const lab::JournalContents &contents)
 
 bool JournalStore::save(const lab::JournalContents &contents)
 {
+    if (m_readOnly) {
+        m_lastError = tr("журнал ведёт другое окно программы");
+        return false;
+    }
     if (m_blocked) {
         m_lastError = tr("прежний файл журнала не удалось отложить, и он оставлен как есть");
         return false;
