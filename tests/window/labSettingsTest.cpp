@@ -175,24 +175,37 @@ TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBack)
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-TEST(SettingsFiles, FollowTheXdgFolders)
+// The class's file is looked for in the folders XDG_CONFIG_DIRS names, and
+// nowhere else: a file in another folder changes nothing.
+TEST(SettingsFiles, AreLookedForInTheXdgFoldersOnly)
 {
-    QTemporaryDir folder;
+    struct Case {
+        const char *what;
+        QStringList withFile;
+        const char *found; // empty: no class file
+    };
+    const Case cases[] = {
+        {"the first folder that has one", {"second"}, "second"},
+        {"the most important first", {"first", "second"}, "first"},
+        {"a folder XDG_CONFIG_DIRS does not name", {"unnamed"}, ""},
+    };
     const QByteArray home = qgetenv("XDG_CONFIG_HOME"), dirs = qgetenv("XDG_CONFIG_DIRS");
-    const QString first = folder.filePath("first"), second = folder.filePath("second");
-    QDir().mkpath(second + "/interference");
-    QFile(second + "/interference/interference.conf").open(QIODevice::WriteOnly);
-    qputenv("XDG_CONFIG_HOME", folder.filePath("home").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (first + ':' + second).toUtf8());
-    const SettingsFiles found = SettingsFiles::standard();
-    qputenv("XDG_CONFIG_DIRS", first.toUtf8());
-    const SettingsFiles none = SettingsFiles::standard();
-    qputenv("XDG_CONFIG_HOME", home);
-    qputenv("XDG_CONFIG_DIRS", dirs);
-    EXPECT_EQ(found.user, folder.filePath("home/interference/interference.conf"));
-    // The first folder that has the file.
-    EXPECT_EQ(found.system, second + "/interference/interference.conf");
-    EXPECT_EQ(none.system, "/etc/xdg/interference/interference.conf");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        for (const QString &name : c.withFile) {
+            QDir().mkpath(folder.filePath(name + "/interference"));
+            QFile(folder.filePath(name + "/interference/interference.conf")).open(QIODevice::WriteOnly);
+        }
+        qputenv("XDG_CONFIG_HOME", folder.filePath("home").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (folder.filePath("first") + ':' + folder.filePath("second")).toUtf8());
+        const SettingsFiles found = SettingsFiles::standard();
+        qputenv("XDG_CONFIG_HOME", home);
+        qputenv("XDG_CONFIG_DIRS", dirs);
+        EXPECT_EQ(found.user, folder.filePath("home/interference/interference.conf"));
+        EXPECT_EQ(found.system, *c.found ? folder.filePath(QString(c.found) + "/interference/interference.conf")
+                                         : QString());
+    }
 }
 
 } // namespace

@@ -147,13 +147,12 @@ SettingsFiles SettingsFiles::standard()
     SettingsFiles files;
     files.user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kFileName;
     // The first folder is the user's; XDG_CONFIG_DIRS follow, the most important first.
+    // Qt names /etc/xdg there only when XDG_CONFIG_DIRS is unset or empty.
     for (qsizetype i = 1; i < folders.size() && files.system.isEmpty(); ++i) {
         const QString path = folders[i] + QLatin1Char('/') + kFileName;
         if (QFileInfo::exists(path))
             files.system = path;
     }
-    if (files.system.isEmpty())
-        files.system = QStringLiteral("/etc/xdg/") + kFileName;
     return files;
 }
 

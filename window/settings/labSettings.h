@@ -7,7 +7,7 @@
 //
 //   user:   $XDG_CONFIG_HOME/interference/interference.conf
 //   system: interference/interference.conf in the first folder of
-//           $XDG_CONFIG_DIRS that has one (/etc/xdg by default)
+//           $XDG_CONFIG_DIRS that has one (/etc/xdg when it is unset)
 //
 // A user's value overrides the system's, unless the system file says
 // locked=true: then only the system file counts and the settings dialog is
@@ -29,9 +29,9 @@ struct LabSettings {
 
 struct SettingsFiles {
     QString user;
-    QString system;
+    QString system; // empty: no class file
 
-    // The files the XDG variables name.
+    // The files the XDG variables name, through QStandardPaths' folders only.
     static SettingsFiles standard();
 };
 
