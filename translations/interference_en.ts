@@ -496,20 +496,44 @@
         <translation>interference: the settings could not be saved to %1</translation>
     </message>
     <message>
-        <source>interference: %1: файл не читается как INI; настройки из него не взяты</source>
-        <translation>interference: %1: the file cannot be read as INI; no settings were taken from it</translation>
-    </message>
-    <message>
         <source>interference: %1: %2=%3: ожидается %4; строка пропущена</source>
         <translation>interference: %1: %2=%3: expected %4; the line is skipped</translation>
     </message>
     <message>
-        <source>interference: %1: настройки закреплены администратором (locked=true), параметр не принят</source>
-        <translation>interference: %1: the settings are locked by the administrator (locked=true); the option is not taken</translation>
-    </message>
-    <message>
         <source>interference: %1: ожидается %2</source>
         <translation>interference: %1: expected %2</translation>
+    </message>
+    <message>
+        <source>interference: %1: настройки класса закреплены (locked), параметр не принят</source>
+        <translation>interference: %1: the class&apos;s settings are locked (locked); the option is not taken</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>больше %1 КиБ</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>не INI</source>
+        <translation>not INI</translation>
+    </message>
+    <message>
+        <source>interference: %1: файл не читается (%2); настройки класса закреплены</source>
+        <translation>interference: %1: the file cannot be read (%2); the class&apos;s settings are locked</translation>
+    </message>
+    <message>
+        <source>interference: %1: файл не читается (%2); настройки из него не взяты</source>
+        <translation>interference: %1: the file cannot be read (%2); no settings were taken from it</translation>
+    </message>
+    <message>
+        <source>interference: %1: locked=%2: ожидается true или false; настройки класса закреплены</source>
+        <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
     </message>
 </context>
 <context>
@@ -565,6 +589,21 @@
     <message>
         <source>Допуск оценки, ±</source>
         <translation>Grading tolerance, ±</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Настройки класса не прочитаны, действуют обычные</source>
+        <translation>The class&apos;s settings could not be read; the usual ones apply</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа</source>
+        <translation>Teacher&apos;s settings: the sound, the loudspeakers&apos; phase and levels, the hidden frequency, grading the answer</translation>
     </message>
 </context>
 <context>
@@ -922,14 +961,6 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Неверно</source>
         <translation>Incorrect</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа</source>
-        <translation>Teacher&apos;s settings: the sound, the loudspeakers&apos; phase and levels, the hidden frequency, grading the answer</translation>
     </message>
     <message>
         <source>? Гц</source>

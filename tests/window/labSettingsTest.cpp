@@ -12,7 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +26,7 @@ using lab::TeacherSettings;
 class LabSettingsTest : public ::testing::Test
 {
 protected:
-    void write(const QString &path, const char *text)
+    void write(const QString &path, const QByteArray &text)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
@@ -45,6 +48,21 @@ protected:
                         folder.filePath("etc/interference/interference.conf")};
     QStringList problems;
 };
+
+// What a pupil's run sees: as root, which reads every file, the read is
+// made as nobody.
+template <typename Read>
+auto asAnotherUser(Read read)
+{
+    if (::geteuid() != 0)
+        return read();
+    EXPECT_EQ(::setegid(65534), 0);
+    EXPECT_EQ(::seteuid(65534), 0);
+    auto result = read();
+    EXPECT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(::setegid(0), 0);
+    return result;
+}
 
 TeacherSettings with(void (*change)(TeacherSettings &))
 {
@@ -87,8 +105,6 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
          "[teacher]\nhiddenFrequency=false\ngradeAnswer=true\n",
          with([](TeacherSettings &s) { s.hiddenFrequency = true; }), true, {}},
         {"locked in the user's file is not honoured", nullptr, "[teacher]\nlocked=true\n", {}, false, {}},
-        {"a bad lock is no lock", "[teacher]\nlocked=1\n", "[teacher]\ngradeAnswer=true\n",
-         with([](TeacherSettings &s) { s.gradeAnswer = true; }), false, {"locked=1"}},
     };
     for (const FileCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +120,84 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
             EXPECT_FALSE(problems[i].contains('\n'));
         }
     }
+}
+
+// Any locked= that is not plainly false locks; one that is not plainly true
+// either is reported too.
+TEST_F(LabSettingsTest, TheLockFailsClosed)
+{
+    struct Case {
+        const char *value;
+        bool locked;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"true", true, false},  {"True", true, false},   {"1", true, false},     {"yes", true, false},
+        {"true # comment", true, true}, {"maybe", true, true}, {"", true, true}, {"true, false", true, true},
+        {"false", false, false}, {"False", false, false}, {"0", false, false},    {"no", false, false},
+        {"false ; the class may change them", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray system = QByteArray("[teacher]\nlocked=") + c.value + "\nphase=antiphase\n";
+        const LabSettings settings = read(system.constData(), "[teacher]\ngradeAnswer=true\n");
+        EXPECT_EQ(settings.locked, c.locked);
+        EXPECT_FALSE(settings.classFileUnread);
+        EXPECT_EQ(settings.teacher.phase, Phase::Antiphase);
+        EXPECT_EQ(settings.teacher.gradeAnswer, !c.locked) << "the user's file counts only when open";
+        ASSERT_EQ(problems.size(), c.reported ? 1 : 0) << problems.join('\n').toStdString();
+        if (c.reported) {
+            EXPECT_TRUE(problems[0].contains("locked=")) << problems[0].toStdString();
+        }
+    }
+}
+
+// A class file that is there but cannot be read locks the settings at their
+// defaults, says so, and the user's file is not read.
+TEST_F(LabSettingsTest, AClassFileThatCannotBeReadLocks)
+{
+    const QString systemFolder = QFileInfo(files.system).absolutePath();
+    struct Case {
+        const char *what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a file the pupil may not read",
+         [&] {
+             write(files.system, "[teacher]\nlocked=false\n");
+             QFile::setPermissions(files.system, QFile::ReadOwner | QFile::WriteOwner);
+         }},
+        {"a folder the pupil may not enter",
+         [&] {
+             write(files.system, "[teacher]\nlocked=false\n");
+             QFile::setPermissions(systemFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(files.system).constData(), 0644), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(files.system)); }},
+        {"a file far too big",
+         [&] { write(files.system, QByteArray("[teacher]\nlocked=false\n") + QByteArray(100'000, ';')); }},
+    };
+    // The folders on the way are open to others, as /etc/xdg is.
+    for (QString folderOnTheWay = systemFolder; folderOnTheWay.startsWith(folder.path());
+         folderOnTheWay = QFileInfo(folderOnTheWay).absolutePath())
+        QFile::setPermissions(folderOnTheWay, QFileDevice::Permissions(0x7555));
+    write(files.user, "[teacher]\ngradeAnswer=true\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(systemFolder, QFileDevice::Permissions(0x7555));
+        QFile::setPermissions(files.system, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(files.system).removeRecursively();
+        QFile::remove(files.system);
+        c.plant();
+        problems.clear();
+        const LabSettings settings = asAnotherUser([&] { return readLabSettings(files, problems); });
+        EXPECT_TRUE(settings.locked);
+        EXPECT_TRUE(settings.classFileUnread);
+        EXPECT_EQ(settings.teacher, TeacherSettings{});
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].contains(files.system)) << problems[0].toStdString();
+    }
+    QFile::setPermissions(systemFolder, QFileDevice::Permissions(0x7700));
 }
 
 TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
@@ -162,7 +256,7 @@ TEST(CommandLineSettings, AreRefusedWhenTheClassFileLocksTheSettings)
     locked.locked = true;
     const QString refusal = applyCommandLine(locked, {{"hiddenFrequency", "true"}});
     EXPECT_TRUE(refusal.contains("--hidden-frequency")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("locked=true"));
+    EXPECT_TRUE(refusal.contains("locked"));
     EXPECT_FALSE(locked.teacher.hiddenFrequency);
 }
 

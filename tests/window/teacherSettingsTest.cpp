@@ -216,6 +216,33 @@ protected:
 TEST_F(LockedSettingsTest, HaveNoButton)
 {
     EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+    EXPECT_EQ(form->findChild<QLabel *>("LabelClassSettingsUnread"), nullptr);
+}
+
+class UnreadClassSettingsTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.locked = true;
+        labSettings.classFileUnread = true;
+        TeacherSettingsTest::SetUp();
+    }
+};
+
+// The lesson runs at the defaults, and the page says why.
+TEST_F(UnreadClassSettingsTest, SayOnTheJournalPageThatTheyCouldNotBeRead)
+{
+    form->ButtonJournalClick();
+    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+    auto *said = form->findChild<QLabel *>("LabelClassSettingsUnread");
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), "Настройки класса не прочитаны, действуют обычные");
+    EXPECT_EQ(said->accessibleName(), said->text());
+    // Whole, within the page.
+    EXPECT_LE(said->heightForWidth(said->width()), said->height());
+    EXPECT_TRUE(said->parentWidget()->rect().contains(said->geometry()));
 }
 
 } // namespace

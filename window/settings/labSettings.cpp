@@ -8,6 +8,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +100,8 @@ const Key kKeys[] = {
      nullptr},
 };
 const QString kLockedKey = QStringLiteral("teacher/locked");
+// Far above any settings file a teacher writes.
+constexpr qint64 kMostFileBytes = 64 * 1024;
 
 // A text of the tables above, marked there for translation.
 QString translated(const char *text)
@@ -108,17 +114,64 @@ QString keyOf(const char *name)
     return QString::fromLatin1(name).section(QLatin1Char('/'), 1);
 }
 
-// Reads the file's values over the settings; a bad one keeps what it had.
-void readFile(const QString &path, bool systemWide, LabSettings &settings, QStringList &problems)
+// What stands at a settings file's path.
+enum class Found { Nothing, File, Unreadable };
+
+// Only a regular file of a sane size is read: a pipe or a device there would
+// hold the start for good. A path that cannot even be looked at (a folder
+// without access) counts as a file that cannot be read; why says what it is.
+Found lookAt(const QString &path, QString &why)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        problems << QCoreApplication::translate("LabSettings",
-                                                "interference: %1: файл не читается как INI; настройки из него не взяты")
-                        .arg(path);
-        return;
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Found::Nothing;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return Found::Unreadable;
+    }
+    if (!S_ISREG(status.st_mode))
+        why = QCoreApplication::translate("LabSettings", "не обычный файл");
+    else if (status.st_size > kMostFileBytes)
+        why = QCoreApplication::translate("LabSettings", "больше %1 КиБ").arg(kMostFileBytes / 1024);
+    return why.isEmpty() ? Found::File : Found::Unreadable;
+}
+
+// The lock fails closed: only a plain "false" leaves the class's settings open.
+enum class Lock { Open, Locked, NotUnderstood };
+Lock readLock(const QString &text)
+{
+    static const QStringList no = {"false", "no", "off", "0"}, yes = {"true", "yes", "on", "1"};
+    const QString value = text.trimmed().toLower();
+    if (no.contains(value))
+        return Lock::Open;
+    return yes.contains(value) ? Lock::Locked : Lock::NotUnderstood;
+}
+
+// Reads the file's values over the settings; a bad one keeps what it had.
+// False when the file is there but could not be read.
+bool readFile(const QString &path, bool systemWide, LabSettings &settings, QStringList &problems)
+{
+    if (path.isEmpty())
+        return true;
+    QString why;
+    const Found found = lookAt(path, why);
+    if (found == Found::Nothing)
+        return true;
+    std::optional<QSettings> file;
+    if (found == Found::File) {
+        file.emplace(path, QSettings::IniFormat);
+        if (file->status() == QSettings::AccessError)
+            why = QCoreApplication::translate("LabSettings", "нет доступа");
+        else if (file->status() != QSettings::NoError)
+            why = QCoreApplication::translate("LabSettings", "не INI");
+    }
+    if (!why.isEmpty()) {
+        problems << (systemWide ? QCoreApplication::translate(
+                                      "LabSettings", "interference: %1: файл не читается (%2); настройки класса закреплены")
+                                : QCoreApplication::translate(
+                                      "LabSettings", "interference: %1: файл не читается (%2); настройки из него не взяты"))
+                        .arg(path, why);
+        return false;
     }
     auto report = [&](const QString &key, const QString &value, const QString &expected) {
         problems << QCoreApplication::translate("LabSettings", "interference: %1: %2=%3: ожидается %4; строка пропущена")
@@ -126,17 +179,22 @@ void readFile(const QString &path, bool systemWide, LabSettings &settings, QStri
     };
     for (const Key &key : kKeys) {
         const QString name = QString::fromLatin1(key.name);
-        if (!file.contains(name))
+        if (!file->contains(name))
             continue;
-        const QString value = file.value(name).toString();
+        const QString value = file->value(name).toString();
         if (!key.read(value, settings))
             report(keyOf(key.name), value, translated(key.expected));
     }
-    if (systemWide && file.contains(kLockedKey)) {
-        const QString value = file.value(kLockedKey).toString();
-        if (!readName(kSwitch, value, settings.locked))
-            report(QStringLiteral("locked"), value, QCoreApplication::translate("LabSettings", "true или false"));
+    if (systemWide && file->contains(kLockedKey)) {
+        const QString value = file->value(kLockedKey).toString();
+        const Lock lock = readLock(value);
+        settings.locked = lock != Lock::Open;
+        if (lock == Lock::NotUnderstood)
+            problems << QCoreApplication::translate(
+                            "LabSettings", "interference: %1: locked=%2: ожидается true или false; настройки класса закреплены")
+                            .arg(path, value);
     }
+    return true;
 }
 
 } // namespace
@@ -150,7 +208,8 @@ SettingsFiles SettingsFiles::standard()
     // Qt names /etc/xdg there only when XDG_CONFIG_DIRS is unset or empty.
     for (qsizetype i = 1; i < folders.size() && files.system.isEmpty(); ++i) {
         const QString path = folders[i] + QLatin1Char('/') + kFileName;
-        if (QFileInfo::exists(path))
+        QString why;
+        if (lookAt(path, why) != Found::Nothing)
             files.system = path;
     }
     return files;
@@ -159,7 +218,12 @@ SettingsFiles SettingsFiles::standard()
 LabSettings readLabSettings(const SettingsFiles &files, QStringList &problems)
 {
     LabSettings settings;
-    readFile(files.system, true, settings, problems);
+    if (!readFile(files.system, true, settings, problems)) {
+        // What the class wanted is not known: the pupils get the defaults, and cannot change them.
+        settings = {};
+        settings.locked = true;
+        settings.classFileUnread = true;
+    }
     if (!settings.locked)
         readFile(files.user, false, settings, problems);
     if (settings.reportFolder.isEmpty())
@@ -203,7 +267,7 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
         if (settings.locked)
             return QCoreApplication::translate(
                        "LabSettings",
-                       "interference: %1: настройки закреплены администратором (locked=true), параметр не принят")
+                       "interference: %1: настройки класса закреплены (locked), параметр не принят")
                 .arg(given);
         if (!key->read(choice.value, chosen))
             return QCoreApplication::translate("LabSettings", "interference: %1: ожидается %2").arg(given, translated(key->expected));

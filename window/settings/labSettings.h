@@ -11,7 +11,9 @@
 //
 // A user's value overrides the system's, unless the system file says
 // locked=true: then only the system file counts and the settings dialog is
-// hidden, so pupils cannot change the task.
+// hidden, so pupils cannot change the task. The lock fails closed: any
+// locked= that is not plainly false locks, and so does a system file that is
+// there but cannot be read (then at the defaults).
 
 #include "teacherSettings.h"
 
@@ -24,6 +26,8 @@
 struct LabSettings {
     lab::TeacherSettings teacher;
     bool locked = false;
+    // The class's file is there but could not be read: locked, at the defaults.
+    bool classFileUnread = false;
     QString reportFolder;
 };
 
