@@ -492,10 +492,6 @@
         <translation>The grading tolerance as a percentage of the expected wavelength (10 by default).</translation>
     </message>
     <message>
-        <source>interference: настройки не записаны в %1</source>
-        <translation>interference: the settings could not be saved to %1</translation>
-    </message>
-    <message>
         <source>interference: %1: %2=%3: ожидается %4; строка пропущена</source>
         <translation>interference: %1: %2=%3: expected %4; the line is skipped</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>interference: %1: locked=%2: ожидается true или false; настройки класса закреплены</source>
         <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
+    </message>
+    <message>
+        <source>папку %1 не создать</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>запись запрещена</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>файл не записан</source>
+        <translation>the file was not written</translation>
+    </message>
+    <message>
+        <source>записанное не читается обратно</source>
+        <translation>what was written does not read back</translation>
     </message>
 </context>
 <context>
@@ -589,6 +601,14 @@
     <message>
         <source>Допуск оценки, ±</source>
         <translation>Grading tolerance, ±</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны в %1: %2. При следующем запуске их не будет.</source>
+        <translation>The settings were not saved to %1: %2. The next start will not have them.</translation>
+    </message>
+    <message>
+        <source>Только на этот запуск</source>
+        <translation>For this run only</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // bad ones reported and left out, the class's file locked, the user's file
 // over the class's, and the command line all or nothing.
 
+#include "anotherUser.h"
 #include "settings/labSettings.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,20 +49,7 @@ protected:
     QStringList problems;
 };
 
-// What a pupil's run sees: as root, which reads every file, the read is
-// made as nobody.
-template <typename Read>
-auto asAnotherUser(Read read)
-{
-    if (::geteuid() != 0)
-        return read();
-    EXPECT_EQ(::setegid(65534), 0);
-    EXPECT_EQ(::seteuid(65534), 0);
-    auto result = read();
-    EXPECT_EQ(::seteuid(0), 0);
-    EXPECT_EQ(::setegid(0), 0);
-    return result;
-}
+using windowtest::asAnotherUser;
 
 TeacherSettings with(void (*change)(TeacherSettings &))
 {
@@ -177,10 +164,7 @@ TEST_F(LabSettingsTest, AClassFileThatCannotBeReadLocks)
         {"a file far too big",
          [&] { write(files.system, QByteArray("[teacher]\nlocked=false\n") + QByteArray(100'000, ';')); }},
     };
-    // The folders on the way are open to others, as /etc/xdg is.
-    for (QString folderOnTheWay = systemFolder; folderOnTheWay.startsWith(folder.path());
-         folderOnTheWay = QFileInfo(folderOnTheWay).absolutePath())
-        QFile::setPermissions(folderOnTheWay, QFileDevice::Permissions(0x7555));
+    windowtest::openFoldersUpTo(systemFolder, folder.path());
     write(files.user, "[teacher]\ngradeAnswer=true\n");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,13 +244,36 @@ TEST(CommandLineSettings, AreRefusedWhenTheClassFileLocksTheSettings)
     EXPECT_FALSE(locked.teacher.hiddenFrequency);
 }
 
-TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBack)
+TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBackWithTheFilesOtherKeys)
 {
+    write(files.user, "[journal]\nreportFolder=/srv/reports\n");
     const TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7};
-    ASSERT_TRUE(saveTeacherSettings(files, chosen));
+    EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
     problems.clear();
-    EXPECT_EQ(readLabSettings(files, problems).teacher, chosen);
+    const LabSettings read = readLabSettings(files, problems);
+    EXPECT_EQ(read.teacher, chosen);
+    EXPECT_EQ(read.reportFolder, "/srv/reports");
+    EXPECT_EQ(read.userFile, files.user);
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// A folder the user may not write, or a file in the way of the folder: the
+// reason comes back, and the file there stays as it was.
+TEST_F(LabSettingsTest, SettingsThatCannotBeWrittenSayWhy)
+{
+    write(files.user, "[teacher]\ntolerance=20\n");
+    const QString userFolder = QFileInfo(files.user).absolutePath();
+    windowtest::openFoldersUpTo(userFolder, folder.path());
+    QFile::setPermissions(files.user, QFileDevice::Permissions(0x6444));
+    const QString readOnly = asAnotherUser([&] { return saveTeacherSettings(files.user, {}); });
+    EXPECT_EQ(readOnly.toStdString(), "запись запрещена");
+    QFile kept(files.user);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "[teacher]\ntolerance=20\n");
+
+    write(folder.filePath("plain"), "a file, not a folder");
+    const QString blocked = saveTeacherSettings(folder.filePath("plain/interference/interference.conf"), {});
+    EXPECT_TRUE(blocked.contains(folder.filePath("plain/interference"))) << blocked.toStdString();
 }
 
 // The class's file is looked for in the folders XDG_CONFIG_DIRS names, and

@@ -55,10 +55,7 @@ QString shownCaption(std::string_view caption)
 void TForm1::buildSettingsButton(const LabSettings &settings)
 {
     settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
-    connect(settingsEntry, &SettingsEntry::chosen, this, [this](const lab::TeacherSettings &chosen) {
-        setTeacherSettings(chosen);
-        emit teacherSettingsChosen(chosen);
-    });
+    connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
 }
 
 void TForm1::settingsClick()

@@ -135,8 +135,6 @@ public slots:
 signals:
     // Each try of a graded check, with the answer as typed.
     void answerGraded(const QString &answer, const lab::Grade &grade);
-    // The settings chosen in the dialog, for keeping in the user's file.
-    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

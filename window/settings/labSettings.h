@@ -29,6 +29,8 @@ struct LabSettings {
     // The class's file is there but could not be read: locked, at the defaults.
     bool classFileUnread = false;
     QString reportFolder;
+    // Where «Настройки» keeps the teacher's choices; empty: nowhere.
+    QString userFile;
 };
 
 struct SettingsFiles {
@@ -62,5 +64,6 @@ struct SettingChoice {
 // settings are locked, none: then returns the one line that says why.
 QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choices);
 
-// Keeps the teacher's settings in the user's file; false when it cannot be written.
-bool saveTeacherSettings(const SettingsFiles &files, const lab::TeacherSettings &teacher);
+// Keeps the teacher's settings in the user's file, its other keys as they
+// were; empty when they are there to read back, else why not.
+QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher);

@@ -10,6 +10,7 @@
 SettingsEntry::SettingsEntry(const LabSettings &settings, std::function<lab::TeacherSettings()> inEffect,
                              QWidget *page)
     : QObject(page)
+    , userFile(settings.userFile)
     , inEffect(std::move(inEffect))
     , page(page)
 {
@@ -29,7 +30,7 @@ SettingsEntry::SettingsEntry(const LabSettings &settings, std::function<lab::Tea
 
 void SettingsEntry::open()
 {
-    auto *dialog = new SettingsDialog(inEffect(), page->window());
+    auto *dialog = new SettingsDialog(inEffect(), userFile, page->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { emit chosen(dialog->chosen()); });
     dialog->open();

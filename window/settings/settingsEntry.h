@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Настройки» at the end of the journal page's row of buttons: it opens the
-// teacher's dialog and hands on what was chosen. While the class's file
+// teacher's dialog, which keeps what was chosen in the user's file, and
+// hands that on. While the class's file
 // locks the settings there is no button; when that file could not be read,
 // a line in its place says so, since the lesson then runs at the defaults.
 
@@ -33,6 +34,7 @@ signals:
     void chosen(const lab::TeacherSettings &teacher);
 
 private:
+    QString userFile;
     std::function<lab::TeacherSettings()> inEffect;
     QWidget *page;
     QPushButton *button_ = nullptr;
