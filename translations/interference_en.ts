@@ -547,6 +547,10 @@
         <source>записанное не читается обратно</source>
         <translation>what was written does not read back</translation>
     </message>
+    <message>
+        <source>%1… (длина %2)</source>
+        <translation>%1… (length %2)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

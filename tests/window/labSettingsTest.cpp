@@ -184,6 +184,43 @@ TEST_F(LabSettingsTest, AClassFileThatCannotBeReadLocks)
     QFile::setPermissions(systemFolder, QFileDevice::Permissions(0x7700));
 }
 
+TEST(QuotedValues, AreAShortPrefixOnOneLine)
+{
+    const QString emoji = QString::fromUtf8("😀");
+    const struct {
+        QString value;
+        QString quoted;
+    } cases[] = {
+        {"physical", "physical"},
+        {QString(40, 'x'), QString(40, 'x')},
+        {QString(60'000, 'x'), QString(40, 'x') + "… (длина 60000)"},
+        {QString(39, 'a') + emoji + "b", QString(39, 'a') + emoji + "… (длина 42)"},
+        {"a\nb\tc\r", "a?b?c?"},
+        {QString::fromUtf8("\u202Eexe.pdf\u200B"), "?exe.pdf?"},
+        {"%2 %1", "%2 %1"},
+        {QString(41, '%'), QString(40, '%') + "… (длина 41)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.left(50).toStdString());
+        EXPECT_EQ(quotedValue(c.value).toStdString(), c.quoted.toStdString());
+    }
+}
+
+// A huge value, in a file or on the command line, is quoted by its start only.
+TEST_F(LabSettingsTest, AHugeBadValueIsQuotedByItsStart)
+{
+    const QByteArray huge(60'000, '7');
+    read(nullptr, "[teacher]\ntolerance=" + huge + "\n");
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_LT(problems[0].size(), files.user.size() + 150) << problems[0].left(300).toStdString();
+    EXPECT_TRUE(problems[0].contains("tolerance=7777777777")) << problems[0].left(300).toStdString();
+
+    LabSettings settings;
+    const QString refusal = applyCommandLine(settings, {{"tolerance", QString(100'000, '7')}});
+    EXPECT_LT(refusal.size(), 150) << refusal.left(300).toStdString();
+    EXPECT_TRUE(refusal.contains("--tolerance=7777777777"));
+}
+
 TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
 {
     EXPECT_EQ(read(nullptr, "[journal]\nreportFolder=/srv/reports/7b/\n").reportFolder, "/srv/reports/7b");

@@ -115,6 +115,33 @@ QString keyOf(const char *name)
     return QString::fromLatin1(name).section(QLatin1Char('/'), 1);
 }
 
+// A value as a message may quote it: on one line, and cut short.
+constexpr qsizetype kQuotedCharacters = 40;
+
+} // namespace
+
+QString quotedValue(const QString &value)
+{
+    QString quoted;
+    qsizetype at = 0;
+    for (; at < value.size() && quoted.size() < kQuotedCharacters; ++at) {
+        const QChar c = value[at];
+        if (c.isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate()) {
+            quoted += value.mid(at++, 2);
+            continue;
+        }
+        // Nothing that breaks the line, turns the text or hides in it.
+        const bool shown = c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+                           && !c.isSurrogate() && c != QChar::LineSeparator && c != QChar::ParagraphSeparator;
+        quoted += shown ? c : QChar(u'?');
+    }
+    if (at == value.size())
+        return quoted;
+    return QCoreApplication::translate("LabSettings", "%1… (длина %2)").arg(quoted, QString::number(value.size()));
+}
+
+namespace {
+
 // What stands at a settings file's path.
 enum class Found { Nothing, File, Unreadable };
 
@@ -176,7 +203,7 @@ bool readFile(const QString &path, bool systemWide, LabSettings &settings, QStri
     }
     auto report = [&](const QString &key, const QString &value, const QString &expected) {
         problems << QCoreApplication::translate("LabSettings", "interference: %1: %2=%3: ожидается %4; строка пропущена")
-                        .arg(path, key, value, expected);
+                        .arg(path, key, quotedValue(value), expected);
     };
     for (const Key &key : kKeys) {
         const QString name = QString::fromLatin1(key.name);
@@ -193,7 +220,7 @@ bool readFile(const QString &path, bool systemWide, LabSettings &settings, QStri
         if (lock == Lock::NotUnderstood)
             problems << QCoreApplication::translate(
                             "LabSettings", "interference: %1: locked=%2: ожидается true или false; настройки класса закреплены")
-                            .arg(path, value);
+                            .arg(path, quotedValue(value));
     }
     return true;
 }
@@ -265,7 +292,7 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
         const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
                                       [&](const Key &k) { return choice.key == keyOf(k.name); });
         const QString name = QStringLiteral("--") + QLatin1String(option->option);
-        const QString given = option->valueName[0] ? name + QLatin1Char('=') + choice.value : name;
+        const QString given = option->valueName[0] ? name + QLatin1Char('=') + quotedValue(choice.value) : name;
         if (settings.locked)
             return QCoreApplication::translate(
                        "LabSettings",

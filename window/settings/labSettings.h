@@ -45,6 +45,10 @@ struct SettingsFiles {
 // file, key and value, and that key keeps its default.
 LabSettings readLabSettings(const SettingsFiles &files, QStringList &problems);
 
+// A value as a message quotes it: its first characters only, on one line,
+// with nothing that could pass for other text.
+QString quotedValue(const QString &value);
+
 // An option of the command line that sets one teacher's setting for a run.
 struct SettingOption {
     const char *option;    // "sound-model"
