@@ -255,10 +255,6 @@
         <translation>%1: the wavelength needs two maxima of neighbouring orders (orders recorded: %2)</translation>
     </message>
     <message>
-        <source>%1 Гц</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
         <source>%1: λ = %2 см по одной паре максимумов</source>
         <translation>%1: λ = %2 cm from one pair of maxima</translation>
     </message>
@@ -301,13 +297,48 @@
         <source>не удалось создать папку %1</source>
         <translation>could not make the folder %1</translation>
     </message>
+    <message>
+        <source>в нём есть числа, каких не бывает на стенде</source>
+        <translation>it holds numbers the bench can never give</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 записей, а столько журнал не хранит</source>
+        <translation>it holds more than %1 records, more than a journal keeps</translation>
+    </message>
 </context>
 <context>
-    <name>LabJournal</name>
+    <name>JournalTexts</name>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>D</translation>
+    </message>
     <message>
         <source>%1 Гц</source>
         <translation>%1 Hz</translation>
     </message>
+    <message>
+        <source>Верно</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>LabJournal</name>
     <message>
         <source>Журнал</source>
         <translation>Journal</translation>
@@ -335,10 +366,6 @@
     <message>
         <source>Журнал снова сохраняется.</source>
         <translation>The journal is being saved again.</translation>
-    </message>
-    <message>
-        <source>Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу и позовите учителя.</source>
-        <translation>The journal could not be saved (%1). The entries stay in the window; do not close the program, and call the teacher.</translation>
     </message>
     <message>
         <source>%1, смещение %2 см, разность хода %3 см</source>
@@ -403,6 +430,22 @@
     <message>
         <source>Начат новый журнал.</source>
         <translation>A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Журнал не удалось сохранить (%1). Записи остаются в окне, программа попробует снова при следующем изменении; не закрывайте её и позовите учителя.</source>
+        <translation>The journal could not be saved (%1). The entries stay in the window, and the program tries again at the next change; do not close it, and call the teacher.</translation>
+    </message>
+    <message>
+        <source>Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. Закрыть её всё равно?</source>
+        <translation>The journal is not saved (%1): if the program closes, the latest entries are lost. Close it all the same?</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Не закрывать</source>
+        <translation>Keep open</translation>
     </message>
 </context>
 <context>
