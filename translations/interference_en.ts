@@ -361,14 +361,6 @@
         <translation>The reports folder “%1” cannot be written to. The journal is unharmed; ask the teacher to check the folder and try again.</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Отчёт не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The report could not be written to %1: %2. The journal is unharmed.</translation>
-    </message>
-    <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
     </message>
@@ -379,10 +371,6 @@
     <message>
         <source>Отчёт отправлен на печать.</source>
         <translation>The report has been sent to the printer.</translation>
-    </message>
-    <message>
-        <source>Таблицу не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The table could not be written to %1: %2. The journal is unharmed.</translation>
     </message>
     <message>
         <source>Таблица сохранена: %1</source>
@@ -403,6 +391,14 @@
     <message>
         <source>Начат новый журнал.</source>
         <translation>A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не пострадал.</source>
+        <translation>The report could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не пострадал.</source>
+        <translation>The table could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +506,17 @@
     <message>
         <source>interference: %1: ожидается %2</source>
         <translation>interference: %1: expected %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,12 @@
 #include "journal/journalResultsText.h"
 #include "controls/labTitle.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -132,23 +132,17 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     page.paragraph(Texts::tr("Вывод: %1").arg(QString::fromStdString(contents.conclusion)), reportFont(11));
 }
 
-bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QString &error)
+QByteArray reportPdf(const Journal &journal, QDate date)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(300);
         pdf.setTitle(Texts::tr("Отчёт: %1").arg(labTitle()));
         pdf.setCreator(labTitle());
         paintReport(pdf, journal, date);
     }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
 }
