@@ -255,7 +255,7 @@ void LabJournal::exportCsv()
         rows.push_back(cells);
     }
     const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
-                                                 QByteArray::fromStdString(lab::csvDocument(rows)));
+                                                 QByteArray::fromStdString(lab::csvDocument(rows, ';')));
     if (!saved.ok) {
         warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
                 "пострадал.")
