@@ -318,9 +318,11 @@ TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
     QFile csv(reports.filePath(csvs[0]));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last
-    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "№;Время;Частота;Уровень;Место, см;"));
-    EXPECT_TRUE(lines[1].endsWith(";400 Гц;1000;387;472;472;0;0;2000;82,5;\r")) << lines[1].toStdString();
+    ASSERT_EQ(lines.size(), 7) << "who and when, a blank line, the table's two lines and the empty rest after the last";
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Ученик;Иванова/Мария\r");
+    EXPECT_EQ(lines[2], "Дата;" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\r");
+    EXPECT_TRUE(lines[4].startsWith("№;Время;Частота, Гц;Уровень;Место, см;"));
+    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;\r")) << lines[5].toStdString();
     EXPECT_EQ(status(), "Таблица сохранена: " + QDir::toNativeSeparators(reports.filePath(csvs[0])));
 }
 

@@ -2,9 +2,9 @@
 #include "form/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
-#include "csv.h"
 #include "controls/formControls.h"
 #include "journal/journal.h"
+#include "journal/journalCsv.h"
 #include "journal/journalPage.h"
 #include "journal/journalReport.h"
 #include "journal/journalSaver.h"
@@ -243,19 +243,8 @@ void LabJournal::exportCsv()
 {
     if (!reportFolderReady())
         return;
-    lab::TextTable rows;
-    std::vector<std::string> header;
-    for (const QString &name : Journal::headers())
-        header.push_back(name.toStdString());
-    rows.push_back(header);
-    for (int row = 0; row < m_journal->rowCount(); ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < m_journal->columnCount(); ++column)
-            cells.push_back(m_journal->cellText(row, column).toStdString());
-        rows.push_back(cells);
-    }
     const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
-                                                 QByteArray::fromStdString(lab::csvDocument(rows, ';')));
+                                                 journalCsv(*m_journal, QDate::currentDate()));
     if (!saved.ok) {
         warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
                 "пострадал.")
