@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Частота, Гц</source>
+        <translation>Frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Буква</source>
+        <translation>Letter</translation>
+    </message>
+</context>
+<context>
     <name>JournalPage</name>
     <message>
         <source>Сохранить отчёт</source>
@@ -388,14 +411,6 @@
         <translation>The reports folder “%1” cannot be written to. The journal is unharmed; ask the teacher to check the folder and try again.</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Отчёт не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The report could not be written to %1: %2. The journal is unharmed.</translation>
-    </message>
-    <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
     </message>
@@ -406,10 +421,6 @@
     <message>
         <source>Отчёт отправлен на печать.</source>
         <translation>The report has been sent to the printer.</translation>
-    </message>
-    <message>
-        <source>Таблицу не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The table could not be written to %1: %2. The journal is unharmed.</translation>
     </message>
     <message>
         <source>Таблица сохранена: %1</source>
@@ -446,6 +457,12 @@
     <message>
         <source>Не закрывать</source>
         <translation>Keep open</translation>
+        <source>Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не пострадал.</source>
+        <translation>The report could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не пострадал.</source>
+        <translation>The table could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +610,17 @@
     <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
