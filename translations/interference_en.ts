@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Частота, Гц</source>
+        <translation>Frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Буква</source>
+        <translation>Letter</translation>
+    </message>
+</context>
+<context>
     <name>JournalPage</name>
     <message>
         <source>Сохранить отчёт</source>
@@ -392,14 +415,6 @@
         <translation>The reports folder “%1” cannot be written to. The journal is unharmed; ask the teacher to check the folder and try again.</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Отчёт не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The report could not be written to %1: %2. The journal is unharmed.</translation>
-    </message>
-    <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
     </message>
@@ -410,10 +425,6 @@
     <message>
         <source>Отчёт отправлен на печать.</source>
         <translation>The report has been sent to the printer.</translation>
-    </message>
-    <message>
-        <source>Таблицу не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The table could not be written to %1: %2. The journal is unharmed.</translation>
     </message>
     <message>
         <source>Таблица сохранена: %1</source>
@@ -446,6 +457,14 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не пострадал.</source>
+        <translation>The report could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не пострадал.</source>
+        <translation>The table could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
     </message>
     <message>
         <source>Не закрывать</source>
@@ -547,24 +566,75 @@
         <translation>The grading tolerance as a percentage of the expected wavelength (10 by default).</translation>
     </message>
     <message>
-        <source>interference: настройки не записаны в %1</source>
-        <translation>interference: the settings could not be saved to %1</translation>
-    </message>
-    <message>
-        <source>interference: %1: файл не читается как INI; настройки из него не взяты</source>
-        <translation>interference: %1: the file cannot be read as INI; no settings were taken from it</translation>
-    </message>
-    <message>
         <source>interference: %1: %2=%3: ожидается %4; строка пропущена</source>
         <translation>interference: %1: %2=%3: expected %4; the line is skipped</translation>
     </message>
     <message>
-        <source>interference: %1: настройки закреплены администратором (locked=true), параметр не принят</source>
-        <translation>interference: %1: the settings are locked by the administrator (locked=true); the option is not taken</translation>
-    </message>
-    <message>
         <source>interference: %1: ожидается %2</source>
         <translation>interference: %1: expected %2</translation>
+    </message>
+    <message>
+        <source>interference: %1: настройки класса закреплены (locked), параметр не принят</source>
+        <translation>interference: %1: the class&apos;s settings are locked (locked); the option is not taken</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>больше %1 КиБ</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>не INI</source>
+        <translation>not INI</translation>
+    </message>
+    <message>
+        <source>interference: %1: файл не читается (%2); настройки класса закреплены</source>
+        <translation>interference: %1: the file cannot be read (%2); the class&apos;s settings are locked</translation>
+    </message>
+    <message>
+        <source>interference: %1: файл не читается (%2); настройки из него не взяты</source>
+        <translation>interference: %1: the file cannot be read (%2); no settings were taken from it</translation>
+    </message>
+    <message>
+        <source>interference: %1: locked=%2: ожидается true или false; настройки класса закреплены</source>
+        <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
+    </message>
+    <message>
+        <source>папку %1 не создать</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>запись запрещена</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>файл не записан</source>
+        <translation>the file was not written</translation>
+    </message>
+    <message>
+        <source>записанное не читается обратно</source>
+        <translation>what was written does not read back</translation>
+    </message>
+    <message>
+        <source>%1… (длина %2)</source>
+        <translation>%1… (length %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
@@ -620,6 +690,29 @@
     <message>
         <source>Допуск оценки, ±</source>
         <translation>Grading tolerance, ±</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны в %1: %2. При следующем запуске их не будет.</source>
+        <translation>The settings were not saved to %1: %2. The next start will not have them.</translation>
+    </message>
+    <message>
+        <source>Только на этот запуск</source>
+        <translation>For this run only</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Настройки класса не прочитаны, действуют обычные</source>
+        <translation>The class&apos;s settings could not be read; the usual ones apply</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа</source>
+        <translation>Teacher&apos;s settings: the sound, the loudspeakers&apos; phase and levels, the hidden frequency, grading the answer</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1070,6 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Неверно</source>
         <translation>Incorrect</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа</source>
-        <translation>Teacher&apos;s settings: the sound, the loudspeakers&apos; phase and levels, the hidden frequency, grading the answer</translation>
     </message>
     <message>
         <source>? Гц</source>

@@ -7,7 +7,7 @@
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
 #include "form/mainUnit.h"
-#include "settings/settingsDialog.h"
+#include "settings/settingsEntry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,28 +52,15 @@ QString shownCaption(std::string_view caption)
 
 } // namespace
 
-void TForm1::buildSettingsButton()
+void TForm1::buildSettingsButton(const LabSettings &settings)
 {
-    // Locked by the administrator: the pupils' task stays as the class's file has it.
-    if (settingsLocked)
-        return;
-    // At the end of the journal page's row of buttons, in their size and font.
-    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
-    button->setText(tr("Настройки"));
-    button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
-    connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);
+    settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
+    connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
 }
 
 void TForm1::settingsClick()
 {
-    auto *dialog = new SettingsDialog(selection.teacher, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const lab::TeacherSettings chosen = dialog->chosen();
-        setTeacherSettings(chosen);
-        emit teacherSettingsChosen(chosen);
-    });
-    dialog->open();
+    settingsEntry->open();
 }
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)

@@ -48,7 +48,6 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
-    , settingsLocked(labSettings.locked)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -77,7 +76,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
-    buildSettingsButton();
+    buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);

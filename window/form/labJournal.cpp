@@ -2,14 +2,15 @@
 #include "form/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
-#include "csv.h"
 #include "controls/formControls.h"
 #include "journal/journal.h"
+#include "journal/journalCsv.h"
 #include "journal/journalPage.h"
 #include "journal/journalReport.h"
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
 #include "journal/journalTexts.h"
+#include "journal/reportFiles.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
 
@@ -23,23 +24,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
-
-// A file name from the pupil's texts: no folder separators or other
-// characters a shared folder may refuse.
-QString fileNamePart(const std::string &text)
-{
-    QString part = QString::fromStdString(text).simplified();
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar &c : part) {
-        if (refused.contains(c) || c.isNonCharacter() || c < QChar(32))
-            c = '_';
-    }
-    return part;
-}
 
 QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
@@ -291,29 +278,20 @@ bool LabJournal::reportFolderReady()
     return false;
 }
 
-QString LabJournal::reportPath(const QString &suffix) const
-{
-    const lab::JournalContents &contents = m_journal->contents();
-    QStringList parts{tr("Отчёт")};
-    for (const std::string &text : {contents.pupil, contents.schoolClass}) {
-        if (!fileNamePart(text).isEmpty())
-            parts << fileNamePart(text);
-    }
-    parts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    return QDir(m_folders.reportFolder).filePath(parts.join(' ') + suffix);
-}
-
 void LabJournal::saveReport()
 {
     if (!reportFolderReady())
         return;
-    const QString path = reportPath(QStringLiteral(".pdf"));
-    QString error;
-    if (!writeReportPdf(path, *m_journal, QDate::currentDate(), error)) {
-        warn(tr("Отчёт не удалось записать в %1: %2. Журнал не пострадал.").arg(path, error));
+    const ReportFileSaved saved =
+        saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".pdf"),
+                       reportPdf(*m_journal, QDate::currentDate()));
+    if (!saved.ok) {
+        warn(tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не "
+                "пострадал.")
+                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
         return;
     }
-    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(saved.path)));
 }
 
 void LabJournal::printReport()
@@ -331,25 +309,15 @@ void LabJournal::exportCsv()
 {
     if (!reportFolderReady())
         return;
-    lab::TextTable rows;
-    std::vector<std::string> header;
-    for (const QString &name : Journal::headers())
-        header.push_back(name.toStdString());
-    rows.push_back(header);
-    for (int row = 0; row < m_journal->rowCount(); ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < m_journal->columnCount(); ++column)
-            cells.push_back(m_journal->cellText(row, column).toStdString());
-        rows.push_back(cells);
-    }
-    const QString path = reportPath(QStringLiteral(".csv"));
-    QSaveFile file(path);
-    const std::string text = lab::csvDocument(rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0 || !file.commit()) {
-        warn(tr("Таблицу не удалось записать в %1: %2. Журнал не пострадал.").arg(path, file.errorString()));
+    const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
+                                                 journalCsv(*m_journal, QDate::currentDate()));
+    if (!saved.ok) {
+        warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
+                "пострадал.")
+                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
         return;
     }
-    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(saved.path)));
 }
 
 void LabJournal::startNewJournal()

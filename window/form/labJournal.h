@@ -84,7 +84,6 @@ private:
     void saved(bool ok, const QString &error);
     void tell(const QString &text);
     void warn(const QString &text);
-    QString reportPath(const QString &suffix) const;
     bool reportFolderReady();
 
     TForm1 &m_form;

@@ -46,6 +46,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SettingsEntry;
 
 class TForm1 : public QWidget
 {
@@ -136,8 +137,6 @@ public slots:
 signals:
     // Each try of a graded check, with the answer as typed.
     void answerGraded(const QString &answer, const lab::Grade &grade);
-    // The settings chosen in the dialog, for keeping in the user's file.
-    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -169,7 +168,7 @@ private:
     void tellGeneratorState();
     void announceCheck();
     void announceGrade(const QString &answer, const lab::Grade &grade);
-    void buildSettingsButton();
+    void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
     void showGrade(const lab::Grade &grade, const QString &expected);
     // The graded check's verdict on an answer recorded in the journal, if any.
@@ -197,12 +196,11 @@ private:
     QLabel *Lbl_prov = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
+    SettingsEntry *settingsEntry = nullptr;
 
     ClockRandom random;
 
     lab::LabState selection;
-    // The class's file forbids changing the settings here.
-    const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     // Wrong tries of the graded check since the frequency, the answers or
