@@ -332,6 +332,18 @@
         <source>журнал ведёт другое окно программы</source>
         <translation>another window of the program keeps the journal</translation>
     </message>
+    <message>
+        <source>это не обычный файл, а ссылка, канал, устройство или папка</source>
+        <translation>it is not an ordinary file but a link, a pipe, a device or a folder</translation>
+    </message>
+    <message>
+        <source>он больше %1 МБ, а журнал столько не занимает</source>
+        <translation>it is larger than %1 MB, more than a journal takes</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать (%1)</source>
+        <translation>it could not be read (%1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
