@@ -490,6 +490,10 @@
         <source>его ведёт другое окно программы</source>
         <translation>another window of the program keeps it</translation>
     </message>
+    <message>
+        <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
+        <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>

@@ -5,6 +5,7 @@
 
 #include "childProcess.h"
 #include "journalFixtures.h"
+#include "journal/journalSaver.h"
 #include "journal/journalStore.h"
 #include "journalLimits.h"
 #include "smallDisk.h"
@@ -118,6 +119,33 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     EXPECT_GT(seen[1], 0);
     // Nothing half written is left beside the journal.
     EXPECT_EQ(othersIn(folder), QStringList());
+}
+
+// Keys of the pupil's name come far faster than a long journal is written:
+// while a save is under way the next is only marked, so the journal is
+// copied and written a few times, not once a key, and the last key is on
+// disk when the saver is flushed.
+TEST_F(JournalStoreTest, SavesComeTogetherAndTheLastChangeIsKept)
+{
+    lab::JournalContents journal = journaltest::bigJournal('A');
+    JournalStore store(path);
+    int copies = 0;
+    JournalSaver saver(store, [&] {
+        ++copies;
+        return journal;
+    });
+    int saves = 0;
+    QObject::connect(&saver, &JournalSaver::saved, [&](bool ok, const QString &) { saves += ok; });
+    const std::string name = "Иванова Мария Петровна";
+    journal.pupil.clear();
+    for (char key : name) {
+        journal.pupil += key;
+        saver.changed();
+    }
+    saver.flush();
+    EXPECT_EQ(saves, copies);
+    EXPECT_LE(copies, 5) << "of " << name.size() << " keys";
+    EXPECT_EQ(JournalStore(path).load().contents, journal);
 }
 
 // A 64 KiB disk holds a short journal but not a long one: the save fails

@@ -10,6 +10,7 @@
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
 #include "journal/journalTexts.h"
+#include "journalLimits.h"
 #include "journal/reportFiles.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
@@ -83,7 +84,7 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     form.installEventFilter(this);
 
     load();
-    m_saver = std::make_unique<JournalSaver>(*m_store);
+    m_saver = std::make_unique<JournalSaver>(*m_store, [this] { return m_journal->contents(); });
     connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
     connect(m_journal, &Journal::changed, this, &LabJournal::save);
     m_heardSave.setSingleShot(true);
@@ -165,7 +166,7 @@ void LabJournal::save()
         m_page->showStatus(readOnlyText());
         return;
     }
-    m_saver->save(m_journal->contents());
+    m_saver->changed();
 }
 
 void LabJournal::saved(bool ok, const QString &error)
@@ -205,8 +206,6 @@ bool LabJournal::eventFilter(QObject *watched, QEvent *event)
 bool LabJournal::mayClose()
 {
     waitUntilSaved();
-    // The result of the last save comes as a queued signal.
-    QCoreApplication::sendPostedEvents(this);
     if (!unsaved() || m_closeUnsaved)
         return true;
     if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
@@ -240,6 +239,12 @@ void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult
 
 void LabJournal::record()
 {
+    // A journal beyond the limit would not be read back.
+    if (size_t(m_journal->rowCount()) >= lab::kMaxJournalRecords) {
+        tell(tr("В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.")
+                 .arg(lab::kMaxJournalRecords));
+        return;
+    }
     const lab::LabState &state = m_form.labState();
     const int32_t left = m_form.findChild<QWidget *>("Img_polz")->x();
     const lab::InterferenceResult result = lab::evaluateInterference(left, state.lambda_cm, state.lev);
