@@ -2,6 +2,7 @@
 #include "journal/journalFormat.h"
 
 #include "answerGrading.h"
+#include "answers.h"
 #include "journalLimits.h"
 
 #include <QJsonArray>
@@ -289,11 +290,15 @@ bool verdict(const std::string &text, std::optional<lab::Verdict> &out)
     return true;
 }
 
+// As the answer field would have taken it, typed with either separator.
 bool answer(const std::string &text, std::optional<double> &out)
 {
     out.reset();
     if (text.empty())
         return true;
+    constexpr std::size_t kFieldLength = 8;
+    if (text.size() > kFieldLength || !lab::filterAnswerText(text, "", ','))
+        return false;
     out = lab::answerValue(text);
     return out.has_value();
 }
