@@ -117,6 +117,11 @@ void TypedKey(benchmark::State &state)
         pupil->clear();
         dearest = 0;
         for (const QChar character : name) {
+            // The pause before each key but the first, with the window's events handled.
+            QElapsedTimer pause;
+            pause.start();
+            while (keys % name.size() != 0 && pause.elapsed() < 80)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
             const auto pressed = Clock::now();
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
             QApplication::sendEvent(pupil, &key);
@@ -124,11 +129,6 @@ void TypedKey(benchmark::State &state)
             dearest = std::max(dearest, cost);
             total += cost;
             ++keys;
-            // The pause between keys, with the window's events handled.
-            QElapsedTimer pause;
-            pause.start();
-            while (pause.elapsed() < 80)
-                QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         const auto last = Clock::now();
         form->labJournal().waitUntilSaved();

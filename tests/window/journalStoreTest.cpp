@@ -71,7 +71,7 @@ protected:
 TEST_F(JournalStoreTest, WhatIsSavedComesBack)
 {
     lab::JournalContents journal = journaltest::bigJournal('A', 20);
-    journal.pupil = "Пётр \"Петя\" Сидоров";
+    journal.pupil = "Пётр \"Петя\" Сидоров \\ 🙂\t\x01";
     journal.conclusion = "две строки\nи ; точка с запятой";
     journal.records[3].verdict = lab::Verdict::Correct;
     journal.records[4].verdict = lab::Verdict::Wrong;
