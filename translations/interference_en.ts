@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>JournalCsv</name>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Частота, Гц</source>
+        <translation>Frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Буква</source>
+        <translation>Letter</translation>
+    </message>
+</context>
+<context>
     <name>JournalPage</name>
     <message>
         <source>Сохранить отчёт</source>
@@ -255,10 +278,6 @@
         <translation>%1: the wavelength needs two maxima of neighbouring orders (orders recorded: %2)</translation>
     </message>
     <message>
-        <source>%1 Гц</source>
-        <translation>%1 Hz</translation>
-    </message>
-    <message>
         <source>%1: λ = %2 см по одной паре максимумов</source>
         <translation>%1: λ = %2 cm from one pair of maxima</translation>
     </message>
@@ -301,13 +320,48 @@
         <source>не удалось создать папку %1</source>
         <translation>could not make the folder %1</translation>
     </message>
+    <message>
+        <source>в нём есть числа, каких не бывает на стенде</source>
+        <translation>it holds numbers the bench can never give</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 записей, а столько журнал не хранит</source>
+        <translation>it holds more than %1 records, more than a journal keeps</translation>
+    </message>
 </context>
 <context>
-    <name>LabJournal</name>
+    <name>JournalTexts</name>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>D</translation>
+    </message>
     <message>
         <source>%1 Гц</source>
         <translation>%1 Hz</translation>
     </message>
+    <message>
+        <source>Верно</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>LabJournal</name>
     <message>
         <source>Журнал</source>
         <translation>Journal</translation>
@@ -337,10 +391,6 @@
         <translation>The journal is being saved again.</translation>
     </message>
     <message>
-        <source>Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу и позовите учителя.</source>
-        <translation>The journal could not be saved (%1). The entries stay in the window; do not close the program, and call the teacher.</translation>
-    </message>
-    <message>
         <source>%1, смещение %2 см, разность хода %3 см</source>
         <translation>%1, position %2 cm, path difference %3 cm</translation>
     </message>
@@ -361,14 +411,6 @@
         <translation>The reports folder “%1” cannot be written to. The journal is unharmed; ask the teacher to check the folder and try again.</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Отчёт не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The report could not be written to %1: %2. The journal is unharmed.</translation>
-    </message>
-    <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
     </message>
@@ -379,10 +421,6 @@
     <message>
         <source>Отчёт отправлен на печать.</source>
         <translation>The report has been sent to the printer.</translation>
-    </message>
-    <message>
-        <source>Таблицу не удалось записать в %1: %2. Журнал не пострадал.</source>
-        <translation>The table could not be written to %1: %2. The journal is unharmed.</translation>
     </message>
     <message>
         <source>Таблица сохранена: %1</source>
@@ -403,6 +441,28 @@
     <message>
         <source>Начат новый журнал.</source>
         <translation>A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Журнал не удалось сохранить (%1). Записи остаются в окне, программа попробует снова при следующем изменении; не закрывайте её и позовите учителя.</source>
+        <translation>The journal could not be saved (%1). The entries stay in the window, and the program tries again at the next change; do not close it, and call the teacher.</translation>
+    </message>
+    <message>
+        <source>Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. Закрыть её всё равно?</source>
+        <translation>The journal is not saved (%1): if the program closes, the latest entries are lost. Close it all the same?</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Не закрывать</source>
+        <translation>Keep open</translation>
+        <source>Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не пострадал.</source>
+        <translation>The report could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не пострадал.</source>
+        <translation>The table could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +610,17 @@
     <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,15 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     describeCheck();
 }
 
+lab::RecordedFrequency TForm1::recordedFrequency() const
+{
+    if (selection.teacher.hiddenFrequency)
+        for (size_t button = 0; button < frequencyButtons.size(); ++button)
+            if (frequencyButtons[button].ton == selection.ton)
+                return {selection.ton, int32_t(button)};
+    return {selection.ton, lab::RecordedFrequency::kShown};
+}
+
 QString TForm1::frequencyLabel() const
 {
     if (selection.teacher.hiddenFrequency)
@@ -105,13 +114,13 @@ void TForm1::showFrequencyButtons()
     }
 }
 
-QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
     if (!selection.teacher.gradeAnswer)
-        return {};
+        return std::nullopt;
     const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
-    return grade ? verdictText(*grade) : QString();
+        lab::gradeAnswer(answer, selection.ton, selection.teacher.tolerancePercent, 0);
+    return grade ? std::optional(grade->verdict) : std::nullopt;
 }
 
 void TForm1::showGrade(const lab::Grade &grade, const QString &expected)

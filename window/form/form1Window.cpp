@@ -74,8 +74,8 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
                              journalPlaces(std::move(journalFolders), labSettings.reportFolder));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
-    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
+    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();

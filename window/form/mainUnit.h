@@ -83,6 +83,8 @@ public:
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
+    // The same as the journal keeps it: the value, and the button while hidden.
+    lab::RecordedFrequency recordedFrequency() const;
 
     // Puts the teacher's settings into effect: at start, and when the
     // settings dialog is accepted. A new sound model, phase or loudspeaker
@@ -169,8 +171,8 @@ private:
     void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
     void showGrade(const lab::Grade &grade, const QString &expected);
-    // The graded check's verdict on a journal record's answer, or empty.
-    QString journalVerdict(const lab::JournalRecord &record) const;
+    // The graded check's verdict on an answer recorded in the journal, if any.
+    std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
     void showFrequency();
     void describeCheck();
 
