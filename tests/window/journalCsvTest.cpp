@@ -19,15 +19,14 @@ Journal &journalWithTwoFrequencies(Journal &journal)
     lab::JournalContents contents;
     contents.pupil = "Иванова Мария";
     contents.schoolClass = "9 Б";
-    lab::JournalRecord seen = journaltest::recordAt(387, 0, 0);
-    seen.answer = "82,5";
+    lab::JournalRecord seen = journaltest::recordAt(487, 0, 0);
+    seen.answer = 82.5;
     // Made with the frequency hidden behind its button's letter, the
     // answer typed in English.
-    lab::JournalRecord hidden = journaltest::recordAt(436, 84, 1);
-    hidden.frequencyLabel = "Б";
-    hidden.frequencyHz = 600;
-    hidden.answer = "41.25";
-    hidden.verdict = "Верно";
+    lab::JournalRecord hidden = journaltest::recordAt(536, 84, 1);
+    hidden.frequency = {600, 1};
+    hidden.answer = 41.25;
+    hidden.verdict = lab::Verdict::Correct;
     contents.records = {seen, hidden};
     journal.replace(contents);
     return journal;
@@ -48,8 +47,8 @@ TEST(JournalCsv, InRussianSemicolonsAndDecimalCommas)
         "Дата;2027-01-04\r",
         "\r",
         "№;Время;Частота, Гц;Буква;Уровень;Место, см;a, см;b, см;Δ, см;Максимум;Амплитуда;Ваша λ, см;Оценка\r",
-        "1;10:15:00;400;;1000;387;687;687;0;0;2000;82,5;\r",
-        "2;10:15:00;;Б;1000;436;736;820;84;1;2000;41,25;Верно\r",
+        "1;10:15:00;400;;1000;387;300;300;0;0;2000;82,5;\r",
+        "2;10:15:00;;Б;1000;436;300;384;84;1;2000;41,25;Верно\r",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -66,8 +65,8 @@ TEST(JournalCsv, InEnglishCommasAndDecimalPoints)
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Pupil,Иванова Мария\r");
     EXPECT_EQ(lines[2], "Date,2027-01-04\r");
     EXPECT_TRUE(lines[4].startsWith("No.,Time,\"Frequency, Hz\",Letter,Level,\"Place, cm\",")) << lines[4].toStdString();
-    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,387,687,687,0,0,2000,82.5,\r");
-    EXPECT_TRUE(lines[6].startsWith("2,10:15:00,,Б,1000,436,736,820,84,1,2000,41.25,")) << lines[6].toStdString();
+    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,387,300,300,0,0,2000,82.5,\r");
+    EXPECT_TRUE(lines[6].startsWith("2,10:15:00,,B,1000,436,300,384,84,1,2000,41.25,Correct")) << lines[6].toStdString();
 }
 
 // Without a hidden frequency there is no column of letters.

@@ -3,6 +3,7 @@
 
 #include "csv.h"
 #include "journal/journal.h"
+#include "journal/journalTexts.h"
 #include "language/labLanguage.h"
 
 #include <QCoreApplication>
@@ -16,29 +17,6 @@ struct Texts {
 // The journal's columns after the frequency, as the page shows them.
 constexpr int kFrequencyColumn = 2;
 constexpr int kAnswerColumn = 10;
-
-// A record made with the frequency hidden names its button's letter only.
-bool hiddenFrequency(const lab::JournalRecord &record)
-{
-    return !QString::fromStdString(record.frequencyLabel).startsWith(QString::number(record.frequencyHz));
-}
-
-// The answer as typed ("82,5" or "82.5") with the decimal sign of the
-// language, so that it is a number; anything else is left as it is.
-std::string answerNumber(const std::string &answer, char decimalSign)
-{
-    std::string number = answer;
-    int separators = 0;
-    for (char &c : number) {
-        if (c == ',' || c == '.') {
-            c = decimalSign;
-            ++separators;
-        } else if (c < '0' || c > '9') {
-            return answer;
-        }
-    }
-    return separators <= 1 ? number : answer;
-}
 
 std::string text(const QString &s)
 {
@@ -54,7 +32,7 @@ QByteArray journalCsv(const Journal &journal, QDate date)
     const lab::JournalContents &contents = journal.contents();
     bool anyHidden = false;
     for (const lab::JournalRecord &record : contents.records)
-        anyHidden = anyHidden || hiddenFrequency(record);
+        anyHidden = anyHidden || record.frequency.hidden();
 
     lab::TextTable rows;
     rows.push_back({text(Texts::tr("Ученик")), contents.pupil});
@@ -82,12 +60,12 @@ QByteArray journalCsv(const Journal &journal, QDate date)
             if (column == kFrequencyColumn) {
                 // Beside a letter the frequency stays hidden: it is what the
                 // pupil has to find.
-                const bool hidden = hiddenFrequency(record);
-                cells.push_back(hidden ? std::string() : std::to_string(record.frequencyHz));
+                const bool hidden = record.frequency.hidden();
+                cells.push_back(hidden ? std::string() : std::to_string(record.frequency.hz));
                 if (anyHidden)
-                    cells.push_back(hidden ? record.frequencyLabel : std::string());
+                    cells.push_back(hidden ? text(hiddenLetter(record.frequency.hiddenButton)) : std::string());
             } else if (column == kAnswerColumn) {
-                cells.push_back(answerNumber(record.answer, decimalSign));
+                cells.push_back(record.answer ? text(answerText(*record.answer)) : std::string());
             } else {
                 cells.push_back(text(journal.cellText(row, column)));
             }
