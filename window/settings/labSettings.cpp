@@ -28,6 +28,9 @@ constexpr Name<lab::SoundModel> kModels[] = {{lab::SoundModel::Described, "descr
                                              {lab::SoundModel::Physical, "physical"}};
 constexpr Name<lab::Phase> kPhases[] = {{lab::Phase::InPhase, "inphase"}, {lab::Phase::Antiphase, "antiphase"}};
 constexpr Name<bool> kSwitch[] = {{false, "false"}, {true, "true"}};
+constexpr Name<lab::ExpectedShown> kExpectedShown[] = {{lab::ExpectedShown::Never, "never"},
+                                                       {lab::ExpectedShown::AfterCorrect, "afterCorrect"},
+                                                       {lab::ExpectedShown::AfterTries, "afterTries"}};
 
 template <typename E, size_t N>
 bool readName(const Name<E> (&names)[N], const QString &text, E &into)
@@ -60,13 +63,24 @@ bool readPercent(const QString &text, int32_t lowest, int32_t highest, int32_t s
     return true;
 }
 
+bool readSeed(const QString &text, std::optional<uint32_t> &into)
+{
+    bool number = false;
+    const uint32_t value = text.toUInt(&number);
+    if (!number || value > lab::kMostClassSeed)
+        return false;
+    into = value;
+    return true;
+}
+
 // One key of the files: how its value reads and, for the teacher's keys,
 // how it is written back.
 struct Key {
     const char *name;
     const char *expected; // what the value may be, for the message
     bool (*read)(const QString &text, LabSettings &into);
-    QString (*write)(const lab::TeacherSettings &teacher); // null: not the dialog's to write
+    // Null: not the dialog's to write; an empty value leaves the key out.
+    QString (*write)(const lab::TeacherSettings &teacher);
 };
 
 const Key kKeys[] = {
@@ -91,6 +105,15 @@ const Key kKeys[] = {
     {"teacher/tolerance", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 50"),
      [](const QString &t, LabSettings &s) { return readPercent(t, 1, 50, 1, s.teacher.tolerancePercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.tolerancePercent); }},
+    {"teacher/showExpected", QT_TRANSLATE_NOOP("LabSettings", "never, afterCorrect или afterTries"),
+     [](const QString &t, LabSettings &s) { return readName(kExpectedShown, t, s.teacher.expectedShown); },
+     [](const lab::TeacherSettings &t) { return nameOf(kExpectedShown, t.expectedShown); }},
+    {"teacher/showExpectedTries", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 20"),
+     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 20, 1, s.teacher.expectedShownTries); },
+     [](const lab::TeacherSettings &t) { return QString::number(t.expectedShownTries); }},
+    {"class/seed", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 999999999"),
+     [](const QString &t, LabSettings &s) { return readSeed(t, s.teacher.classSeed); },
+     [](const lab::TeacherSettings &t) { return t.classSeed ? QString::number(*t.classSeed) : QString(); }},
     {"journal/reportFolder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
      [](const QString &t, LabSettings &s) {
          if (!QDir::isAbsolutePath(t))
@@ -277,6 +300,13 @@ constexpr SettingOption kOptions[] = {
      QT_TRANSLATE_NOOP("LabSettings", "Оценивать ответ: «Проверить» говорит «Верно» или «Неверно».")},
     {"tolerance", "tolerance", "1-50",
      QT_TRANSLATE_NOOP("LabSettings", "Допуск оценки в процентах от ожидаемой длины волны (10 по умолчанию).")},
+    {"show-expected", "showExpected", "never|afterCorrect|afterTries",
+     QT_TRANSLATE_NOOP("LabSettings", "Когда проверка показывает ожидаемую длину волны: никогда, после «Верно» "
+                                      "(по умолчанию) или после --show-expected-tries попыток.")},
+    {"show-expected-tries", "showExpectedTries", "1-20",
+     QT_TRANSLATE_NOOP("LabSettings", "Попыток, после которых видна ожидаемая длина волны (3 по умолчанию).")},
+    {"class-seed", "seed", "0-999999999",
+     QT_TRANSLATE_NOOP("LabSettings", "Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.")},
 };
 
 } // namespace
@@ -341,8 +371,12 @@ QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings 
             values.append({QString::fromLatin1(key.name), key.write(teacher)});
     {
         QSettings file(userFile, QSettings::IniFormat);
-        for (const auto &[key, value] : values)
-            file.setValue(key, value);
+        for (const auto &[key, value] : values) {
+            if (value.isEmpty())
+                file.remove(key);
+            else
+                file.setValue(key, value);
+        }
         file.sync();
         if (file.status() != QSettings::NoError) {
             const QFileInfo info(userFile);
