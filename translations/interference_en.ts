@@ -606,10 +606,6 @@
         <translation>the file was not written</translation>
     </message>
     <message>
-        <source>записанное не читается обратно</source>
-        <translation>what was written does not read back</translation>
-    </message>
-    <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
     </message>

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -335,57 +334,26 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
     return {};
 }
 
-namespace {
-
-// Whether the file on disk, not QSettings' copy of it in memory, holds each
-// value as section/key: a file cut short on a full disk does not.
-bool holdsOnDisk(const QString &path, const QList<std::pair<QString, QString>> &values)
-{
-    QString why;
-    QFile file(path);
-    if (lookAt(path, why) != Found::File || !file.open(QIODevice::ReadOnly))
-        return false;
-    QHash<QString, QString> found;
-    QString section;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
-            section = text.mid(1, text.size() - 2);
-        else if (const qsizetype equals = text.indexOf(QLatin1Char('=')); equals > 0)
-            found.insert(section + QLatin1Char('/') + text.left(equals).trimmed(), text.mid(equals + 1).trimmed());
-    }
-    return std::all_of(values.begin(), values.end(),
-                       [&](const auto &value) { return found.value(value.first) == value.second; });
-}
-
-} // namespace
-
 QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher)
 {
     const QString folder = QFileInfo(userFile).absolutePath();
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("LabSettings", "папку %1 не создать").arg(folder);
-    QList<std::pair<QString, QString>> values;
-    for (const Key &key : kKeys)
-        if (key.write)
-            values.append({QString::fromLatin1(key.name), key.write(teacher)});
-    {
-        QSettings file(userFile, QSettings::IniFormat);
-        for (const auto &[key, value] : values) {
-            if (value.isEmpty())
-                file.remove(key);
-            else
-                file.setValue(key, value);
-        }
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            const QFileInfo info(userFile);
-            return !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())
-                       ? QCoreApplication::translate("LabSettings", "запись запрещена")
-                       : QCoreApplication::translate("LabSettings", "файл не записан");
-        }
+    QSettings file(userFile, QSettings::IniFormat);
+    for (const Key &key : kKeys) {
+        if (!key.write)
+            continue;
+        const QString name = QString::fromLatin1(key.name);
+        if (const QString value = key.write(teacher); value.isEmpty())
+            file.remove(name);
+        else
+            file.setValue(name, value);
     }
-    if (!holdsOnDisk(userFile, values))
-        return QCoreApplication::translate("LabSettings", "записанное не читается обратно");
-    return {};
+    file.sync();
+    if (file.status() == QSettings::NoError)
+        return {};
+    const QFileInfo info(userFile);
+    return !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())
+               ? QCoreApplication::translate("LabSettings", "запись запрещена")
+               : QCoreApplication::translate("LabSettings", "файл не записан");
 }
