@@ -11,6 +11,7 @@
 #include "journal/journalStore.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
+#include "smallDisk.h"
 #include "windowFixture.h"
 
 #include <QApplication>
@@ -186,21 +187,23 @@ TEST_F(JournalTest, WithTheGeneratorOffNothingIsHeard)
     moveMicrophoneTo(500);
     const auto &heard = journal().contents().heard;
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0], (lab::HeardPoint{"400 Гц", 387, 2000, true}));
-    EXPECT_EQ(heard[1].place, 400);
+    EXPECT_EQ(heard[0], (lab::HeardPoint{journaltest::k400Hz, 487, 2000, true}));
+    EXPECT_EQ(heard[1].place, 500);
 }
 
 TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
 {
-    form->labJournal().setFrequencyLabel([](int32_t hz) { return hz == 400 ? QString("А") : QString("?"); });
-    form->labJournal().setVerdict(
-        [](const lab::JournalRecord &r) { return r.answer.empty() ? QString() : QString("Верно"); });
+    form->labJournal().setFrequency([](int32_t hz) { return lab::RecordedFrequency{hz, 0}; });
+    form->labJournal().setVerdict([](std::string_view answer) {
+        return answer.empty() ? std::nullopt : std::optional(lab::Verdict::Correct);
+    });
     form->Button8Click();
     control<QLineEdit>("Ed_o")->setText("82,5");
     recordAt(487);
     EXPECT_EQ(cell(0, 2), "А");
     EXPECT_EQ(cell(0, 11), "Верно");
-    EXPECT_EQ(journal().contents().heard.back().frequencyLabel, "А");
+    EXPECT_EQ(journal().contents().records.back().answer, 82.5);
+    EXPECT_EQ(journal().contents().heard.back().frequency, (lab::RecordedFrequency{400, 0}));
     EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
 }
 
@@ -369,6 +372,71 @@ TEST_F(JournalTest, AReportFolderThatCannotBeWrittenIsSaidAndLosesNothing)
     }
     EXPECT_EQ(journal().contents(), before);
     EXPECT_EQ(onDisk(), before);
+}
+
+// A full disk keeps the journal as it was and says so at the first failed
+// save with a message, and after it in the status line at every one that
+// fails; closing then asks first. The first save with room again says the
+// journal is kept again.
+TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
+{
+    form.reset();
+    testsupport::SmallDisk disk(scratch.filePath("data").toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    WindowTest::SetUp();
+    form->Button2Click();
+    form->Button8Click();
+    recordAt(487);
+    const lab::JournalContents kept = onDisk();
+    ASSERT_EQ(kept.records.size(), 1u);
+    const auto settle = [this] {
+        form->labJournal().waitUntilSaved();
+        QApplication::processEvents();
+    };
+
+    ASSERT_TRUE(disk.fill());
+    recordAt(536);
+    settle();
+    QMessageBox *box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("Журнал не удалось сохранить (")) << box->text().toStdString();
+    EXPECT_EQ(status(), box->text());
+    box->close();
+    QApplication::processEvents();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, kept);
+    EXPECT_EQ(QDir(scratch.filePath("data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"filler", "journal.json"}))
+        << "a temporary file was left";
+
+    // Another change fails too: the status line says so over what the
+    // change itself said, without a second message box.
+    form->ButtonJournalClick();
+    control<QTableView>("Tbl_journal")->selectRow(0);
+    control<QPushButton>("ButtonDeleteRecord")->click();
+    settle();
+    EXPECT_TRUE(status().startsWith("Журнал не удалось сохранить (")) << status().toStdString();
+    EXPECT_EQ(openMessage(), nullptr);
+
+    // Closing asks: the first answer keeps the window, the second closes it.
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        EXPECT_FALSE(form->close());
+        QApplication::processEvents();
+        QMessageBox *question = openMessage();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->objectName(), "JournalUnsavedQuestion");
+        question->button(answer)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form->isVisible(), answer == QMessageBox::No);
+    }
+
+    form->show();
+    disk.free();
+    recordAt(585);
+    settle();
+    EXPECT_EQ(status(), "Журнал снова сохраняется.");
+    EXPECT_EQ(onDisk(), journal().contents());
+    EXPECT_TRUE(form->close()) << "nothing is unsaved";
+    form.reset();
 }
 
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
