@@ -455,14 +455,16 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Не закрывать</source>
-        <translation>Keep open</translation>
         <source>Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не пострадал.</source>
         <translation>The report could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
     </message>
     <message>
         <source>Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не пострадал.</source>
         <translation>The table could not be written to the folder “%1”: %2. Nothing of it was left there; the journal is unharmed.</translation>
+    </message>
+    <message>
+        <source>Не закрывать</source>
+        <translation>Keep open</translation>
     </message>
 </context>
 <context>

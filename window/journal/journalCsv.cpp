@@ -3,6 +3,7 @@
 
 #include "csv.h"
 #include "journal/journal.h"
+#include "journal/journalTexts.h"
 #include "language/labLanguage.h"
 
 #include <QCoreApplication>
@@ -13,32 +14,9 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(JournalCsv)
 };
 
-// The journal's columns after the frequency, as the page shows them.
+// The one column the table splits in two: the frequency in Hz, and the
+// letter beside it where the frequency was hidden.
 constexpr int kFrequencyColumn = 2;
-constexpr int kAnswerColumn = 10;
-
-// A record made with the frequency hidden names its button's letter only.
-bool hiddenFrequency(const lab::JournalRecord &record)
-{
-    return !QString::fromStdString(record.frequencyLabel).startsWith(QString::number(record.frequencyHz));
-}
-
-// The answer as typed ("82,5" or "82.5") with the decimal sign of the
-// language, so that it is a number; anything else is left as it is.
-std::string answerNumber(const std::string &answer, char decimalSign)
-{
-    std::string number = answer;
-    int separators = 0;
-    for (char &c : number) {
-        if (c == ',' || c == '.') {
-            c = decimalSign;
-            ++separators;
-        } else if (c < '0' || c > '9') {
-            return answer;
-        }
-    }
-    return separators <= 1 ? number : answer;
-}
 
 std::string text(const QString &s)
 {
@@ -54,7 +32,7 @@ QByteArray journalCsv(const Journal &journal, QDate date)
     const lab::JournalContents &contents = journal.contents();
     bool anyHidden = false;
     for (const lab::JournalRecord &record : contents.records)
-        anyHidden = anyHidden || hiddenFrequency(record);
+        anyHidden = anyHidden || record.frequency.hidden();
 
     lab::TextTable rows;
     rows.push_back({text(Texts::tr("Ученик")), contents.pupil});
@@ -79,18 +57,16 @@ QByteArray journalCsv(const Journal &journal, QDate date)
         const lab::JournalRecord &record = contents.records[size_t(row)];
         std::vector<std::string> cells;
         for (int column = 0; column < journal.columnCount(); ++column) {
-            if (column == kFrequencyColumn) {
-                // Beside a letter the frequency stays hidden: it is what the
-                // pupil has to find.
-                const bool hidden = hiddenFrequency(record);
-                cells.push_back(hidden ? std::string() : std::to_string(record.frequencyHz));
-                if (anyHidden)
-                    cells.push_back(hidden ? record.frequencyLabel : std::string());
-            } else if (column == kAnswerColumn) {
-                cells.push_back(answerNumber(record.answer, decimalSign));
-            } else {
+            if (column != kFrequencyColumn) {
                 cells.push_back(text(journal.cellText(row, column)));
+                continue;
             }
+            // Beside a letter the frequency stays hidden: it is what the
+            // pupil has to find.
+            const lab::RecordedFrequency &frequency = record.frequency;
+            cells.push_back(frequency.hidden() ? std::string() : std::to_string(frequency.hz));
+            if (anyHidden)
+                cells.push_back(frequency.hidden() ? text(hiddenLetter(frequency.hiddenButton)) : std::string());
         }
         rows.push_back(cells);
     }
