@@ -27,10 +27,10 @@ Journal &journalWithTwoFrequencies(Journal &journal)
     lab::JournalContents contents;
     contents.pupil = "Иванова Мария";
     contents.schoolClass = "9 Б";
-    lab::JournalRecord seen = journaltest::recordAt(387, 0, 0);
+    lab::JournalRecord seen = journaltest::recordAt(487, 0, 0);
     seen.answer = 82.5;
     // Made with the frequency hidden behind its second button's letter.
-    lab::JournalRecord hidden = journaltest::recordAt(436, 84, 1);
+    lab::JournalRecord hidden = journaltest::recordAt(536, 84, 1);
     hidden.frequency = {600, 1};
     hidden.answer = 41.25;
     hidden.verdict = lab::Verdict::Correct;
@@ -54,8 +54,8 @@ TEST(JournalCsv, InRussianSemicolonsAndDecimalCommas)
         "Дата;2027-01-04\r",
         "\r",
         "№;Время;Частота, Гц;Буква;Уровень;Место, см;a, см;b, см;Δ, см;Максимум;Амплитуда;Ваша λ, см;Оценка\r",
-        "1;10:15:00;400;;1000;287;300;300;0;0;2000;82,5;\r",
-        "2;10:15:00;;Б;1000;336;300;384;84;1;2000;41,25;Верно\r",
+        "1;10:15:00;400;;1000;387;300;300;0;0;2000;82,5;\r",
+        "2;10:15:00;;Б;1000;436;300;384;84;1;2000;41,25;Верно\r",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -72,8 +72,8 @@ TEST(JournalCsv, InEnglishCommasAndDecimalPoints)
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Pupil,Иванова Мария\r");
     EXPECT_EQ(lines[2], "Date,2027-01-04\r");
     EXPECT_TRUE(lines[4].startsWith("No.,Time,\"Frequency, Hz\",Letter,Level,\"Place, cm\",")) << lines[4].toStdString();
-    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,287,300,300,0,0,2000,82.5,\r");
-    EXPECT_TRUE(lines[6].startsWith("2,10:15:00,,B,1000,336,300,384,84,1,2000,41.25,")) << lines[6].toStdString();
+    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,387,300,300,0,0,2000,82.5,\r");
+    EXPECT_TRUE(lines[6].startsWith("2,10:15:00,,B,1000,436,300,384,84,1,2000,41.25,Correct")) << lines[6].toStdString();
 }
 
 // What a spreadsheet made of each cell: "float 400", "string Б", "" when empty.
@@ -144,7 +144,7 @@ TEST(JournalCsv, CalcTakesTheNumbersAsNumbersInBothLanguages)
         };
         EXPECT_EQ(cell(0, 1), "string Иванова Мария");
         EXPECT_EQ(cell(5, 2), "float 400");
-        EXPECT_EQ(cell(5, 5), "float 287");
+        EXPECT_EQ(cell(5, 5), "float 387");
         EXPECT_EQ(cell(5, 11), "float 82.5");
         EXPECT_EQ(cell(6, 2), "");
         EXPECT_EQ(cell(6, 3), each.language == LabLanguage::Russian ? "string Б" : "string B");
