@@ -35,6 +35,14 @@ Journal &journalWithTwoFrequencies(Journal &journal)
     hidden.answer = 41.25;
     hidden.verdict = lab::Verdict::Correct;
     contents.records = {seen, hidden};
+    // Two checks at the hidden frequency before it was recorded, one after,
+    // and one at 400 Hz.
+    contents.tries = {
+        {"2026-12-24T10:14:00", hidden.frequency, 30, lab::Verdict::Wrong},
+        {"2026-12-24T10:14:30", seen.frequency, 82.5, lab::Verdict::Correct},
+        {"2026-12-24T10:15:00", hidden.frequency, 41.25, lab::Verdict::Correct},
+        {"2026-12-24T10:20:00", hidden.frequency, 41, lab::Verdict::Correct},
+    };
     journal.replace(contents);
     return journal;
 }
@@ -53,9 +61,9 @@ TEST(JournalCsv, InRussianSemicolonsAndDecimalCommas)
         "Класс;9 Б\r",
         "Дата;2027-01-04\r",
         "\r",
-        "№;Время;Частота, Гц;Буква;Уровень;Место, см;a, см;b, см;Δ, см;Максимум;Амплитуда;Ваша λ, см;Оценка\r",
-        "1;10:15:00;400;;1000;387;300;300;0;0;2000;82,5;\r",
-        "2;10:15:00;;Б;1000;436;300;384;84;1;2000;41,25;Верно\r",
+        "№;Время;Частота, Гц;Буква;Уровень;Место, см;a, см;b, см;Δ, см;Максимум;Амплитуда;Ваша λ, см;Оценка;Попытки\r",
+        "1;10:15:00;400;;1000;387;300;300;0;0;2000;82,5;;1\r",
+        "2;10:15:00;;Б;1000;436;300;384;84;1;2000;41,25;Верно;2\r",
         "",
     };
     EXPECT_EQ(lines, expected);
@@ -72,8 +80,8 @@ TEST(JournalCsv, InEnglishCommasAndDecimalPoints)
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Pupil,Иванова Мария\r");
     EXPECT_EQ(lines[2], "Date,2027-01-04\r");
     EXPECT_TRUE(lines[4].startsWith("No.,Time,\"Frequency, Hz\",Letter,Level,\"Place, cm\",")) << lines[4].toStdString();
-    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,387,300,300,0,0,2000,82.5,\r");
-    EXPECT_TRUE(lines[6].startsWith("2,10:15:00,,B,1000,436,300,384,84,1,2000,41.25,Correct")) << lines[6].toStdString();
+    EXPECT_EQ(lines[5], "1,10:15:00,400,,1000,387,300,300,0,0,2000,82.5,,1\r");
+    EXPECT_EQ(lines[6], "2,10:15:00,,B,1000,436,300,384,84,1,2000,41.25,Correct,2\r");
 }
 
 // What a spreadsheet made of each cell: "float 400", "string Б", "" when empty.
@@ -150,6 +158,7 @@ TEST(JournalCsv, CalcTakesTheNumbersAsNumbersInBothLanguages)
         EXPECT_EQ(cell(6, 3), each.language == LabLanguage::Russian ? "string Б" : "string B");
         EXPECT_EQ(cell(6, 8), "float 84");
         EXPECT_EQ(cell(6, 11), "float 41.25");
+        EXPECT_EQ(cell(6, 13), "float 2");
     }
 }
 

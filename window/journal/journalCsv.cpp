@@ -18,6 +18,16 @@ struct Texts {
 // letter beside it where the frequency was hidden.
 constexpr int kFrequencyColumn = 2;
 
+// The checks made at the record's frequency up to the moment it was
+// recorded: how many tries its answer took.
+int triesBefore(const lab::JournalRecord &record, const std::vector<lab::JournalTry> &tries)
+{
+    int count = 0;
+    for (const lab::JournalTry &attempt : tries)
+        count += attempt.frequency == record.frequency && attempt.time <= record.time;
+    return count;
+}
+
 std::string text(const QString &s)
 {
     return s.toStdString();
@@ -51,6 +61,7 @@ QByteArray journalCsv(const Journal &journal, QDate date)
         if (anyHidden)
             header.push_back(text(Texts::tr("Буква")));
     }
+    header.push_back(text(Texts::tr("Попытки")));
     rows.push_back(header);
 
     for (int row = 0; row < journal.rowCount(); ++row) {
@@ -68,6 +79,7 @@ QByteArray journalCsv(const Journal &journal, QDate date)
             if (anyHidden)
                 cells.push_back(frequency.hidden() ? text(hiddenLetter(frequency.hiddenButton)) : std::string());
         }
+        cells.push_back(std::to_string(triesBefore(record, contents.tries)));
         rows.push_back(cells);
     }
     return QByteArray::fromStdString(lab::csvDocument(rows, separator));
