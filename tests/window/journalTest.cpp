@@ -43,17 +43,6 @@ void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-// Tests that need root (a mount, another user) fail under CI without it.
-#define REQUIRE_ROOT(what)                                                          \
-    do {                                                                            \
-        if (::geteuid() != 0) {                                                     \
-            if (testsupport::runningUnderCi())                                      \
-                FAIL() << (what) << " needs root, and CI must run it";              \
-            else                                                                    \
-                GTEST_SKIP() << (what) << " needs root";                            \
-        }                                                                           \
-    } while (0)
-
 // Types the text into the field key by key, as the keyboard would.
 void type(QWidget *field, const QString &text)
 {
