@@ -112,6 +112,10 @@
         <source>Буква</source>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>Попытки</source>
+        <translation>Tries</translation>
+    </message>
 </context>
 <context>
     <name>JournalPage</name>
