@@ -112,6 +112,10 @@
         <source>Буква</source>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>Попытки</source>
+        <translation>Tries</translation>
+    </message>
 </context>
 <context>
     <name>JournalPage</name>
@@ -634,12 +638,32 @@
         <translation>the file was not written</translation>
     </message>
     <message>
-        <source>записанное не читается обратно</source>
-        <translation>what was written does not read back</translation>
-    </message>
-    <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
+    </message>
+    <message>
+        <source>never, afterCorrect или afterTries</source>
+        <translation>never, afterCorrect or afterTries</translation>
+    </message>
+    <message>
+        <source>число от 1 до 20</source>
+        <translation>a number from 1 to 20</translation>
+    </message>
+    <message>
+        <source>число от 0 до 999999999</source>
+        <translation>a number from 0 to 999999999</translation>
+    </message>
+    <message>
+        <source>Когда проверка показывает ожидаемую длину волны: никогда, после «Верно» (по умолчанию) или после --show-expected-tries попыток.</source>
+        <translation>When the check shows the expected wavelength: never, after “Correct” (the default) or after --show-expected-tries tries.</translation>
+    </message>
+    <message>
+        <source>Попыток, после которых видна ожидаемая длина волны (3 по умолчанию).</source>
+        <translation>The tries after which the expected wavelength shows (3 by default).</translation>
+    </message>
+    <message>
+        <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
+        <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
     </message>
 </context>
 <context>
@@ -714,6 +738,42 @@
     <message>
         <source>Только на этот запуск</source>
         <translation>For this run only</translation>
+    </message>
+    <message>
+        <source>Ожидаемое значение видно</source>
+        <translation>Expected value shown</translation>
+    </message>
+    <message>
+        <source>никогда</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>после «Верно»</source>
+        <translation>after “Correct”</translation>
+    </message>
+    <message>
+        <source>после «Верно» или нескольких попыток</source>
+        <translation>after “Correct” or a number of tries</translation>
+    </message>
+    <message>
+        <source>Попыток до показа</source>
+        <translation>Tries before it shows</translation>
+    </message>
+    <message>
+        <source>Одна раздача скрытых частот на весь класс</source>
+        <translation>One deal of the hidden frequencies for the whole class</translation>
+    </message>
+    <message>
+        <source>Номер раздачи</source>
+        <translation>Deal number</translation>
+    </message>
+    <message>
+        <source>%1 — %2 Гц</source>
+        <translation>%1 — %2 Hz</translation>
+    </message>
+    <message>
+        <source>Раздача: %1</source>
+        <translation>Deal: %1</translation>
     </message>
 </context>
 <context>

@@ -43,17 +43,6 @@ void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-// Tests that need root (a mount, another user) fail under CI without it.
-#define REQUIRE_ROOT(what)                                                          \
-    do {                                                                            \
-        if (::geteuid() != 0) {                                                     \
-            if (testsupport::runningUnderCi())                                      \
-                FAIL() << (what) << " needs root, and CI must run it";              \
-            else                                                                    \
-                GTEST_SKIP() << (what) << " needs root";                            \
-        }                                                                           \
-    } while (0)
-
 // Types the text into the field key by key, as the keyboard would.
 void type(QWidget *field, const QString &text)
 {
@@ -325,7 +314,7 @@ TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Ученик;Иванова/Мария\r");
     EXPECT_EQ(lines[2], "Дата;" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\r");
     EXPECT_TRUE(lines[4].startsWith("№;Время;Частота, Гц;Уровень;Место, см;"));
-    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;\r")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;;0\r")) << lines[5].toStdString();
     EXPECT_EQ(status(), "Таблица сохранена: " + QDir::toNativeSeparators(reports.filePath(csvs[0])));
 }
 
