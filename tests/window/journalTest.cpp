@@ -444,6 +444,7 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
     QMessageBox *box = openMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), "JournalReadOnlyMessage");
+    EXPECT_EQ(box->windowModality(), Qt::NonModal) << "the window stays usable";
     const QString said = box->text();
     EXPECT_TRUE(said.contains("только для чтения")) << said.toStdString();
     box->close();

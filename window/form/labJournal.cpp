@@ -164,8 +164,11 @@ void LabJournal::load()
     m_page->showStatus(text);
     QMessageBox *box = nonModalBox(&m_form, QMessageBox::Warning, text);
     box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
-    // Once the window is up, so the message stands over it.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Once the window is up, so the message stands over it. Reading only,
+    // the window stays usable beside it.
+    if (m_readOnly)
+        box->setWindowModality(Qt::NonModal);
+    QTimer::singleShot(0, box, [box, modal = !m_readOnly] { modal ? box->open() : box->show(); });
 }
 
 void LabJournal::waitUntilSaved()
