@@ -112,6 +112,10 @@
         <source>Буква</source>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>Попытки</source>
+        <translation>Tries</translation>
+    </message>
 </context>
 <context>
     <name>JournalPage</name>
@@ -328,6 +332,22 @@
         <source>в нём больше %1 записей, а столько журнал не хранит</source>
         <translation>it holds more than %1 records, more than a journal keeps</translation>
     </message>
+    <message>
+        <source>журнал ведёт другое окно программы</source>
+        <translation>another window of the program keeps the journal</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а ссылка, канал, устройство или папка</source>
+        <translation>it is not an ordinary file but a link, a pipe, a device or a folder</translation>
+    </message>
+    <message>
+        <source>он больше %1 МБ, а журнал столько не занимает</source>
+        <translation>it is larger than %1 MB, more than a journal takes</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать (%1)</source>
+        <translation>it could not be read (%1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -465,6 +485,18 @@
     <message>
         <source>Не закрывать</source>
         <translation>Keep open</translation>
+    </message>
+    <message>
+        <source>Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте другое окно и запустите программу снова.</source>
+        <translation>Another window of the program, perhaps on another screen, already keeps this journal. Here it is open for reading only: this window&apos;s entries are not saved. To keep the journal here, close the other window and start the program again.</translation>
+    </message>
+    <message>
+        <source>его ведёт другое окно программы</source>
+        <translation>another window of the program keeps it</translation>
+    </message>
+    <message>
+        <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
+        <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 
 PrivateDisplay::PrivateDisplay()
 {
-    folder_ = fs::temp_directory_path() / ("interference-e2e-xorg-" + std::to_string(::getpid()));
+    // A test may run two at once.
+    static int made = 0;
+    folder_ = fs::temp_directory_path() /
+              ("interference-e2e-xorg-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     fs::create_directories(folder_);
 }
 
