@@ -394,7 +394,7 @@ TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
     QApplication::processEvents();
     EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, kept);
     EXPECT_EQ(QDir(scratch.filePath("data")).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"filler", "journal.json"}))
+              QStringList({"filler", "journal.json", "journal.json.lock"}))
         << "a temporary file was left";
 
     // Another change fails too: the status line says so over what the
@@ -426,6 +426,50 @@ TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
     EXPECT_EQ(onDisk(), journal().contents());
     EXPECT_TRUE(form->close()) << "nothing is unsaved";
     form.reset();
+}
+
+// A second lab of the same user, on another display, finds the journal
+// held by the first: it shows it, says it only reads it, never writes it,
+// and asks before closing with records of its own.
+TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
+{
+    form->Button8Click();
+    recordAt(487);
+    const lab::JournalContents first = onDisk();
+    ASSERT_EQ(first.records.size(), 1u);
+
+    std::unique_ptr<TForm1> firstLab = std::move(form);
+    WindowTest::SetUp();
+    QApplication::processEvents();
+    QMessageBox *box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "JournalReadOnlyMessage");
+    const QString said = box->text();
+    EXPECT_TRUE(said.contains("только для чтения")) << said.toStdString();
+    box->close();
+    EXPECT_EQ(journal().contents(), first);
+
+    form->Button2Click();
+    form->Button8Click();
+    recordAt(536);
+    form->labJournal().waitUntilSaved();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, first);
+    EXPECT_EQ(status(), said);
+    EXPECT_FALSE(form->close());
+    QApplication::processEvents();
+    QMessageBox *question = openMessage();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->objectName(), "JournalUnsavedQuestion");
+    question->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    form.reset();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, first);
+
+    // The first lab still keeps it.
+    form = std::move(firstLab);
+    recordAt(585);
+    EXPECT_EQ(onDisk().records.size(), 2u);
 }
 
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)

@@ -69,6 +69,8 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
     if (!teacher.hiddenFrequency)
         frequencyButtons = lab::kFrequencyTable;
+    else if (teacher.classSeed) // the class's deal, which the teacher knows
+        frequencyButtons = lab::hiddenFrequencyButtons(lab::dealFrequencies(*teacher.classSeed));
     else if (!dealt) // a deal stays for the whole run while hidden
         frequencyButtons = lab::hiddenFrequencyButtons(
             lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
@@ -119,7 +121,7 @@ std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) cons
     if (!selection.teacher.gradeAnswer)
         return std::nullopt;
     const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(answer, selection.ton, selection.teacher.tolerancePercent, 0);
+        lab::gradeAnswer(answer, selection.ton, selection.teacher, 0);
     return grade ? std::optional(grade->verdict) : std::nullopt;
 }
 
