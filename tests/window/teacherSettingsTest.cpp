@@ -118,7 +118,7 @@ TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
         {"", "", false, ""},
         {"50", "Неверно", true, "Ваш ответ: 50 см. Неверно"},
         {",", "Неверно", true, ""}, // no digit: no try, the verdict stays
-        {"91", "Неверно", true, "Ваш ответ: 91 см. Неверно"},
+        {"105", "Неверно", true, "Ваш ответ: 105 см. Неверно"}, // beyond every maximum's reading
         {"82,5", "Верно (82,50)", false, "Ваш ответ: 82,5 см. Верно. Ожидаемая длина волны: 82,50 см"},
         {"90", "Верно (82,50)", false, "Ваш ответ: 90 см. Верно. Ожидаемая длина волны: 82,50 см"},
     };
@@ -142,6 +142,19 @@ TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
     EXPECT_EQ(graded.back()[0].toString(), "90");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Lbl_prov"))->text(QAccessible::Name),
               "Результат проверки: Верно (82,50)");
+}
+
+// The first maximum at 400 Hz reaches d = 91 (a = 428, b = 519): an honest
+// 91 cm lies 10,3 % over 82,5, and is right all the same; 15 % over is not.
+TEST_F(GradedCheckTest, AnHonestReadingOfTheBenchIsRight)
+{
+    control<QLineEdit>("Ed_a")->setText("428");
+    control<QLineEdit>("Ed_b")->setText("519");
+    control<QLineEdit>("Ed_v")->setText("1");
+    check("104,65");
+    EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+    check("91");
+    EXPECT_EQ(shown("Lbl_prov"), "Верно (82,50)");
 }
 
 TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueAndANewTaskStartsAgain)

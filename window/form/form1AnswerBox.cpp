@@ -149,8 +149,10 @@ void TForm1::Button6Click()
         Lbl_prov->setText(expected);
         return;
     }
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
-                                                             selection.teacher.tolerancePercent, wrongTries);
+    const lab::PupilReading reading =
+        lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
+    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), answerKeyAt(selection.ton),
+                                                             reading, selection.teacher.tolerancePercent, wrongTries);
     if (!grade)
         return;
     wrongTries = grade->wrongTries;

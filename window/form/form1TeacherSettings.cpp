@@ -6,6 +6,8 @@
 #include "answers.h"
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
+#include "journal/journal.h"
+#include "journalResults.h"
 #include "form/mainUnit.h"
 #include "settings/settingsDialog.h"
 
@@ -122,9 +124,19 @@ QString TForm1::journalVerdict(const lab::JournalRecord &record) const
 {
     if (!selection.teacher.gradeAnswer)
         return {};
-    const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
+    const lab::PupilReading reading{record.maximum ? std::optional(record.order) : std::nullopt, record.d};
+    const std::optional<lab::Grade> grade = lab::gradeAnswer(record.answer, answerKeyAt(record.frequencyHz), reading,
+                                                             selection.teacher.tolerancePercent, 0);
     return grade ? verdictText(*grade) : QString();
+}
+
+lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
+{
+    const auto row = std::find_if(lab::kFrequencyTable.begin(), lab::kFrequencyTable.end(),
+                                  [ton](const lab::FrequencyRow &each) { return each.ton == ton; });
+    lab::AnswerKey key = row == lab::kFrequencyTable.end() ? lab::AnswerKey() : lab::answerKey(row->lambda_cm, selection.teacher);
+    key.journalWavelength = lab::journalWavelength(journal->journal().contents().records, ton);
+    return key;
 }
 
 void TForm1::showGrade(const lab::Grade &grade, const QString &expected)

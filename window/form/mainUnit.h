@@ -172,6 +172,9 @@ private:
     void showGrade(const lab::Grade &grade, const QString &expected);
     // The graded check's verdict on a journal record's answer, or empty.
     QString journalVerdict(const lab::JournalRecord &record) const;
+    // What the answers at that frequency are judged against: the bench's
+    // maxima under the teacher's model and the journal's own wavelength.
+    lab::AnswerKey answerKeyAt(int32_t ton) const;
     void showFrequency();
     void describeCheck();
 
