@@ -28,4 +28,23 @@ FrequencyDeal dealFrequencies(uint32_t seed)
     return deal;
 }
 
+JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed)
+{
+    std::mt19937 engine(draw);
+    JournalDeal deal;
+    deal.rows = dealFrequencies(classSeed ? *classSeed : uint32_t(engine()));
+    deal.startButton = std::uniform_int_distribution<int32_t>(0, int32_t(deal.rows.size()) - 1)(engine);
+    return deal;
+}
+
+bool isValidDeal(const JournalDeal &deal)
+{
+    FrequencyDeal sorted = deal.rows;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        if (sorted[i] != int32_t(i))
+            return false;
+    return deal.startButton >= 0 && deal.startButton < int32_t(deal.rows.size());
+}
+
 } // namespace lab

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace lab {
 
@@ -22,5 +23,22 @@ std::array<FrequencyRow, kFrequencyTable.size()> hiddenFrequencyButtons(const Fr
 
 // A deal drawn from the seed: each row once, in an order the seed decides.
 FrequencyDeal dealFrequencies(uint32_t seed);
+
+// A journal's deal, kept until «Новый журнал»: the letters' frequencies and
+// the button chosen at start, dealt too so that it tells nothing.
+struct JournalDeal {
+    FrequencyDeal rows{};
+    int32_t startButton = 0; // index into the buttons
+
+    bool operator==(const JournalDeal &) const = default;
+};
+
+// A new journal's deal from a random draw; a class seed fixes the letters'
+// frequencies for the whole class, while the start button is the draw's.
+JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed = std::nullopt);
+
+// Each row once and a start button among the buttons: a deal read from a file
+// may be anyone's.
+bool isValidDeal(const JournalDeal &deal);
 
 } // namespace lab

@@ -3,7 +3,10 @@
 // One line of the pupil's journal: what the bench showed when "Записать" was
 // pressed, and one point of the amplitude the microphone heard along the rail.
 
+#include "hiddenFrequency.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,9 @@ struct JournalContents {
     std::string conclusion;
     std::vector<JournalRecord> records;
     std::vector<HeardPoint> heard;
+    // The hidden frequencies' deal, from the first start that hid them
+    // until «Новый журнал».
+    std::optional<JournalDeal> deal;
 
     friend bool operator==(const JournalContents &, const JournalContents &) = default;
 };

@@ -36,4 +36,40 @@ TEST(HiddenFrequency, DealsGiveEachFrequencyOnceAndDifferBySeed)
     EXPECT_GT(seen.size(), 20u);
 }
 
+// Six new journals are enough for the start button to tell nothing: it is
+// not always the same one, nor the one that plays 400 Hz.
+TEST(HiddenFrequency, AJournalsDealChoosesTheStartButtonToo)
+{
+    std::set<int32_t> startButtons, startTons;
+    for (uint32_t draw = 1; draw <= 6; ++draw) {
+        const lab::JournalDeal deal = lab::dealJournal(draw);
+        EXPECT_TRUE(lab::isValidDeal(deal)) << "draw " << draw;
+        startButtons.insert(deal.startButton);
+        startTons.insert(lab::hiddenFrequencyButtons(deal.rows)[size_t(deal.startButton)].ton);
+    }
+    EXPECT_GT(startButtons.size(), 1u);
+    EXPECT_GT(startTons.size(), 1u);
+}
+
+TEST(HiddenFrequency, AClassSeedFixesTheLettersButNotTheStartButton)
+{
+    std::set<int32_t> startButtons;
+    for (uint32_t draw = 1; draw <= 12; ++draw) {
+        const lab::JournalDeal deal = lab::dealJournal(draw, 4242u);
+        EXPECT_EQ(deal.rows, lab::dealFrequencies(4242u));
+        startButtons.insert(deal.startButton);
+    }
+    EXPECT_GT(startButtons.size(), 1u);
+}
+
+TEST(HiddenFrequency, ADealFromAFileIsCheckedBeforeItIsUsed)
+{
+    EXPECT_TRUE(lab::isValidDeal({{3, 1, 0, 2}, 3}));
+    EXPECT_FALSE(lab::isValidDeal({{3, 1, 1, 2}, 0}));  // a row twice, one missing
+    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 4}, 0}));  // no such row
+    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, -1}, 0}));
+    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 3}, 4}));  // no such button
+    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 3}, -1}));
+}
+
 } // namespace

@@ -192,6 +192,10 @@ TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
     labSettings.teacher.gradeAnswer = true;
     WindowTest::SetUp();
     form->Button2Click();
+    // The letter that plays 400 Hz, wherever the deal put it.
+    for (const char *button : {"Button12", "Button11", "Button13", "Button14"})
+        if (form->labState().ton != 400)
+            control<QPushButton>(button)->click();
     form->Button8Click();
     control<QLineEdit>("Ed_o")->setText("83");
     recordAt(487);

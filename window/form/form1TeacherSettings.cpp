@@ -80,20 +80,33 @@ void TForm1::settingsClick()
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
+    const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
     applySoundModel(teacher);
-    const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
-    if (!teacher.hiddenFrequency)
+    if (!teacher.hiddenFrequency) {
         frequencyButtons = lab::kFrequencyTable;
-    else if (!dealt) // a deal stays for the whole run while hidden
-        frequencyButtons = lab::hiddenFrequencyButtons(
-            lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
-    showFrequencyButtons();
+        showFrequencyButtons();
+    } else if (!wasHidden) {
+        takeJournalDeal();
+    }
     showFrequency();
     showChosenButtons();
     // A verdict given under other settings no longer counts.
     wrongTries = 0;
     Lbl_prov->clear();
     describeCheck();
+}
+
+void TForm1::takeJournalDeal()
+{
+    std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
+    if (!deal) {
+        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())));
+        journal->keepDeal(*deal);
+    }
+    frequencyButtons = lab::hiddenFrequencyButtons(deal->rows);
+    showFrequencyButtons();
+    // The frequency chosen before would tell its letter.
+    selectFrequency(frequencyButtons[size_t(deal->startButton)]);
 }
 
 QString TForm1::frequencyLabel() const

@@ -77,6 +77,11 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
     journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    // A new journal deals the hidden frequencies afresh.
+    connect(journal, &LabJournal::newJournalStarted, this, [this] {
+        if (selection.teacher.hiddenFrequency)
+            takeJournalDeal();
+    });
     buildSettingsButton();
     arrangeTabOrder();
     FormCreate();

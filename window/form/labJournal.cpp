@@ -178,6 +178,11 @@ void LabJournal::saved(bool ok, const QString &error)
     m_saveFailed = true;
 }
 
+void LabJournal::keepDeal(const lab::JournalDeal &deal)
+{
+    m_journal->setDeal(deal);
+}
+
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
 {
     const lab::LabState &state = m_form.labState();
@@ -301,6 +306,7 @@ void LabJournal::startNewJournal()
             return;
         m_journal->replace({});
         m_page->showPupilTexts();
+        emit newJournalStarted();
         tell(tr("Начат новый журнал."));
     });
     box->open();

@@ -57,8 +57,15 @@ public:
     // A verdict on the pupil's wavelength in a record ("Верно"), or empty.
     void setVerdict(std::function<QString(const lab::JournalRecord &)> verdict);
 
+    // Keeps the hidden frequencies' deal until «Новый журнал».
+    void keepDeal(const lab::JournalDeal &deal);
+
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
+
+signals:
+    // «Новый журнал» was confirmed: the journal is empty, with no deal.
+    void newJournalStarted();
 
 public slots:
     void record();

@@ -169,6 +169,9 @@ private:
     void announceGrade(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton();
     void showFrequencyButtons();
+    // Letters the buttons as the journal's deal has them, dealing one if it
+    // has none yet, and chooses the deal's start button.
+    void takeJournalDeal();
     void showGrade(const lab::Grade &grade, const QString &expected);
     // The graded check's verdict on a journal record's answer, or empty.
     QString journalVerdict(const lab::JournalRecord &record) const;

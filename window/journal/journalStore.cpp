@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journalStore.h"
 
+#include "journal/journalFairness.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -147,6 +149,8 @@ Problem parse(const QByteArray &bytes, lab::JournalContents &out)
             f.fail();
         out.heard.push_back(point);
     }
+    if (!readDeal(top.value("deal"), out.deal))
+        f.fail();
     return f.ok() ? Problem::None : Problem::Broken;
 }
 
@@ -211,6 +215,7 @@ QByteArray JournalStore::serialise(const lab::JournalContents &contents)
         {"conclusion", QString::fromStdString(contents.conclusion)},
         {"records", records},
         {"heard", heard},
+        {"deal", dealValue(contents.deal)},
     };
     return QJsonDocument(top).toJson(QJsonDocument::Compact);
 }
