@@ -115,16 +115,4 @@ std::optional<Verdict> judgeAnswer(std::string_view answer, const AnswerKey &key
     return Verdict::Wrong;
 }
 
-std::optional<Grade> gradeAnswer(std::string_view answer, const AnswerKey &key, const PupilReading &pupil,
-                                 int32_t tolerancePercent, int32_t wrongTries)
-{
-    const std::optional<Verdict> verdict = judgeAnswer(answer, key, pupil, tolerancePercent);
-    if (!verdict)
-        return std::nullopt;
-    if (*verdict == Verdict::Correct)
-        return Grade{Verdict::Correct, true, wrongTries};
-    const int32_t wrong = wrongTries + 1;
-    return Grade{Verdict::Wrong, wrong >= kWrongTriesBeforeShown, wrong};
-}
-
 } // namespace lab

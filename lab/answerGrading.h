@@ -21,15 +21,6 @@ enum class Verdict {
     Wrong,
 };
 
-// Wrong tries of one task after which the expected wavelength is shown.
-inline constexpr int32_t kWrongTriesBeforeShown = 3;
-
-struct Grade {
-    Verdict verdict;
-    bool showExpected;
-    int32_t wrongTries; // of this task, this try included
-};
-
 // The answer as the answer field holds it ("32,5", "32", ",5"); empty when it
 // has no digit.
 std::optional<double> answerValue(std::string_view text);
@@ -74,11 +65,5 @@ PupilReading pupilReading(std::string_view pathLeft, std::string_view pathRight,
 // none, counts every maximum. Empty when the answer has no digit.
 std::optional<Verdict> judgeAnswer(std::string_view answer, const AnswerKey &key, const PupilReading &pupil,
                                    int32_t tolerancePercent);
-
-// One try of a task: its verdict, and whether the expected wavelength may be
-// shown, which it is once found or after three wrong tries. wrongTries
-// counts the task's wrong tries before this one.
-std::optional<Grade> gradeAnswer(std::string_view answer, const AnswerKey &key, const PupilReading &pupil,
-                                 int32_t tolerancePercent, int32_t wrongTries);
 
 } // namespace lab

@@ -3,6 +3,7 @@
 // One line of the pupil's journal: what the bench showed when "Записать" was
 // pressed, and one point of the amplitude the microphone heard along the rail.
 
+#include "answerGrading.h"
 #include "hiddenFrequency.h"
 
 #include <cstdint>
@@ -30,6 +31,17 @@ struct JournalRecord {
     friend bool operator==(const JournalRecord &, const JournalRecord &) = default;
 };
 
+// One press of «Проверить» with an answer: a try, kept for good.
+struct JournalTry {
+    std::string time;           // "2026-12-24T14:05:09", local time
+    int32_t frequencyHz = 0;
+    std::string frequencyLabel; // "400 Гц", or the letter when the frequency is hidden
+    std::string answer;         // as typed
+    std::optional<Verdict> verdict; // empty when the check does not grade
+
+    friend bool operator==(const JournalTry &, const JournalTry &) = default;
+};
+
 // The amplitude heard at one place of the rail at one frequency.
 struct HeardPoint {
     std::string frequencyLabel;
@@ -54,6 +66,7 @@ struct JournalContents {
     // The hidden frequencies' deal, from the first start that hid them
     // until «Новый журнал».
     std::optional<JournalDeal> deal;
+    std::vector<JournalTry> tries;
 
     friend bool operator==(const JournalContents &, const JournalContents &) = default;
 };

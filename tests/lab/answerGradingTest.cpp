@@ -141,25 +141,4 @@ TEST(AnswerGrading, ReadsTheAnswerFieldsAsThePupilFilledThem)
     }
 }
 
-TEST(AnswerGrading, ThreeWrongTriesInARowRevealTheExpectedValue)
-{
-    const lab::AnswerKey key = lab::answerKey(55, settingsOf(SoundModel::Described, Phase::InPhase));
-    int32_t wrong = 0;
-    bool shown[3] = {};
-    for (bool &each : shown) {
-        const auto grade = lab::gradeAnswer("40", key, {}, 10, wrong);
-        ASSERT_TRUE(grade);
-        EXPECT_EQ(grade->verdict, Verdict::Wrong);
-        wrong = grade->wrongTries;
-        each = grade->showExpected;
-    }
-    EXPECT_FALSE(shown[0]);
-    EXPECT_FALSE(shown[1]);
-    EXPECT_TRUE(shown[2]);
-    const auto right = lab::gradeAnswer("55", key, {}, 10, wrong);
-    EXPECT_EQ(right->verdict, Verdict::Correct);
-    EXPECT_TRUE(right->showExpected);
-    EXPECT_EQ(right->wrongTries, 3);
-}
-
 } // namespace

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson that cannot be gamed: the hidden letters keep their frequencies
-// in the journal from start to start, and the button chosen at start is
-// dealt with them.
+// in the journal from start to start, the button chosen at start is dealt
+// with them, and the tries of the check are in the journal and its report.
 
+#include "childProcess.h"
 #include "journal/journal.h"
 #include "journal/journalStore.h"
+#include "realService.h"
 #include "windowFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -125,6 +130,42 @@ TEST_F(FairLessonTest, HidingTheFrequencyAgainChoosesTheDealsStartButton)
     form->setTeacherSettings(shown);
     EXPECT_EQ(chosenButton(), startButton);
     EXPECT_EQ(letters(), dealt);
+}
+
+class GradedFairLessonTest : public FairLessonTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.teacher.gradeAnswer = true;
+        FairLessonTest::SetUp();
+    }
+    void check(const QString &answer)
+    {
+        control<QLineEdit>("Ed_o")->setText(answer);
+        control<QPushButton>("Button6")->click();
+    }
+};
+
+TEST_F(GradedFairLessonTest, TheTriesAreOnTheJournalPageAndInTheReport)
+{
+    REQUIRE_REAL_SERVICE(!testsupport::findOnPath("pdftotext").empty(), "pdftotext (poppler-utils)");
+    check("10");
+    check("11");
+    // The wavelength of whatever the start button plays.
+    check(QString::number(33000 / form->labState().ton));
+    EXPECT_TRUE(control<QLabel>("Lbl_prov")->text().startsWith("Верно ("));
+    const QString line = form->frequencyLabel() + ": попыток проверки — 3, из них «Верно» — 1";
+
+    form->ButtonJournalClick();
+    EXPECT_TRUE(control<QLabel>("Lbl_results")->text().contains(line)) << control<QLabel>("Lbl_results")->text().toStdString();
+    control<QPushButton>("ButtonSaveReport")->click();
+    const QStringList reports = QDir(journalFolders().reportFolder).entryList({"*.pdf"});
+    ASSERT_EQ(reports.size(), 1);
+    const testsupport::CommandResult text = testsupport::runCommand(
+        {"pdftotext", QDir(journalFolders().reportFolder).filePath(reports[0]).toStdString(), "-"});
+    ASSERT_TRUE(text.succeeded());
+    EXPECT_NE(text.output.find(line.toStdString()), std::string::npos) << text.output;
 }
 
 } // namespace

@@ -147,6 +147,60 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
     EXPECT_EQ(othersIn(folder).size(), std::size(cases));
 }
 
+TEST_F(JournalStoreTest, TheDealAndTheTriesComeBackAndAFileWithoutThemStillReads)
+{
+    lab::JournalContents journal = journaltest::bigJournal('A', 3);
+    journal.deal = lab::JournalDeal{{2, 0, 3, 1}, 3};
+    journal.tries = {{"2027-01-04T08:00:00", 800, "А", "10", lab::Verdict::Wrong},
+                     {"2027-01-04T08:01:00", 800, "А", "41,5", lab::Verdict::Correct},
+                     {"2027-01-04T08:02:00", 400, "Б", ",", std::nullopt}};
+    ASSERT_TRUE(JournalStore(path).save(journal));
+    EXPECT_EQ(JournalStore(path).load().contents, journal);
+
+    // A journal written before there were deals and tries.
+    QByteArray older = JournalStore::serialise(journaltest::bigJournal('A', 3));
+    for (const char *added : {"\"deal\":null,", "\"tries\":[],"}) {
+        ASSERT_TRUE(older.contains(added)) << added;
+        older.replace(added, "");
+    }
+    writeAll(path, older);
+    const JournalStore::Loaded loaded = JournalStore(path).load();
+    EXPECT_FALSE(loaded.setAside);
+    EXPECT_EQ(loaded.contents, journaltest::bigJournal('A', 3));
+}
+
+// The file may be anyone's: a deal or a try out of range is not taken.
+TEST_F(JournalStoreTest, ADealOrATryOutOfRangeSetsTheFileAside)
+{
+    lab::JournalContents journal = journaltest::bigJournal('A', 2);
+    journal.deal = lab::JournalDeal{{2, 0, 3, 1}, 3};
+    journal.tries = {{"2027-01-04T08:00:00", 800, "А", "10", lab::Verdict::Wrong}};
+    const QByteArray good = JournalStore::serialise(journal);
+    const std::pair<const char *, const char *> changes[] = {
+        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3,3]"},
+        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3]"},
+        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3,1.5]"},
+        {"\"startButton\":3", "\"startButton\":4"},
+        {"\"startButton\":3", "\"startButton\":-2147483648"},
+        {"\"frequencyHz\":800,\"frequencyLabel\":\"А\",\"time\"", "\"frequencyHz\":801,\"frequencyLabel\":\"А\",\"time\""},
+        {"\"verdict\":\"wrong\"", "\"verdict\":\"maybe\""},
+        {"\"verdict\":\"wrong\"", "\"verdict\":false"},
+        {"\"answer\":\"10\"", "\"answer\":\"1000000000000000000000000000000000000000000000000000000000000000000\""},
+        {"\"tries\":[", "\"tries\":{\"a\":1},\"old\":["},
+    };
+    for (const auto &[from, to] : changes) {
+        SCOPED_TRACE(to);
+        QByteArray bad = good;
+        ASSERT_TRUE(bad.contains(from)) << good.toStdString().substr(good.indexOf("deal"));
+        bad.replace(from, to);
+        writeAll(path, bad);
+        const JournalStore::Loaded loaded = JournalStore(path).load();
+        EXPECT_TRUE(loaded.setAside);
+        EXPECT_EQ(loaded.contents, lab::JournalContents{});
+        QFile::remove(loaded.setAsidePath);
+    }
+}
+
 TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)
 {
     // A file stands where the folder should be: no one can write there.

@@ -236,7 +236,8 @@ TEST_F(WindowTest, ControlsAreStackedAsDesigned)
     // Labels under the fields and buttons of the answers.
     const QStringList answers = namesOfChildren(control("GroupBox4"));
     EXPECT_EQ(answers.indexOf("Lbl_prov"), 7);
-    EXPECT_EQ(answers.mid(8), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "ButtonRecord"}));
+    EXPECT_EQ(answers.indexOf("Lbl_tries"), 8);
+    EXPECT_EQ(answers.mid(9), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "ButtonRecord"}));
 }
 
 // The names of the controls the Tab key visits from Button1 on, once round.

@@ -4,12 +4,15 @@
 // check that shows the expected wavelength beside it.
 
 #include "answers.h"
+#include "journal/journal.h"
+#include "tries.h"
 #include "controls/formControls.h"
 #include "language/labLanguage.h"
 #include "labState.h"
 #include "form/mainUnit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,6 +32,7 @@ constexpr LabelSpec kAnswerLabels[] = {
     {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
     {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
     {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
+    {"Lbl_tries", {832, 75, 140, 18}, "", kArial16BoldItalic, 0},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
@@ -45,6 +49,7 @@ void TForm1::buildAnswerBox()
     for (const LabelSpec &label : kAnswerLabels)
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
+    Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
 
@@ -139,25 +144,22 @@ void TForm1::Button6Click()
 {
     if (Ed_o->text().isEmpty())
         return;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
-    if (!selection.teacher.gradeAnswer) {
-        // The answer is not compared: the expected value is shown beside it.
-        QPalette green = Lbl_prov->palette();
-        green.setColor(QPalette::WindowText, kGreen);
-        Lbl_prov->setPalette(green);
-        Lbl_prov->setText(expected);
-        return;
+    const std::string answer = Ed_o->text().toStdString();
+    std::optional<lab::Verdict> verdict;
+    if (selection.teacher.gradeAnswer) {
+        const lab::PupilReading reading =
+            lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
+        verdict = lab::judgeAnswer(answer, answerKeyAt(selection.ton), reading, selection.teacher.tolerancePercent);
+        if (!verdict)
+            return; // no digit: no try, and the verdict before stays
     }
-    const lab::PupilReading reading =
-        lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), answerKeyAt(selection.ton),
-                                                             reading, selection.teacher.tolerancePercent, wrongTries);
-    if (!grade)
-        return;
-    wrongTries = grade->wrongTries;
-    showGrade(*grade, expected);
-    emit answerGraded(Ed_o->text(), *grade);
+    journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), selection.ton,
+                      frequencyLabel().toStdString(), answer, verdict});
+    const lab::Grade grade{verdict, expectedEarned(),
+                           lab::triesAt(journal->journal().contents().tries, selection.ton)};
+    showGrade(grade);
+    showTries();
+    emit answerChecked(Ed_o->text(), grade);
 }
 
 void TForm1::Button7Click()
@@ -165,5 +167,4 @@ void TForm1::Button7Click()
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
         edit->clear();
     Lbl_prov->clear();
-    wrongTries = 0;
 }

@@ -25,9 +25,9 @@ namespace {
 
 constexpr QColor kRed(192, 0, 0);
 
-QString verdictText(const lab::Grade &grade)
+QString verdictText(lab::Verdict verdict)
 {
-    return grade.verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
+    return verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
 }
 
 QString fromView(std::string_view text)
@@ -91,9 +91,9 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     showFrequency();
     showChosenButtons();
     // A verdict given under other settings no longer counts.
-    wrongTries = 0;
     Lbl_prov->clear();
     describeCheck();
+    showTries();
 }
 
 void TForm1::takeJournalDeal()
@@ -135,12 +135,9 @@ void TForm1::showFrequencyButtons()
 
 QString TForm1::journalVerdict(const lab::JournalRecord &record) const
 {
-    if (!selection.teacher.gradeAnswer)
-        return {};
-    const lab::PupilReading reading{record.maximum ? std::optional(record.order) : std::nullopt, record.d};
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(record.answer, answerKeyAt(record.frequencyHz), reading,
-                                                             selection.teacher.tolerancePercent, 0);
-    return grade ? verdictText(*grade) : QString();
+    const std::optional<lab::Verdict> verdict =
+        lab::checkedVerdict(journal->journal().contents().tries, record.frequencyHz, record.answer);
+    return verdict ? verdictText(*verdict) : QString();
 }
 
 lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
@@ -152,21 +149,52 @@ lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
     return key;
 }
 
-void TForm1::showGrade(const lab::Grade &grade, const QString &expected)
+bool TForm1::triesCount() const
 {
-    const bool right = grade.verdict == lab::Verdict::Correct;
-    Lbl_prov->setText(grade.showExpected ? tr("%1 (%2)").arg(verdictText(grade), expected) : verdictText(grade));
+    return selection.teacher.gradeAnswer || selection.teacher.hiddenFrequency;
+}
+
+bool TForm1::expectedEarned() const
+{
+    // Neither graded nor hidden, the lab shows it beside any answer, as it always has.
+    if (!triesCount())
+        return true;
+    return lab::foundAt(journal->journal().contents().tries, selection.ton);
+}
+
+QString TForm1::expectedText() const
+{
+    return QString::fromStdString(lab::checkText(selection.ton, QLocale().decimalPoint().toStdString()));
+}
+
+void TForm1::showTries()
+{
+    Lbl_tries->setVisible(triesCount());
+    Lbl_tries->setText(tr("Попыток: %1").arg(lab::triesAt(journal->journal().contents().tries, selection.ton)));
+}
+
+void TForm1::showGrade(const lab::Grade &grade)
+{
+    QString text = grade.showExpected ? expectedText() : tr("Ответ принят");
+    if (grade.verdict)
+        text = grade.showExpected ? tr("%1 (%2)").arg(verdictText(*grade.verdict), expectedText())
+                                  : verdictText(*grade.verdict);
+    Lbl_prov->setText(text);
     QPalette colour = Lbl_prov->palette();
-    colour.setColor(QPalette::WindowText, right ? kGreen : kRed);
+    colour.setColor(QPalette::WindowText, grade.verdict == lab::Verdict::Wrong ? kRed : kGreen);
     Lbl_prov->setPalette(colour);
 }
 
-void TForm1::announceGrade(const QString &answer, const lab::Grade &grade)
+void TForm1::announceCheck(const QString &answer, const lab::Grade &grade)
 {
-    QString message = tr("Ваш ответ: %1 см. %2").arg(answer, verdictText(grade));
-    if (grade.showExpected) {
-        const std::string separator = QLocale().decimalPoint().toStdString();
-        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(selection.ton, separator)));
-    }
+    QString message = tr("Ваш ответ: %1 см").arg(answer);
+    if (grade.verdict)
+        message += tr(". %1").arg(verdictText(*grade.verdict));
+    else if (!grade.showExpected)
+        message += tr(". Ответ принят");
+    if (grade.showExpected)
+        message += tr(". Ожидаемая длина волны: %1 см").arg(expectedText());
+    if (triesCount())
+        message += tr(". Попытка %1").arg(grade.tries);
     announcer->announce(message);
 }

@@ -81,6 +81,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     connect(journal, &LabJournal::newJournalStarted, this, [this] {
         if (selection.teacher.hiddenFrequency)
             takeJournalDeal();
+        showTries();
     });
     buildSettingsButton();
     arrangeTabOrder();

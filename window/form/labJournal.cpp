@@ -183,6 +183,11 @@ void LabJournal::keepDeal(const lab::JournalDeal &deal)
     m_journal->setDeal(deal);
 }
 
+void LabJournal::keepTry(const lab::JournalTry &attempt)
+{
+    m_journal->addTry(attempt);
+}
+
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
 {
     const lab::LabState &state = m_form.labState();

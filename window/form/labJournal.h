@@ -59,6 +59,8 @@ public:
 
     // Keeps the hidden frequencies' deal until «Новый журнал».
     void keepDeal(const lab::JournalDeal &deal);
+    // Keeps a try of the check for good.
+    void keepTry(const lab::JournalTry &attempt);
 
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);

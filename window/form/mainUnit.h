@@ -21,6 +21,7 @@
 // The journal page and its buttons are the journal's own (labJournal.h).
 
 #include "answerGrading.h"
+#include "tries.h"
 #include "channelSettings.h"
 #include "form/clockRandom.h"
 #include "form/labJournal.h"
@@ -132,8 +133,8 @@ public slots:
     void Img_polzKeyUp();
 
 signals:
-    // Each try of a graded check, with the answer as typed.
-    void answerGraded(const QString &answer, const lab::Grade &grade);
+    // Each try of the check, with the answer as typed.
+    void answerChecked(const QString &answer, const lab::Grade &grade);
     // The settings chosen in the dialog, for keeping in the user's file.
     void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
@@ -165,14 +166,21 @@ private:
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
-    void announceCheck();
-    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton();
     void showFrequencyButtons();
     // Letters the buttons as the journal's deal has them, dealing one if it
     // has none yet, and chooses the deal's start button.
     void takeJournalDeal();
-    void showGrade(const lab::Grade &grade, const QString &expected);
+    void showGrade(const lab::Grade &grade);
+    // Tries count for the lesson, and are shown, when the check grades or
+    // the frequency is hidden.
+    bool triesCount() const;
+    void showTries();
+    // The expected wavelength may be shown: always, unless tries count;
+    // then once the frequency's answer was found.
+    bool expectedEarned() const;
+    QString expectedText() const;
     // The graded check's verdict on a journal record's answer, or empty.
     QString journalVerdict(const lab::JournalRecord &record) const;
     // What the answers at that frequency are judged against: the bench's
@@ -199,6 +207,7 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
+    QLabel *Lbl_tries = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
 
@@ -209,9 +218,6 @@ private:
     const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
-    // Wrong tries of the graded check since the frequency, the answers or
-    // the settings last changed.
-    int32_t wrongTries = 0;
     MicrophoneDrag drag;
     // What the audio thread plays; declared before the thread, which must
     // end before they go.

@@ -76,6 +76,12 @@ void Journal::setDeal(const lab::JournalDeal &deal)
     emit changed();
 }
 
+void Journal::addTry(const lab::JournalTry &attempt)
+{
+    m_contents.tries.push_back(attempt);
+    emit changed();
+}
+
 void Journal::noteHeard(const lab::HeardPoint &point)
 {
     for (lab::HeardPoint &each : m_contents.heard) {

@@ -149,7 +149,7 @@ Problem parse(const QByteArray &bytes, lab::JournalContents &out)
             f.fail();
         out.heard.push_back(point);
     }
-    if (!readDeal(top.value("deal"), out.deal))
+    if (!readDeal(top.value("deal"), out.deal) || !readTries(top.value("tries"), out.tries))
         f.fail();
     return f.ok() ? Problem::None : Problem::Broken;
 }
@@ -216,6 +216,7 @@ QByteArray JournalStore::serialise(const lab::JournalContents &contents)
         {"records", records},
         {"heard", heard},
         {"deal", dealValue(contents.deal)},
+        {"tries", triesArray(contents.tries)},
     };
     return QJsonDocument(top).toJson(QJsonDocument::Compact);
 }
