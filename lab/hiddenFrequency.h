@@ -4,6 +4,7 @@
 // keep their places but are lettered «А Б В Г», and the four frequencies
 // are dealt to them in an order drawn at start.
 
+#include "journalRecord.h"
 #include "labState.h"
 
 #include <array>
@@ -24,21 +25,13 @@ std::array<FrequencyRow, kFrequencyTable.size()> hiddenFrequencyButtons(const Fr
 // A deal drawn from the seed: each row once, in an order the seed decides.
 FrequencyDeal dealFrequencies(uint32_t seed);
 
-// A journal's deal, kept until «Новый журнал»: the letters' frequencies and
-// the button chosen at start, dealt too so that it tells nothing.
-struct JournalDeal {
-    FrequencyDeal rows{};
-    int32_t startButton = 0; // index into the buttons
-
-    bool operator==(const JournalDeal &) const = default;
-};
-
-// A new journal's deal from a random draw; a class seed fixes the letters'
-// frequencies for the whole class, while the start button is the draw's.
+// A new journal's deal (kept until «Новый журнал») from a random draw: the
+// button chosen at start is dealt too, so that it tells nothing. A class
+// seed fixes the letters' frequencies for the whole class, as
+// dealFrequencies deals them; the start button is the draw's still.
 JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed = std::nullopt);
 
-// Each row once and a start button among the buttons: a deal read from a file
-// may be anyone's.
-bool isValidDeal(const JournalDeal &deal);
+// The rows of kFrequencyTable a journal's deal gives the buttons.
+FrequencyDeal dealtRows(const JournalDeal &deal);
 
 } // namespace lab

@@ -8,21 +8,20 @@ namespace lab {
 int32_t triesAt(const std::vector<JournalTry> &tries, int32_t frequencyHz)
 {
     return int32_t(std::count_if(tries.begin(), tries.end(),
-                                 [frequencyHz](const JournalTry &each) { return each.frequencyHz == frequencyHz; }));
+                                 [frequencyHz](const JournalTry &each) { return each.frequency.hz == frequencyHz; }));
 }
 
 bool foundAt(const std::vector<JournalTry> &tries, int32_t frequencyHz)
 {
     return std::any_of(tries.begin(), tries.end(), [frequencyHz](const JournalTry &each) {
-        return each.frequencyHz == frequencyHz && each.verdict == Verdict::Correct;
+        return each.frequency.hz == frequencyHz && each.verdict == Verdict::Correct;
     });
 }
 
-std::optional<Verdict> checkedVerdict(const std::vector<JournalTry> &tries, int32_t frequencyHz,
-                                      std::string_view answer)
+std::optional<Verdict> checkedVerdict(const std::vector<JournalTry> &tries, int32_t frequencyHz, double answer)
 {
     const auto latest = std::find_if(tries.rbegin(), tries.rend(),
-                                     [frequencyHz](const JournalTry &each) { return each.frequencyHz == frequencyHz; });
+                                     [frequencyHz](const JournalTry &each) { return each.frequency.hz == frequencyHz; });
     if (latest == tries.rend() || latest->answer != answer)
         return std::nullopt;
     return latest->verdict;
@@ -32,11 +31,12 @@ std::vector<TriesAtFrequency> triesByFrequency(const std::vector<JournalTry> &tr
 {
     std::vector<TriesAtFrequency> lines;
     for (const JournalTry &each : tries) {
-        auto line = std::find_if(lines.begin(), lines.end(),
-                                 [&each](const TriesAtFrequency &l) { return l.frequencyHz == each.frequencyHz; });
+        auto line = std::find_if(lines.begin(), lines.end(), [&each](const TriesAtFrequency &l) {
+            return l.frequency.hz == each.frequency.hz;
+        });
         if (line == lines.end())
-            line = lines.insert(lines.end(), TriesAtFrequency{{}, each.frequencyHz, 0, 0});
-        line->frequencyLabel = each.frequencyLabel;
+            line = lines.insert(lines.end(), TriesAtFrequency{each.frequency, 0, 0});
+        line->frequency = each.frequency;
         ++line->tries;
         line->right += each.verdict == Verdict::Correct;
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tries a journal keeps, counted per frequency: a letter keeps its
-// frequency for the journal's life, so a frequency's tries are its letter's.
-// Neither «Сброс», another frequency nor a restart sets them back.
+// The tries a journal keeps (each graded check), counted per frequency: a
+// letter keeps its frequency for the journal's life, so a frequency's tries
+// are its letter's. Neither «Сброс», another frequency nor a restart sets
+// them back.
 
 #include "journalRecord.h"
 
@@ -16,7 +17,7 @@ namespace lab {
 struct Grade {
     std::optional<Verdict> verdict; // empty when the check does not grade
     bool showExpected = false;      // the expected wavelength beside it
-    int32_t tries = 0;              // at this frequency, this one included
+    int32_t tries = 0;              // graded ones at this frequency, this one included
 };
 
 int32_t triesAt(const std::vector<JournalTry> &tries, int32_t frequencyHz);
@@ -27,20 +28,17 @@ bool foundAt(const std::vector<JournalTry> &tries, int32_t frequencyHz);
 // The verdict of the latest try at that frequency, when its answer is this
 // one: a record of an answer carries the check's verdict on it, so that
 // «Записать» grades nothing the tries do not count.
-std::optional<Verdict> checkedVerdict(const std::vector<JournalTry> &tries, int32_t frequencyHz,
-                                      std::string_view answer);
+std::optional<Verdict> checkedVerdict(const std::vector<JournalTry> &tries, int32_t frequencyHz, double answer);
 
 struct TriesAtFrequency {
-    std::string frequencyLabel;
-    int32_t frequencyHz = 0;
+    RecordedFrequency frequency; // as the latest try had it
     int32_t tries = 0;
     int32_t right = 0;
 
     bool operator==(const TriesAtFrequency &) const = default;
 };
 
-// One line per frequency tried, in the order first tried, under the label of
-// its latest try.
+// One line per frequency tried, in the order first tried.
 std::vector<TriesAtFrequency> triesByFrequency(const std::vector<JournalTry> &tries);
 
 } // namespace lab

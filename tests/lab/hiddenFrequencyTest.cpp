@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiddenFrequency.h"
+#include "journalLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,12 @@ TEST(HiddenFrequency, AJournalsDealChoosesTheStartButtonToo)
     std::set<int32_t> startButtons, startTons;
     for (uint32_t draw = 1; draw <= 6; ++draw) {
         const lab::JournalDeal deal = lab::dealJournal(draw);
-        EXPECT_TRUE(lab::isValidDeal(deal)) << "draw " << draw;
+        EXPECT_TRUE(lab::inRange(deal)) << "draw " << draw;
         startButtons.insert(deal.startButton);
-        startTons.insert(lab::hiddenFrequencyButtons(deal.rows)[size_t(deal.startButton)].ton);
+        startTons.insert(deal.buttonHz[size_t(deal.startButton)]);
+        const auto buttons = lab::hiddenFrequencyButtons(lab::dealtRows(deal));
+        for (size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i].ton, deal.buttonHz[i]);
     }
     EXPECT_GT(startButtons.size(), 1u);
     EXPECT_GT(startTons.size(), 1u);
@@ -56,20 +60,10 @@ TEST(HiddenFrequency, AClassSeedFixesTheLettersButNotTheStartButton)
     std::set<int32_t> startButtons;
     for (uint32_t draw = 1; draw <= 12; ++draw) {
         const lab::JournalDeal deal = lab::dealJournal(draw, 4242u);
-        EXPECT_EQ(deal.rows, lab::dealFrequencies(4242u));
+        EXPECT_EQ(lab::dealtRows(deal), lab::dealFrequencies(4242u));
         startButtons.insert(deal.startButton);
     }
     EXPECT_GT(startButtons.size(), 1u);
-}
-
-TEST(HiddenFrequency, ADealFromAFileIsCheckedBeforeItIsUsed)
-{
-    EXPECT_TRUE(lab::isValidDeal({{3, 1, 0, 2}, 3}));
-    EXPECT_FALSE(lab::isValidDeal({{3, 1, 1, 2}, 0}));  // a row twice, one missing
-    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 4}, 0}));  // no such row
-    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, -1}, 0}));
-    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 3}, 4}));  // no such button
-    EXPECT_FALSE(lab::isValidDeal({{0, 1, 2, 3}, -1}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "childProcess.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "smallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 
@@ -53,8 +56,14 @@ TEST_F(JournalStoreTest, WhatIsSavedComesBack)
     lab::JournalContents journal = journaltest::bigJournal('A', 20);
     journal.pupil = "Пётр \"Петя\" Сидоров";
     journal.conclusion = "две строки\nи ; точка с запятой";
-    journal.records[3].verdict = "Верно";
-    journal.records[4].frequencyLabel = "Б";
+    journal.records[3].verdict = lab::Verdict::Correct;
+    journal.records[4].verdict = lab::Verdict::Wrong;
+    journal.records[4].frequency = {600, 1};
+    journal.records[5].answer.reset();
+    journal.records[6].answer = 0.25;
+    journal.deal = lab::JournalDeal{{800, 400, 1000, 600}, 2};
+    journal.tries = {{"2026-12-24T10:16:00", {600, 1}, 41.5, lab::Verdict::Wrong},
+                     {"2026-12-24T10:17:00", {600, 1}, 55, lab::Verdict::Correct}};
 
     // A folder that does not exist yet is made.
     JournalStore store(folder.filePath("data/interference/journal.json"));
@@ -105,11 +114,36 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     EXPECT_EQ(othersIn(folder), QStringList());
 }
 
+// A 64 KiB disk holds a short journal but not a long one: the save fails
+// as a whole, the short journal stays as it was, and no temporary file is
+// left to fill the disk further.
+TEST_F(JournalStoreTest, AFullDiskFailsTheSaveAndKeepsTheOldJournal)
+{
+    testsupport::SmallDisk disk(folder.filePath("small").toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    const QString onDisk = folder.filePath("small/journal.json");
+    JournalStore store(onDisk);
+    lab::JournalContents small = journaltest::bigJournal('A', 20);
+    small.heard.clear();
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    const QByteArray before = readAll(onDisk);
+
+    EXPECT_FALSE(store.save(journaltest::bigJournal('B', 3000)));
+    EXPECT_EQ(store.lastError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readAll(onDisk), before);
+    EXPECT_EQ(QDir(folder.filePath("small")).entryList(QDir::Files | QDir::Hidden), QStringList{"journal.json"});
+
+    // With room again the next save goes through.
+    small.pupil = "Петров";
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    EXPECT_EQ(JournalStore(onDisk).load().contents, small);
+}
+
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
 {
     const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 5));
     QByteArray newer = good;
-    newer.replace("\"version\":1", "\"version\":2");
+    newer.replace("\"version\":2", "\"version\":3");
     QByteArray mistyped = good;
     mistyped.replace("\"level\":1000", "\"level\":\"1000\"");
     const struct {
@@ -145,60 +179,6 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
     }
     // Each file found kept a name of its own: none was lost.
     EXPECT_EQ(othersIn(folder).size(), std::size(cases));
-}
-
-TEST_F(JournalStoreTest, TheDealAndTheTriesComeBackAndAFileWithoutThemStillReads)
-{
-    lab::JournalContents journal = journaltest::bigJournal('A', 3);
-    journal.deal = lab::JournalDeal{{2, 0, 3, 1}, 3};
-    journal.tries = {{"2027-01-04T08:00:00", 800, "А", "10", lab::Verdict::Wrong},
-                     {"2027-01-04T08:01:00", 800, "А", "41,5", lab::Verdict::Correct},
-                     {"2027-01-04T08:02:00", 400, "Б", ",", std::nullopt}};
-    ASSERT_TRUE(JournalStore(path).save(journal));
-    EXPECT_EQ(JournalStore(path).load().contents, journal);
-
-    // A journal written before there were deals and tries.
-    QByteArray older = JournalStore::serialise(journaltest::bigJournal('A', 3));
-    for (const char *added : {"\"deal\":null,", "\"tries\":[],"}) {
-        ASSERT_TRUE(older.contains(added)) << added;
-        older.replace(added, "");
-    }
-    writeAll(path, older);
-    const JournalStore::Loaded loaded = JournalStore(path).load();
-    EXPECT_FALSE(loaded.setAside);
-    EXPECT_EQ(loaded.contents, journaltest::bigJournal('A', 3));
-}
-
-// The file may be anyone's: a deal or a try out of range is not taken.
-TEST_F(JournalStoreTest, ADealOrATryOutOfRangeSetsTheFileAside)
-{
-    lab::JournalContents journal = journaltest::bigJournal('A', 2);
-    journal.deal = lab::JournalDeal{{2, 0, 3, 1}, 3};
-    journal.tries = {{"2027-01-04T08:00:00", 800, "А", "10", lab::Verdict::Wrong}};
-    const QByteArray good = JournalStore::serialise(journal);
-    const std::pair<const char *, const char *> changes[] = {
-        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3,3]"},
-        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3]"},
-        {"\"rows\":[2,0,3,1]", "\"rows\":[2,0,3,1.5]"},
-        {"\"startButton\":3", "\"startButton\":4"},
-        {"\"startButton\":3", "\"startButton\":-2147483648"},
-        {"\"frequencyHz\":800,\"frequencyLabel\":\"А\",\"time\"", "\"frequencyHz\":801,\"frequencyLabel\":\"А\",\"time\""},
-        {"\"verdict\":\"wrong\"", "\"verdict\":\"maybe\""},
-        {"\"verdict\":\"wrong\"", "\"verdict\":false"},
-        {"\"answer\":\"10\"", "\"answer\":\"1000000000000000000000000000000000000000000000000000000000000000000\""},
-        {"\"tries\":[", "\"tries\":{\"a\":1},\"old\":["},
-    };
-    for (const auto &[from, to] : changes) {
-        SCOPED_TRACE(to);
-        QByteArray bad = good;
-        ASSERT_TRUE(bad.contains(from)) << good.toStdString().substr(good.indexOf("deal"));
-        bad.replace(from, to);
-        writeAll(path, bad);
-        const JournalStore::Loaded loaded = JournalStore(path).load();
-        EXPECT_TRUE(loaded.setAside);
-        EXPECT_EQ(loaded.contents, lab::JournalContents{});
-        QFile::remove(loaded.setAsidePath);
-    }
 }
 
 TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)

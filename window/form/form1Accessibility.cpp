@@ -120,7 +120,8 @@ void TForm1::tellGeneratorState()
 
 void TForm1::describeCheck()
 {
-    accessibility::setReadOutName(Lbl_prov, triesCount() ? tr("Результат проверки: %1")
-                                                         : tr("Результат проверки: ожидаемая длина волны %1 см"));
+    const bool plainCheck = !selection.teacher.gradeAnswer && !selection.teacher.hiddenFrequency;
+    accessibility::setReadOutName(Lbl_prov, plainCheck ? tr("Результат проверки: ожидаемая длина волны %1 см")
+                                                       : tr("Результат проверки: %1"));
     accessibility::setReadOutName(Lbl_tries, tr("Попыток проверки на этой частоте: %1"));
 }

@@ -153,8 +153,9 @@ void TForm1::Button6Click()
         if (!verdict)
             return; // no digit: no try, and the verdict before stays
     }
-    journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), selection.ton,
-                      frequencyLabel().toStdString(), answer, verdict});
+    if (verdict)
+        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
+                          *lab::answerValue(answer), *verdict});
     const lab::Grade grade{verdict, expectedEarned(),
                            lab::triesAt(journal->journal().contents().tries, selection.ton)};
     showGrade(grade);

@@ -9,7 +9,7 @@
 #include "journal/journal.h"
 #include "journalResults.h"
 #include "form/mainUnit.h"
-#include "settings/settingsDialog.h"
+#include "settings/settingsEntry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -54,28 +54,15 @@ QString shownCaption(std::string_view caption)
 
 } // namespace
 
-void TForm1::buildSettingsButton()
+void TForm1::buildSettingsButton(const LabSettings &settings)
 {
-    // Locked by the administrator: the pupils' task stays as the class's file has it.
-    if (settingsLocked)
-        return;
-    // At the end of the journal page's row of buttons, in their size and font.
-    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
-    button->setText(tr("Настройки"));
-    button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
-    connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);
+    settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
+    connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
 }
 
 void TForm1::settingsClick()
 {
-    auto *dialog = new SettingsDialog(selection.teacher, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const lab::TeacherSettings chosen = dialog->chosen();
-        setTeacherSettings(chosen);
-        emit teacherSettingsChosen(chosen);
-    });
-    dialog->open();
+    settingsEntry->open();
 }
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
@@ -103,10 +90,19 @@ void TForm1::takeJournalDeal()
         deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())));
         journal->keepDeal(*deal);
     }
-    frequencyButtons = lab::hiddenFrequencyButtons(deal->rows);
+    frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
     showFrequencyButtons();
     // The frequency chosen before would tell its letter.
     selectFrequency(frequencyButtons[size_t(deal->startButton)]);
+}
+
+lab::RecordedFrequency TForm1::recordedFrequency() const
+{
+    if (selection.teacher.hiddenFrequency)
+        for (size_t button = 0; button < frequencyButtons.size(); ++button)
+            if (frequencyButtons[button].ton == selection.ton)
+                return {selection.ton, int32_t(button)};
+    return {selection.ton, lab::RecordedFrequency::kShown};
 }
 
 QString TForm1::frequencyLabel() const
@@ -133,11 +129,10 @@ void TForm1::showFrequencyButtons()
     }
 }
 
-QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
-    const std::optional<lab::Verdict> verdict =
-        lab::checkedVerdict(journal->journal().contents().tries, record.frequencyHz, record.answer);
-    return verdict ? verdictText(*verdict) : QString();
+    const std::optional<double> value = lab::answerValue(answer);
+    return value ? lab::checkedVerdict(journal->journal().contents().tries, selection.ton, *value) : std::nullopt;
 }
 
 lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
@@ -151,14 +146,14 @@ lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
 
 bool TForm1::triesCount() const
 {
-    return selection.teacher.gradeAnswer || selection.teacher.hiddenFrequency;
+    return selection.teacher.gradeAnswer;
 }
 
 bool TForm1::expectedEarned() const
 {
     // Neither graded nor hidden, the lab shows it beside any answer, as it always has.
-    if (!triesCount())
-        return true;
+    if (!selection.teacher.gradeAnswer)
+        return !selection.teacher.hiddenFrequency;
     return lab::foundAt(journal->journal().contents().tries, selection.ton);
 }
 

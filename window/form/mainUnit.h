@@ -47,6 +47,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SettingsEntry;
 
 class TForm1 : public QWidget
 {
@@ -83,6 +84,8 @@ public:
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
+    // The same as the journal keeps it: the value, and the button while hidden.
+    lab::RecordedFrequency recordedFrequency() const;
 
     // Puts the teacher's settings into effect: at start, and when the
     // settings dialog is accepted. A new sound model, phase or loudspeaker
@@ -135,8 +138,6 @@ public slots:
 signals:
     // Each try of the check, with the answer as typed.
     void answerChecked(const QString &answer, const lab::Grade &grade);
-    // The settings chosen in the dialog, for keeping in the user's file.
-    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -167,22 +168,21 @@ private:
     void describeForScreenReader();
     void tellGeneratorState();
     void announceCheck(const QString &answer, const lab::Grade &grade);
-    void buildSettingsButton();
+    void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
     // Letters the buttons as the journal's deal has them, dealing one if it
     // has none yet, and chooses the deal's start button.
     void takeJournalDeal();
     void showGrade(const lab::Grade &grade);
-    // Tries count for the lesson, and are shown, when the check grades or
-    // the frequency is hidden.
+    // Tries count for the lesson, and are shown, when the check grades.
     bool triesCount() const;
     void showTries();
-    // The expected wavelength may be shown: always, unless tries count;
-    // then once the frequency's answer was found.
+    // The expected wavelength may be shown: always when neither graded nor
+    // hidden; never while hidden but not graded; else once found.
     bool expectedEarned() const;
     QString expectedText() const;
-    // The graded check's verdict on a journal record's answer, or empty.
-    QString journalVerdict(const lab::JournalRecord &record) const;
+    // The verdict a record carries: the latest check's on the same answer.
+    std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
     // What the answers at that frequency are judged against: the bench's
     // maxima under the teacher's model and the journal's own wavelength.
     lab::AnswerKey answerKeyAt(int32_t ton) const;
@@ -210,12 +210,11 @@ private:
     QLabel *Lbl_tries = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
+    SettingsEntry *settingsEntry = nullptr;
 
     ClockRandom random;
 
     lab::LabState selection;
-    // The class's file forbids changing the settings here.
-    const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     MicrophoneDrag drag;
