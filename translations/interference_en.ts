@@ -1119,5 +1119,9 @@ Enter your result in the box and check it.</translation>
         <source>. Попытка %1</source>
         <translation>. Try %1</translation>
     </message>
+    <message>
+        <source>Стенд: %1</source>
+        <translation>Bench: %1</translation>
+    </message>
 </context>
 </TS>

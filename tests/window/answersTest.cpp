@@ -216,9 +216,11 @@ TEST_F(AnswersTest, TheCheckShowsTheExpectedWavelengthForTheCurrentTone)
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
     // An emptied answer leaves the last result standing.
     edit("Ed_o")->clear();
-    form->Button13Click(); // 800 Hz
     check->click();
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
+    // Another frequency takes away the result that spoke of the one before.
+    form->Button13Click(); // 800 Hz
+    EXPECT_EQ(shown("Lbl_prov"), "");
 }
 
 TEST_F(AnswersTest, ResetEmptiesTheFieldsAndTheResultOnly)

@@ -3,18 +3,23 @@
 // in the journal from start to start, the button chosen at start is dealt
 // with them, and the tries of the check are in the journal and its report.
 
+#include "accessibility/accessibleControls.h"
 #include "childProcess.h"
 #include "journal/journal.h"
 #include "journal/journalStore.h"
 #include "realService.h"
 #include "windowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 
 #include <map>
 #include <set>
@@ -166,6 +171,89 @@ TEST_F(GradedFairLessonTest, TheTriesAreOnTheJournalPageAndInTheReport)
         {"pdftotext", QDir(journalFolders().reportFolder).filePath(reports[0]).toStdString(), "-"});
     ASSERT_TRUE(text.succeeded());
     EXPECT_NE(text.output.find(line.toStdString()), std::string::npos) << text.output;
+}
+
+// What «Записать» did stands on the bench and is said; a message goes
+// when what it speaks of changes: the microphone's place, the frequency,
+// the answer, the records.
+class BenchMessagesTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian));
+        WindowTest::SetUp();
+        form->Button2Click();
+        form->Button8Click();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+    void moveTo(int left)
+    {
+        form->Img_polzKeyDown(left);
+        form->Img_polzKeyUp();
+    }
+    QString shown(const char *label) const { return control<QLabel>(label)->text(); }
+    QString said() const { return form->findChild<accessibility::LiveAnnouncer *>()->message(); }
+};
+
+TEST_F(BenchMessagesTest, RecordingIsShownOnTheBenchAndSaid)
+{
+    moveTo(487);
+    control<QPushButton>("ButtonRecord")->click();
+    const QString recorded = "Записано: 400 Гц, смещение 387 см, разность хода 0 см, максимум, номер 0";
+    EXPECT_EQ(shown("Lbl_status"), recorded);
+    EXPECT_TRUE(control("Lbl_status")->isVisible());
+    EXPECT_EQ(said(), recorded);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Lbl_status"))->text(QAccessible::Name),
+              "Стенд: " + recorded);
+    EXPECT_EQ(shown("Lbl_journalStatus"), recorded);
+    moveTo(488);
+    EXPECT_EQ(shown("Lbl_status"), "");
+}
+
+TEST_F(BenchMessagesTest, ACheckResultGoesWithTheFrequencyThePlaceOrTheAnswerItSpokeOf)
+{
+    const auto checked = [this] {
+        control<QLineEdit>("Ed_o")->setText("41");
+        control<QPushButton>("Button6")->click();
+        return !shown("Lbl_prov").isEmpty();
+    };
+    ASSERT_TRUE(checked());
+    control<QPushButton>("Button13")->click();
+    EXPECT_EQ(shown("Lbl_prov"), "");
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(shown("Lbl_prov"), "41,25");
+    moveTo(500);
+    EXPECT_EQ(shown("Lbl_prov"), "");
+    ASSERT_TRUE(checked());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(control("Ed_o"), &key);
+    EXPECT_EQ(control<QLineEdit>("Ed_o")->text(), "415");
+    EXPECT_EQ(shown("Lbl_prov"), "");
+    // The program's own change of the field is no edit of the pupil's.
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(shown("Lbl_prov"), "41,25");
+}
+
+TEST_F(BenchMessagesTest, TheJournalPagesMessageFollowsNewRecords)
+{
+    moveTo(487);
+    control<QPushButton>("ButtonRecord")->click();
+    control<QPushButton>("ButtonRecord")->click();
+    form->ButtonJournalClick();
+    auto *table = form->findChild<QTableView *>();
+    ASSERT_NE(table, nullptr);
+    table->selectRow(0);
+    control<QPushButton>("ButtonDeleteRecord")->click();
+    EXPECT_EQ(shown("Lbl_journalStatus"), "Запись 1 удалена.");
+    form->Button2Click();
+    moveTo(536);
+    control<QPushButton>("ButtonRecord")->click();
+    EXPECT_TRUE(shown("Lbl_journalStatus").startsWith("Записано: 400 Гц, смещение 436 см")) << shown("Lbl_journalStatus").toStdString();
 }
 
 } // namespace

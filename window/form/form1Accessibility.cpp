@@ -124,4 +124,5 @@ void TForm1::describeCheck()
     accessibility::setReadOutName(Lbl_prov, plainCheck ? tr("Результат проверки: ожидаемая длина волны %1 см")
                                                        : tr("Результат проверки: %1"));
     accessibility::setReadOutName(Lbl_tries, tr("Попыток проверки на этой частоте: %1"));
+    accessibility::setReadOutName(Lbl_status, tr("Стенд: %1"));
 }

@@ -33,6 +33,7 @@ constexpr LabelSpec kAnswerLabels[] = {
     {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
     {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
     {"Lbl_tries", {832, 75, 140, 18}, "", kArial16BoldItalic, 0},
+    {"Lbl_status", {6, 76, 684, 18}, "", kArial15Bold, 0},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
@@ -50,6 +51,7 @@ void TForm1::buildAnswerBox()
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
     Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
+    Lbl_status = box->findChild<QLabel *>("Lbl_status");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
 
@@ -60,6 +62,22 @@ void TForm1::buildAnswerBox()
     QPalette green = Ed_o->palette();
     green.setColor(QPalette::Text, kGreen);
     Ed_o->setPalette(green);
+    // A verdict speaks of the answer it was given.
+    connect(Ed_o, &QLineEdit::textEdited, Lbl_prov, &QLabel::clear);
+}
+
+void TForm1::showBenchStatus(const QString &text)
+{
+    Lbl_status->setText(text);
+}
+
+void TForm1::forgetBenchMessages()
+{
+    // Only what stands is cleared: a drag comes here at every step.
+    if (!Lbl_prov->text().isEmpty())
+        Lbl_prov->clear();
+    if (!Lbl_status->text().isEmpty())
+        Lbl_status->clear();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

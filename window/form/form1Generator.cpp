@@ -158,6 +158,7 @@ void TForm1::Button8Click()
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     selection.ton = row.ton;
+    forgetBenchMessages();
     showFrequency();
     showChosenButtons();
     showTries();

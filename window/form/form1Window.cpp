@@ -81,6 +81,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
         if (selection.teacher.hiddenFrequency)
             takeJournalDeal();
         showTries();
+        forgetBenchMessages();
     });
     buildSettingsButton(labSettings);
     arrangeTabOrder();

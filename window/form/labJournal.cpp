@@ -259,7 +259,12 @@ void LabJournal::record()
 
     const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
-    m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
+    const QString told = tr("Записано: %1, %2").arg(place, finding);
+    // On the bench and on the journal page, where an older message would
+    // speak of records before this one.
+    m_form.showBenchStatus(told);
+    m_page->showStatus(told);
+    m_announcer->announce(told);
 }
 
 bool LabJournal::reportFolderReady()

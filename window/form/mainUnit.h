@@ -116,6 +116,11 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The bench's status line, under the answers: what «Записать» did.
+    void showBenchStatus(const QString &text);
+    // The check's result and the status line speak of the place and the
+    // frequency they were given at: a move or another frequency clears them.
+    void forgetBenchMessages();
     // The handbook, also on F1.
     void Btn_helpClick();
     // Opens «Настройки»; absent when the settings are locked.
@@ -208,6 +213,7 @@ private:
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
     QLabel *Lbl_tries = nullptr;
+    QLabel *Lbl_status = nullptr; // what «Записать» did
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
     SettingsEntry *settingsEntry = nullptr;
