@@ -41,6 +41,15 @@ constexpr ButtonSpec kAnswerButtons[] = {
     {"Button7", {832, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Сброс"), kArial16BoldItalic},
 };
 
+bool isEditingShortcut(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey shortcut : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                     QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(shortcut))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void TForm1::buildAnswerBox()
@@ -111,12 +120,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
     // Only typed characters go through the filter: Delete, the arrows and
     // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The control characters of shortcuts
-    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
+    // usual, Tab keeps moving the focus. The standard editing shortcuts carry
+    // a control character but type nothing: the edit acts on them, and what
+    // a paste brings in meets the answer rule in the edit's validator.
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int keyCode = keyEvent->key();
     const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
+    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab
+        || isEditingShortcut(*keyEvent))
         return false;
     // Beyond ASCII there are only letters and signs, none of which an answer takes.
     const char16_t code = typed.front().unicode();
