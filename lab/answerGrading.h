@@ -7,14 +7,14 @@
 // honest reading is never failed, though the bench's maxima are a tenth of
 // a wavelength wide and a reading leans high by up to a tenth over the order.
 
-#include "teacherSettings.h"
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace lab {
+
+struct TeacherSettings;
 
 enum class Verdict {
     Correct,

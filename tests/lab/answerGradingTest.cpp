@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerGrading.h"
+#include "teacherSettings.h"
 
 #include "labState.h"
 #include "soundModel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -138,6 +140,33 @@ TEST(AnswerGrading, ReadsTheAnswerFieldsAsThePupilFilledThem)
         const lab::PupilReading partial = lab::pupilReading(a, b, order);
         EXPECT_EQ(partial.order, std::nullopt) << order;
         EXPECT_EQ(partial.pathDifference, std::nullopt) << a << " " << b;
+    }
+}
+
+// Three wrong tries and a right one, under each choice of the teacher's.
+TEST(AnswerGrading, ShowsTheExpectedValueAsTheTeacherChose)
+{
+    using lab::ExpectedShown;
+    const struct {
+        ExpectedShown shown;
+        int32_t tries;
+        std::array<bool, 4> after; // each try
+    } cases[] = {
+        {ExpectedShown::Never, 3, {false, false, false, false}},
+        {ExpectedShown::AfterCorrect, 3, {false, false, false, true}},
+        {ExpectedShown::AfterTries, 3, {false, false, true, true}},
+        {ExpectedShown::AfterTries, 1, {true, true, true, true}},
+        {ExpectedShown::AfterTries, 20, {false, false, false, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.shown)) + " after " + std::to_string(c.tries));
+        lab::TeacherSettings teacher;
+        teacher.expectedShown = c.shown;
+        teacher.expectedShownTries = c.tries;
+        for (int32_t made = 1; made <= 4; ++made)
+            EXPECT_EQ(lab::mayShowExpected(teacher, made < 4 ? Verdict::Wrong : Verdict::Correct, made),
+                      c.after[size_t(made - 1)])
+                << "try " << made;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "accessibility/accessibleControls.h"
 #include "childProcess.h"
+#include "hiddenFrequency.h"
 #include "journal/journal.h"
 #include "journal/journalStore.h"
 #include "realService.h"
@@ -135,6 +136,26 @@ TEST_F(FairLessonTest, HidingTheFrequencyAgainChoosesTheDealsStartButton)
     form->setTeacherSettings(shown);
     EXPECT_EQ(chosenButton(), startButton);
     EXPECT_EQ(letters(), dealt);
+}
+
+// The class's seed gives every machine the same letters, which the teacher
+// knows; a journal dealt before takes the class's deal.
+TEST_F(FairLessonTest, AClassSeedGivesTheLettersTheClasssFrequencies)
+{
+    lab::TeacherSettings classDeal = form->teacherSettings();
+    classDeal.classSeed = 1234u;
+    form->setTeacherSettings(classDeal);
+    const lab::FrequencyDeal rows = lab::dealFrequencies(1234u);
+    std::map<QString, int32_t> expected;
+    for (size_t i = 0; i < rows.size(); ++i)
+        expected[control<QPushButton>(kFrequencyButtons[i])->text()] = lab::kFrequencyTable[size_t(rows[i])].ton;
+    EXPECT_EQ(letters(), expected);
+    ASSERT_TRUE(journal().contents().deal);
+    EXPECT_EQ(lab::dealtRows(*journal().contents().deal), rows);
+
+    labSettings.teacher.classSeed = 1234u;
+    restart();
+    EXPECT_EQ(letters(), expected);
 }
 
 class GradedFairLessonTest : public FairLessonTest

@@ -68,11 +68,12 @@ void TForm1::settingsClick()
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
     const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
+    const bool newClassDeal = teacher.classSeed != selection.teacher.classSeed;
     applySoundModel(teacher);
     if (!teacher.hiddenFrequency) {
         frequencyButtons = lab::kFrequencyTable;
         showFrequencyButtons();
-    } else if (!wasHidden) {
+    } else if (!wasHidden || newClassDeal) {
         takeJournalDeal();
     }
     showFrequency();
@@ -86,8 +87,10 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 void TForm1::takeJournalDeal()
 {
     std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
-    if (!deal) {
-        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())));
+    // The class's deal, which the teacher knows, over one the journal had before.
+    const std::optional<uint32_t> classSeed = selection.teacher.classSeed;
+    if (!deal || (classSeed && lab::dealtRows(*deal) != lab::dealFrequencies(*classSeed))) {
+        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classSeed);
         journal->keepDeal(*deal);
     }
     frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
@@ -151,10 +154,15 @@ bool TForm1::triesCount() const
 
 bool TForm1::expectedEarned() const
 {
-    // Neither graded nor hidden, the lab shows it beside any answer, as it always has.
+    // Ungraded, the lab shows it beside any answer, as it always has, but
+    // for a hidden frequency, which it would give away (f = v / λ).
     if (!selection.teacher.gradeAnswer)
         return !selection.teacher.hiddenFrequency;
-    return lab::foundAt(journal->journal().contents().tries, selection.ton);
+    // Once earned, by a «Верно» or by the tries the teacher allows, it stays.
+    const std::vector<lab::JournalTry> &tries = journal->journal().contents().tries;
+    return lab::mayShowExpected(selection.teacher,
+                                lab::foundAt(tries, selection.ton) ? lab::Verdict::Correct : lab::Verdict::Wrong,
+                                lab::triesAt(tries, selection.ton));
 }
 
 QString TForm1::expectedText() const
