@@ -247,6 +247,16 @@ bool LabJournal::mayClose()
     return false;
 }
 
+void LabJournal::keepDeal(const lab::JournalDeal &deal)
+{
+    m_journal->setDeal(deal);
+}
+
+void LabJournal::keepTry(const lab::JournalTry &attempt)
+{
+    m_journal->addTry(attempt);
+}
+
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
 {
     const lab::LabState &state = m_form.labState();
@@ -280,11 +290,17 @@ void LabJournal::record()
     r.answer = lab::answerValue(answer);
     if (m_verdict)
         r.verdict = m_verdict(answer);
-    m_journal->addRecord(r);
 
     const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
-    m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
+    const QString told = tr("Записано: %1, %2").arg(place, finding);
+    // On the bench and on the journal page, where an older message would
+    // speak of records before this one; before the record is saved, so that
+    // what the save has to say (read only, not saved) stands over it.
+    m_form.showBenchStatus(told);
+    m_page->showStatus(told);
+    m_journal->addRecord(r);
+    m_announcer->announce(told);
 }
 
 bool LabJournal::reportFolderReady()
@@ -348,6 +364,7 @@ void LabJournal::startNewJournal()
         [this] {
             m_journal->replace({});
             m_page->showPupilTexts();
+            emit newJournalStarted();
             tell(tr("Начат новый журнал."));
         });
 }

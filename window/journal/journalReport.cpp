@@ -139,7 +139,7 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     page.advance(10);
 
     page.paragraph(Texts::tr("Результаты"), reportFont(12, true));
-    for (const QString &line : resultLines(lab::frequencyResults(contents.records)))
+    for (const QString &line : resultLines(lab::frequencyResults(contents.records)) + triesLines(contents.tries))
         page.paragraph(line, reportFont(10));
     page.paragraph(referenceLine(), reportFont(10), 10);
 
