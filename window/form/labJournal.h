@@ -62,8 +62,17 @@ public:
     // A verdict on the pupil's wavelength as typed, or none.
     void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
+    // Keeps the hidden frequencies' deal until «Новый журнал».
+    void keepDeal(const lab::JournalDeal &deal);
+    // Keeps a try of the check for good.
+    void keepTry(const lab::JournalTry &attempt);
+
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
+
+signals:
+    // «Новый журнал» was confirmed: the journal is empty, with no deal.
+    void newJournalStarted();
 
 public slots:
     void record();
