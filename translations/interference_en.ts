@@ -630,10 +630,6 @@
         <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
     </message>
     <message>
-        <source>папку %1 не создать</source>
-        <translation>the folder %1 cannot be made</translation>
-    </message>
-    <message>
         <source>запись запрещена</source>
         <translation>writing is not allowed</translation>
     </message>
@@ -668,6 +664,10 @@
     <message>
         <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
         <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
+    </message>
+    <message>
+        <source>его папку не создать</source>
+        <translation>its folder cannot be made</translation>
     </message>
 </context>
 <context>
