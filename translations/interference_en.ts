@@ -466,6 +466,10 @@
         <source>Не закрывать</source>
         <translation>Keep open</translation>
     </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>
