@@ -76,6 +76,13 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    // A new journal deals the hidden frequencies afresh.
+    connect(journal, &LabJournal::newJournalStarted, this, [this] {
+        if (selection.teacher.hiddenFrequency)
+            takeJournalDeal();
+        showTries();
+        forgetBenchMessages();
+    });
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
