@@ -36,6 +36,30 @@ QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString 
     return box;
 }
 
+struct Question {
+    const char *name;
+    QString text;
+    QString yes; // the button that goes ahead
+    QString no;  // the default, which leaves things as they are
+};
+
+// Asks without waiting; yes runs if the pupil goes ahead.
+void ask(QWidget *parent, const Question &question, std::function<void()> yes)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, labTitle(), question.text, QMessageBox::Yes | QMessageBox::No,
+                                parent);
+    box->setObjectName(question.name);
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(question.yes);
+    box->button(QMessageBox::No)->setText(question.no);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, yes = std::move(yes)](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            yes();
+    });
+    box->open();
+}
+
 } // namespace
 
 JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFolder)
@@ -210,24 +234,16 @@ bool LabJournal::mayClose()
         return true;
     if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
         return false;
-    auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
-                                tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
-                                   "Закрыть её всё равно?")
-                                    .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
-                                QMessageBox::Yes | QMessageBox::No, &m_form);
-    box->setObjectName("JournalUnsavedQuestion");
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Закрыть"));
-    box->button(QMessageBox::No)->setText(tr("Не закрывать"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_closeUnsaved = true;
-        // Once the question is gone.
-        QTimer::singleShot(0, m_form.window(), &QWidget::close);
-    });
-    box->open();
+    ask(&m_form, {"JournalUnsavedQuestion",
+                  tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
+                     "Закрыть её всё равно?")
+                      .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
+                  tr("Закрыть"), tr("Не закрывать")},
+        [this] {
+            m_closeUnsaved = true;
+            // Once the question is gone.
+            QTimer::singleShot(0, m_form.window(), &QWidget::close);
+        });
     return false;
 }
 
@@ -343,23 +359,14 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    auto *box = new QMessageBox(QMessageBox::Question, labTitle(),
-                                tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                                QMessageBox::Yes | QMessageBox::No, &m_form);
-    box->setObjectName("NewJournalQuestion");
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Начать новый"));
-    box->button(QMessageBox::No)->setText(tr("Отмена"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_journal->replace({});
-        m_page->showPupilTexts();
-        emit newJournalStarted();
-        tell(tr("Начат новый журнал."));
-    });
-    box->open();
+    ask(&m_form, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
+                  tr("Начать новый"), tr("Отмена")},
+        [this] {
+            m_journal->replace({});
+            m_page->showPupilTexts();
+            emit newJournalStarted();
+            tell(tr("Начат новый журнал."));
+        });
 }
 
 void LabJournal::tell(const QString &text)
