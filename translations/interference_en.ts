@@ -502,6 +502,10 @@
         <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
         <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
     </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>
