@@ -2,7 +2,7 @@
 #pragma once
 // Journals for the store's and the page's tests.
 
-#include "interference.h"
+#include "soundModel.h"
 #include "journalRecord.h"
 
 #include <string>
@@ -45,7 +45,7 @@ inline lab::JournalContents bigJournal(char mark, int records = 3000)
     }
     for (const auto &[label, lambda] : {std::pair{"400 Гц", 83}, std::pair{"600 Гц", 55}}) {
         for (int left = lab::bench::kMicrophoneMinLeft; left <= lab::bench::kMicrophoneMaxLeft; ++left) {
-            const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000);
+            const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000, {});
             journal.heard.push_back({label, left - lab::bench::kMicrophoneMinLeft, heard.amplitude, heard.maximum});
         }
     }

@@ -487,7 +487,7 @@ TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
             form->Button8Click();
         for (const Case &c : cases) {
             SCOPED_TRACE(c.left);
-            microphone->move(100, 345);
+            static_cast<MicrophoneProbe *>(microphone)->placeAt(100);
             press();
             for (int x : c.mouseXs)
                 moveTo(x);

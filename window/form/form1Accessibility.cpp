@@ -115,13 +115,13 @@ void TForm1::describeForScreenReader()
 
 void TForm1::tellGeneratorState()
 {
-    Button8->setAccessibleName(selection.gen_on == 1 ? tr("Генератор: включён")
+    Button8->setAccessibleName(benchState.generatorOn() ? tr("Генератор: включён")
                                                 : tr("Генератор: выключен"));
 }
 
 void TForm1::describeCheck()
 {
-    accessibility::setReadOutName(Lbl_prov, selection.teacher.gradeAnswer
+    accessibility::setReadOutName(Lbl_prov, benchState.teacher().gradeAnswer
                                                 ? tr("Результат проверки: %1")
                                                 : tr("Результат проверки: ожидаемая длина волны %1 см"));
 }
@@ -130,7 +130,7 @@ void TForm1::announceCheck()
 {
     // An empty answer is not checked, and the result stays as it was; a
     // graded one is told by announceGrade.
-    if (selection.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
+    if (benchState.teacher().gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
         return;
     announcer->announce(tr("Ваш ответ: %1 см. Ожидаемая длина волны: %2 см")
                             .arg(Ed_o->text(), Lbl_prov->text()));

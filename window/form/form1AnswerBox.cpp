@@ -140,8 +140,8 @@ void TForm1::Button6Click()
     if (Ed_o->text().isEmpty())
         return;
     const std::string separator = QLocale().decimalPoint().toStdString();
-    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
-    if (!selection.teacher.gradeAnswer) {
+    const QString expected = QString::fromStdString(lab::checkText(benchState.selection().ton, separator));
+    if (!benchState.teacher().gradeAnswer) {
         // The answer is not compared: the expected value is shown beside it.
         QPalette green = Lbl_prov->palette();
         green.setColor(QPalette::WindowText, kGreen);
@@ -149,8 +149,8 @@ void TForm1::Button6Click()
         Lbl_prov->setText(expected);
         return;
     }
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
-                                                             selection.teacher.tolerancePercent, wrongTries);
+    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), benchState.selection().ton,
+                                                             benchState.teacher().tolerancePercent, wrongTries);
     if (!grade)
         return;
     wrongTries = grade->wrongTries;

@@ -33,13 +33,13 @@ void TForm1::Graf()
     QImage &screen = Img_graf->picture();
     QPainter painter(&screen);
     painter.fillRect(screen.rect(), kScreenColour);
-    if (selection.gen_on == 1) {
+    if (benchState.generatorOn()) {
         // A sine of fixed height about the centre line; ton / 4000 radians
         // per pixel, so a higher tone shows shorter waves.
         painter.setPen(displayPen(kTraceColour));
         QPoint from(0, 55);
         for (int i = 1; i <= screen.width() - 2; ++i) {
-            const QPoint to(i, 55 + lab::roundToNearestEven(25 * std::sin(selection.ton / 4000.0 * i)));
+            const QPoint to(i, 55 + lab::roundToNearestEven(25 * std::sin(benchState.selection().ton / 4000.0 * i)));
             painter.drawLine(from, to);
             from = to;
         }
@@ -54,13 +54,13 @@ void TForm1::urov()
     // one move to the next, so only those are repainted.
     QImage meter(Img_ur->picture().size(), QImage::Format_RGB32);
     meter.fill(kScreenColour);
-    if (selection.gen_on == 1) {
+    if (benchState.generatorOn()) {
         QPainter painter(&meter);
         // One row of four bars per 500 units of amplitude, from the bottom
         // up, warm yellow drifting to a random shade. The described model's
         // 16 rows at most keep every component within 0-255; the physical
         // model's louder places go on at the ends of the range.
-        const int rows = levelMeterRows(playedAmplitude);
+        const int rows = levelMeterRows(benchState.playedAmplitude());
         int r = 255, g = 220, b = 120;
         int y = 92;
         for (int row = 0; row < rows; ++row) {

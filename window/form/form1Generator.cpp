@@ -68,7 +68,7 @@ void TForm1::FormCreate()
     showPage(P1);
     Lbl_prov->clear();
     showFrequency();
-    Lbl_lev->setText(QString::number(selection.lev));
+    Lbl_lev->setText(QString::number(benchState.selection().lev));
     showChosenButtons();
     // Qt paints every widget double-buffered, the bench included.
 }
@@ -122,8 +122,8 @@ void TForm1::showAudioDeviceError()
 
 void TForm1::Button8Click()
 {
-    if (selection.gen_on == 0) {
-        selection.gen_on = 1;
+    if (!benchState.generatorOn()) {
+        benchState.setGeneratorOn(true);
         Button8->setText(tr("выкл"));
         const tone::DeviceCheck device = sound.checkDevice();
         if (device == tone::DeviceCheck::Missing) {
@@ -131,14 +131,14 @@ void TForm1::Button8Click()
             showAudioDeviceError();
             return;
         }
-        channelSettings.setBothFrequencies(selection.ton);
+        channelSettings.setBothFrequencies(benchState.selection().ton);
         playSelection();
         // Ends a previous thread that may still be stopping before the
         // running times are reset for the new one.
         if (device == tone::DeviceCheck::NoThread
             || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
             // Nothing can play: the generator stays off, the lab goes on.
-            selection.gen_on = 0;
+            benchState.setGeneratorOn(false);
             Button8->setText(tr("вкл"));
             showAudioDeviceError();
             return;
@@ -146,7 +146,7 @@ void TForm1::Button8Click()
         urov();
         Graf();
     } else {
-        selection.gen_on = 0;
+        benchState.setGeneratorOn(false);
         urov();
         Button8->setText(tr("вкл"));
         if (service_thread)
@@ -157,25 +157,24 @@ void TForm1::Button8Click()
 
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
-    selection.ton = row.ton;
+    benchState.chooseFrequency(row.ton, row.lambda_cm);
     showFrequency();
     showChosenButtons();
     wrongTries = 0; // a new task
     channelSettings.setBothFrequencies(row.ton);
-    selection.lambda_cm = row.lambda_cm;
     // In the physical model the new wavelength moves the maxima under the microphone.
-    if (selection.teacher.soundModel == lab::SoundModel::Physical) {
+    if (benchState.teacher().soundModel == lab::SoundModel::Physical) {
         playSelection();
-        if (selection.gen_on == 1)
+        if (benchState.generatorOn())
             urov();
     }
-    if (selection.gen_on == 1)
+    if (benchState.generatorOn())
         Graf();
 }
 
 void TForm1::selectLevel(const lab::LevelRow &row)
 {
-    selection.lev = row.lev;
+    benchState.chooseLevel(row.lev);
     showChosenButtons();
     Lbl_lev->setText(QString::number(row.lev));
     playSelection();
@@ -185,14 +184,13 @@ void TForm1::selectLevel(const lab::LevelRow &row)
 void TForm1::showChosenButtons()
 {
     // The button that plays the frequency, also when the deal has moved it.
-    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == selection.ton; });
-    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == selection.lev; });
+    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == benchState.selection().ton; });
+    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == benchState.selection().lev; });
 }
 
-void TForm1::playAmplitude(int32_t amplitude)
+void TForm1::playAmplitude()
 {
-    playedAmplitude = amplitude;
-    channelSettings.setBothAmplitudes(amplitude);
+    channelSettings.setBothAmplitudes(benchState.playedAmplitude());
 }
 
 void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }

@@ -66,7 +66,7 @@ void TForm1::buildSettingsButton()
 
 void TForm1::settingsClick()
 {
-    auto *dialog = new SettingsDialog(selection.teacher, this);
+    auto *dialog = new SettingsDialog(benchState.teacher(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const lab::TeacherSettings chosen = dialog->chosen();
@@ -96,16 +96,16 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 
 QString TForm1::frequencyLabel() const
 {
-    if (selection.teacher.hiddenFrequency)
+    if (benchState.teacher().hiddenFrequency)
         for (const lab::FrequencyRow &row : frequencyButtons)
-            if (row.ton == selection.ton)
+            if (row.ton == benchState.selection().ton)
                 return shownCaption(row.caption);
-    return tr("%1 Гц").arg(selection.ton);
+    return tr("%1 Гц").arg(benchState.selection().ton);
 }
 
 void TForm1::showFrequency()
 {
-    Lbl_ton->setText(selection.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
+    Lbl_ton->setText(benchState.teacher().hiddenFrequency ? tr("? Гц") : frequencyLabel());
 }
 
 void TForm1::showFrequencyButtons()
@@ -113,17 +113,17 @@ void TForm1::showFrequencyButtons()
     for (const lab::FrequencyRow &row : frequencyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(shownCaption(row.caption));
-        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
+        button->setAccessibleName(benchState.teacher().hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
 }
 
 QString TForm1::journalVerdict(const lab::JournalRecord &record) const
 {
-    if (!selection.teacher.gradeAnswer)
+    if (!benchState.teacher().gradeAnswer)
         return {};
     const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
+        lab::gradeAnswer(record.answer, record.frequencyHz, benchState.teacher().tolerancePercent, 0);
     return grade ? verdictText(*grade) : QString();
 }
 
@@ -141,7 +141,7 @@ void TForm1::announceGrade(const QString &answer, const lab::Grade &grade)
     QString message = tr("Ваш ответ: %1 см. %2").arg(answer, verdictText(grade));
     if (grade.showExpected) {
         const std::string separator = QLocale().decimalPoint().toStdString();
-        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(selection.ton, separator)));
+        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(benchState.selection().ton, separator)));
     }
     announcer->announce(message);
 }

@@ -178,31 +178,30 @@ void LabJournal::saved(bool ok, const QString &error)
     m_saveFailed = true;
 }
 
-void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
+void LabJournal::noteHeard(const lab::BenchReading &reading)
 {
     const lab::LabState &state = m_form.labState();
-    m_journal->noteHeard({m_frequencyLabel(state.ton).toStdString(), microphoneLeft - lab::bench::kMicrophoneMinLeft,
-                          result.amplitude, result.maximum});
+    m_journal->noteHeard({m_frequencyLabel(state.ton).toStdString(), lab::shownPlace(reading.place),
+                          reading.amplitude, reading.maximum});
 }
 
 void LabJournal::record()
 {
     const lab::LabState &state = m_form.labState();
-    const int32_t left = m_form.findChild<QWidget *>("Img_polz")->x();
-    const lab::InterferenceResult result = lab::evaluateInterference(left, state.lambda_cm, state.lev);
+    const lab::BenchReading result = m_form.bench().reading();
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     r.frequencyLabel = m_frequencyLabel(state.ton).toStdString();
     r.frequencyHz = state.ton;
     r.level = state.lev;
-    r.place = left - lab::bench::kMicrophoneMinLeft;
+    r.place = lab::shownPlace(result.place);
     r.a = result.a;
     r.b = result.b;
     r.d = result.d;
     r.maximum = result.maximum;
     r.order = result.order;
-    r.amplitude = m_form.heardAmplitude();
+    r.amplitude = result.amplitude;
     r.answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
     if (m_verdict)
         r.verdict = m_verdict(r).toStdString();

@@ -4,7 +4,7 @@
 // "Записать" button under the bench, the journal kept on disk after every
 // change, and the report, print and CSV export from the page.
 
-#include "interference.h"
+#include "benchReading.h"
 #include "journalRecord.h"
 
 #include <QObject>
@@ -57,8 +57,8 @@ public:
     // A verdict on the pupil's wavelength in a record ("Верно"), or empty.
     void setVerdict(std::function<QString(const lab::JournalRecord &)> verdict);
 
-    // The microphone was heard at this place with the generator on.
-    void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
+    // The microphone was heard with the generator on.
+    void noteHeard(const lab::BenchReading &reading);
 
 public slots:
     void record();

@@ -2,7 +2,7 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
-// It owns the lab's selection (lab::LabState), the channel settings the
+// It holds the bench (lab::Bench), the channel settings the
 // audio thread plays and the microphone's drag; its handlers change them and
 // redraw what they affect. The code is split by concern:
 //   form1Window.cpp      the window itself, stacking, tab order and wiring
@@ -21,6 +21,7 @@
 // The journal page and its buttons are the journal's own (labJournal.h).
 
 #include "answerGrading.h"
+#include "bench.h"
 #include "channelSettings.h"
 #include "form/clockRandom.h"
 #include "form/labJournal.h"
@@ -66,18 +67,18 @@ public:
     // from the amplitude last given to the channels.
     void Graf();
     void urov();
-    // The maximum test with the microphone's left edge at microphoneLeft:
-    // shown in the read-outs, and its amplitude given to both channels and
-    // kept for the meter.
+    // The maximum test with the microphone's left edge at microphoneLeft,
+    // where the microphone is put: shown in the read-outs, and its amplitude
+    // given to both channels and kept for the meter.
     void reson(int microphoneLeft);
 
-    const lab::LabState &labState() const { return selection; }
+    // The bench's state and reading, which every part reads.
+    const lab::Bench &bench() const { return benchState; }
+    const lab::LabState &labState() const { return benchState.selection(); }
     const tone::ChannelSettings &channels() const { return channelSettings; }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
-    // What the loudspeakers play now: 0 with the generator off.
-    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
-    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
+    const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
@@ -157,7 +158,10 @@ private:
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
     void showChosenButtons();
-    void playAmplitude(int32_t amplitude);
+    // Gives both channels the amplitude the bench plays.
+    void playAmplitude();
+    // The microphone to that left edge on the rail, and its picture with it.
+    void placeMicrophone(int left);
     // The tone for the selection until the microphone moves again.
     // The sound model, phase and loudspeakers' levels of the settings.
     void applySoundModel(const lab::TeacherSettings &settings);
@@ -198,7 +202,7 @@ private:
 
     ClockRandom random;
 
-    lab::LabState selection;
+    lab::Bench benchState;
     // The class's file forbids changing the settings here.
     const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
@@ -210,8 +214,6 @@ private:
     // What the audio thread plays; declared before the thread, which must
     // end before they go.
     tone::ChannelSettings channelSettings;
-    // The amplitude last given to both channels, which the meter shows.
-    int32_t playedAmplitude = 0;
 
     SoundOutput sound;
     platform::PlatformServices services;
