@@ -112,7 +112,7 @@ struct Try {
 // 400 Hz, 82,5 cm expected, within ±10 %.
 TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     QSignalSpy graded(form.get(), &TForm1::answerGraded);
     const Try tries[] = {
         {"", "", false, ""},
@@ -186,15 +186,15 @@ TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
     EXPECT_EQ(settingsButton->text(), "Настройки");
     EXPECT_TRUE(settingsButton->isVisible());
     settingsButton->click();
-    auto *dialog = form->findChild<QDialog *>("SettingsDialog");
+    auto *dialog = driver().control<QDialog>("SettingsDialog");
     ASSERT_NE(dialog, nullptr);
-    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+    for (QWidget *field : driver().controls<QWidget>(dialog)) {
         if (field->focusPolicy() != Qt::NoFocus && !field->objectName().startsWith("qt_")) {
             EXPECT_FALSE(field->accessibleName().isEmpty() && field->property("text").toString().isEmpty())
                 << field->objectName().toStdString();
         }
     }
-    dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
+    driver().control<QCheckBox>("hiddenFrequency", dialog)->setChecked(true);
     dialog->accept();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_TRUE(chosen[0][0].value<lab::TeacherSettings>().hiddenFrequency);
@@ -215,7 +215,7 @@ protected:
 
 TEST_F(LockedSettingsTest, HaveNoButton)
 {
-    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+    EXPECT_EQ(driver().control<QPushButton>("ButtonSettings"), nullptr);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -55,6 +56,17 @@ void TForm1::buildAnswerBox()
     QPalette green = Ed_o->palette();
     green.setColor(QPalette::Text, kGreen);
     Ed_o->setPalette(green);
+
+    QPushButton *record = addButton(box, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
+    record->setText(tr("Записать"));
+    record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    record->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
+    connect(record, &QPushButton::clicked, this, &TForm1::recordClick);
+}
+
+void TForm1::recordClick()
+{
+    journal->record(benchState.selection(), benchState.reading(), Ed_o->text());
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

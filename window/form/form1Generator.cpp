@@ -3,6 +3,7 @@
 
 #include "calculator.h"
 #include "controls/formControls.h"
+#include "form/namedControls.h"
 #include "labState.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"

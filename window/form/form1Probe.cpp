@@ -100,7 +100,7 @@ void TForm1::reson(int microphoneLeft)
     const lab::BenchReading reading = benchState.test();
     playAmplitude();
     if (benchState.generatorOn())
-        journal->noteHeard(reading);
+        journal->noteHeard(benchState.selection(), reading);
     const lab::InterferenceTexts texts = lab::interferenceTexts(reading);
     Ed_a->setText(QString::fromStdString(texts.pathLeft));
     Ed_b->setText(QString::fromStdString(texts.pathRight));

@@ -6,6 +6,7 @@
 #include "form/answerValidator.h"
 #include "controls/benchRays.h"
 #include "controls/formControls.h"
+#include "form/namedControls.h"
 #include "form/mainUnit.h"
 #include "controls/microphoneProbe.h"
 #include "controls/pictureBox.h"
@@ -72,11 +73,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     wireHandlers();
     describeForScreenReader();
-    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
-                             journalPlaces(std::move(journalFolders), labSettings.reportFolder));
-    // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
-    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    buildJournal(journalPlaces(std::move(journalFolders), labSettings.reportFolder));
     buildSettingsButton();
     arrangeTabOrder();
     FormCreate();
@@ -86,6 +83,20 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
 TForm1::~TForm1()
 {
     FormDestroy();
+}
+
+void TForm1::buildJournal(JournalFolders folders)
+{
+    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
+    // A record names the frequency as the pupil knows it, and is graded as the check is.
+    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
+    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+
+    // Over the journal's page, after the calculator's button.
+    QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});
+    open->setText(tr("Журнал"));
+    open->setAccessibleDescription(tr("Показать журнал измерений и отчёт"));
+    connect(open, &QPushButton::clicked, this, &TForm1::ButtonJournalClick);
 }
 
 void TForm1::setWindowProperties()

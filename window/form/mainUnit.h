@@ -18,13 +18,14 @@
 //   form1Accessibility.cpp  what a screen reader is told of every control
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
 //                        frequency and the graded check
-// The journal page and its buttons are the journal's own (labJournal.h).
+// The journal's page is the journal room's (journal/labJournal.h); the
+// window hands it what «Записать» records.
 
 #include "answerGrading.h"
 #include "bench.h"
 #include "channelSettings.h"
 #include "form/clockRandom.h"
-#include "form/labJournal.h"
+#include "journal/labJournal.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
@@ -100,6 +101,8 @@ public slots:
     void Button3Click();
     void Button5Click();
     void ButtonJournalClick();
+    // «Записать»: the bench's reading and the answer go into the journal.
+    void recordClick();
 
     void Button8Click();
     void Button12Click();
@@ -151,6 +154,7 @@ private:
     void buildProcedurePage();
     void buildBench();
     void buildAnswerBox();
+    void buildJournal(JournalFolders folders);
     void arrangeTabOrder();
     void wireHandlers();
     void showPage(QFrame *page);

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form/labJournal.h"
+#include "journal/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
+#include "controls/labTitle.h"
 #include "csv.h"
-#include "controls/formControls.h"
 #include "journal/journal.h"
 #include "journal/journalPage.h"
 #include "journal/journalReport.h"
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
-#include "controls/labTitle.h"
-#include "form/mainUnit.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,9 +58,9 @@ JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFo
     return given;
 }
 
-LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
-    : QObject(&form)
-    , m_form(form)
+LabJournal::LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
+    : QObject(&window)
+    , m_window(window)
     , m_announcer(announcer)
     , m_folders(std::move(folders))
     , m_journal(new Journal(this))
@@ -72,18 +69,6 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     , m_frequencyLabel([](int32_t hz) { return tr("%1 Гц").arg(hz); })
 {
     page->setAccessibleName(tr("Журнал"));
-
-    QPushButton *open = addButton(&form, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});
-    open->setText(tr("Журнал"));
-    open->setAccessibleDescription(tr("Показать журнал измерений и отчёт"));
-
-    QWidget *answers = form.findChild<QWidget *>("GroupBox4");
-    QPushButton *write = addButton(answers, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
-    write->setText(tr("Записать"));
-    write->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    write->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
-    connect(write, &QPushButton::clicked, this, &LabJournal::record);
-    connect(open, &QPushButton::clicked, &form, &TForm1::ButtonJournalClick);
 
     connect(m_page, &JournalPage::saveReportRequested, this, &LabJournal::saveReport);
     connect(m_page, &JournalPage::printRequested, this, &LabJournal::printReport);
@@ -143,7 +128,7 @@ void LabJournal::load()
         : tr("Прежний журнал нельзя открыть: %1. Он сохранён под именем %2, начат новый журнал.")
               .arg(loaded.reason, loaded.setAsidePath);
     m_page->showStatus(text);
-    QMessageBox *box = nonModalBox(&m_form, QMessageBox::Warning, text);
+    QMessageBox *box = nonModalBox(&m_window, QMessageBox::Warning, text);
     box->setObjectName("JournalSetAsideMessage");
     // Once the window is up, so the message stands over it.
     QTimer::singleShot(0, box, [box] { box->open(); });
@@ -178,17 +163,14 @@ void LabJournal::saved(bool ok, const QString &error)
     m_saveFailed = true;
 }
 
-void LabJournal::noteHeard(const lab::BenchReading &reading)
+void LabJournal::noteHeard(const lab::LabState &state, const lab::BenchReading &reading)
 {
-    const lab::LabState &state = m_form.labState();
     m_journal->noteHeard({m_frequencyLabel(state.ton).toStdString(), lab::shownPlace(reading.place),
                           reading.amplitude, reading.maximum});
 }
 
-void LabJournal::record()
+void LabJournal::record(const lab::LabState &state, const lab::BenchReading &result, const QString &answer)
 {
-    const lab::LabState &state = m_form.labState();
-    const lab::BenchReading result = m_form.bench().reading();
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
@@ -202,7 +184,7 @@ void LabJournal::record()
     r.maximum = result.maximum;
     r.order = result.order;
     r.amplitude = result.amplitude;
-    r.answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
+    r.answer = answer.toStdString();
     if (m_verdict)
         r.verdict = m_verdict(r).toStdString();
     m_journal->addRecord(r);
@@ -252,7 +234,7 @@ void LabJournal::saveReport()
 void LabJournal::printReport()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_form);
+    QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(tr("Печать отчёта"));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -289,7 +271,7 @@ void LabJournal::startNewJournal()
 {
     auto *box = new QMessageBox(QMessageBox::Question, labTitle(),
                                 tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                                QMessageBox::Yes | QMessageBox::No, &m_form);
+                                QMessageBox::Yes | QMessageBox::No, &m_window);
     box->setObjectName("NewJournalQuestion");
     box->setDefaultButton(QMessageBox::No);
     box->button(QMessageBox::Yes)->setText(tr("Начать новый"));
@@ -314,5 +296,5 @@ void LabJournal::tell(const QString &text)
 void LabJournal::warn(const QString &text)
 {
     tell(text);
-    nonModalBox(&m_form, QMessageBox::Warning, text)->open();
+    nonModalBox(&m_window, QMessageBox::Warning, text)->open();
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The lab journal as the window owns it: the "Журнал" button and page, the
-// "Записать" button under the bench, the journal kept on disk after every
-// change, and the report, print and CSV export from the page.
+// The lab journal as the window owns it: the journal's page, the journal
+// kept on disk after every change, the records the window hands it, and the
+// report, print and CSV export from the page. It knows the bench only by the
+// readings it is given.
 
 #include "benchReading.h"
 #include "journalRecord.h"
+#include "labState.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +25,6 @@ class JournalSaver;
 class JournalStore;
 class QFrame;
 class QWidget;
-class TForm1;
 
 struct JournalFolders {
     QString reportFolder; // reports and CSV files
@@ -40,8 +41,9 @@ class LabJournal : public QObject
     Q_OBJECT
 
 public:
-    // page: an empty page of the window's, shown by the "Журнал" button.
-    LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
+    // page: an empty page of the window's, shown by the "Журнал" button;
+    // the window also stands under the journal's messages.
+    LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
     ~LabJournal() override;
 
     QFrame *page() const;
@@ -58,10 +60,11 @@ public:
     void setVerdict(std::function<QString(const lab::JournalRecord &)> verdict);
 
     // The microphone was heard with the generator on.
-    void noteHeard(const lab::BenchReading &reading);
+    void noteHeard(const lab::LabState &selection, const lab::BenchReading &reading);
+    // A record of the bench as it reads now, with the pupil's answer as typed.
+    void record(const lab::LabState &selection, const lab::BenchReading &reading, const QString &answer);
 
 public slots:
-    void record();
     void saveReport();
     void printReport();
     void exportCsv();
@@ -76,7 +79,7 @@ private:
     QString reportPath(const QString &suffix) const;
     bool reportFolderReady();
 
-    TForm1 &m_form;
+    QWidget &m_window;
     accessibility::LiveAnnouncer *m_announcer;
     JournalFolders m_folders;
     Journal *m_journal;
