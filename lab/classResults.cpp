@@ -11,7 +11,7 @@ namespace {
 
 bool gradedRight(const JournalRecord &record)
 {
-    return record.verdict == "Верно";
+    return record.verdict == Verdict::Correct;
 }
 
 } // namespace
@@ -24,12 +24,12 @@ PupilMarks pupilMarks(const JournalContents &journal, int32_t tolerancePercent)
     int withSpeed = 0;
     for (FrequencyResult &result : frequencyResults(journal.records)) {
         FrequencyMark mark;
-        mark.expectedLambda = result.frequencyHz > 0 ? expectedWavelength(result.frequencyHz) : 0;
+        mark.expectedLambda = result.frequency.hz > 0 ? expectedWavelength(result.frequency.hz) : 0;
         mark.fewMaxima = !result.lambda;
         mark.off = result.lambda && mark.expectedLambda > 0 &&
                    std::abs(*result.lambda - mark.expectedLambda) > mark.expectedLambda * tolerancePercent / 100.0;
         for (const JournalRecord &record : journal.records) {
-            if (record.frequencyLabel != result.frequencyLabel || record.answer.empty())
+            if (record.frequency != result.frequency || !record.answer)
                 continue;
             ++mark.tries;
             mark.right += gradedRight(record);

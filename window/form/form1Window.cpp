@@ -49,7 +49,6 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
-    , settingsLocked(labSettings.locked)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -74,7 +73,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     wireHandlers();
     describeForScreenReader();
     buildJournal(journalPlaces(std::move(journalFolders), labSettings.reportFolder));
-    buildSettingsButton();
+    buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);
@@ -89,8 +88,8 @@ void TForm1::buildJournal(JournalFolders folders)
 {
     journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
-    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
+    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
+    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
 
     // Over the journal's page, after the calculator's button.
     QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});
