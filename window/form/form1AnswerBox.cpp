@@ -9,15 +9,11 @@
 #include "labState.h"
 #include "form/mainUnit.h"
 
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -67,59 +63,6 @@ void TForm1::buildAnswerBox()
 void TForm1::recordClick()
 {
     journal->record(benchState.selection(), benchState.reading(), Ed_o->text());
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    using KeyPress = void (TForm1::*)(char &);
-    const KeyPress handler = watched == Ed_a ? &TForm1::Ed_aKeyPress
-                           : watched == Ed_b ? &TForm1::Ed_bKeyPress
-                           : watched == Ed_v ? &TForm1::Ed_vKeyPress
-                           : watched == Ed_o ? &TForm1::Ed_oKeyPress
-                                             : nullptr;
-    if (handler && event->type() == QEvent::FocusIn) {
-        // Reached by Tab, an edit selects its text while taking the focus,
-        // and so tells a reader of its caret and selection before Qt tells
-        // of the focus: Orca then follows the caret silently and drops the
-        // focus as the one it already has. The edit takes the focus plainly
-        // and selects right after, once the focus has been told.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            return false;
-        auto *edit = static_cast<QLineEdit *>(watched);
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(edit, &plain);
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->hasFocus())
-                edit->selectAll();
-        });
-        return true;
-    }
-    if (!handler || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-
-    // Only typed characters go through the filter: Delete, the arrows and
-    // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The control characters of shortcuts
-    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
-    const int keyCode = keyEvent->key();
-    const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
-        return false;
-    // Beyond ASCII there are only letters and signs, none of which an answer takes.
-    const char16_t code = typed.front().unicode();
-    if (code >= 0x80)
-        return true;
-
-    char key = static_cast<char>(code);
-    (this->*handler)(key);
-    if (key == 0)
-        return true;
-    if (key == static_cast<char>(code))
-        return false; // the edit inserts it as usual
-    static_cast<QLineEdit *>(watched)->insert(QString(QChar(key)));
-    return true;
 }
 
 void TForm1::filterAnswerKey(QLineEdit *edit, char &key)

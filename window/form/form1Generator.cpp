@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and shut-down of the window, and the generator's buttons.
+// Start-up and shut-down of the window, and the generator's buttons and
+// screens, which the generator's sound and displays carry out.
 
 #include "calculator.h"
 #include "controls/formControls.h"
@@ -7,7 +8,9 @@
 #include "labState.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
+#include "controls/pictureBox.h"
 #include "controls/screenFit.h"
+#include "generator/generatorDisplays.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -83,7 +86,7 @@ void TForm1::FormDestroy()
 
 void TForm1::stopAudioThread()
 {
-    service_thread.reset();
+    generatorSound.stop();
 }
 
 namespace {
@@ -126,18 +129,15 @@ void TForm1::Button8Click()
     if (!benchState.generatorOn()) {
         benchState.setGeneratorOn(true);
         Button8->setText(tr("выкл"));
-        const tone::DeviceCheck device = sound.checkDevice();
+        const tone::DeviceCheck device = generatorSound.checkDevice();
         if (device == tone::DeviceCheck::Missing) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
             return;
         }
-        channelSettings.setBothFrequencies(benchState.selection().ton);
+        generatorSound.setFrequency(benchState.selection().ton);
         playSelection();
-        // Ends a previous thread that may still be stopping before the
-        // running times are reset for the new one.
-        if (device == tone::DeviceCheck::NoThread
-            || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
+        if (!generatorSound.start(device)) {
             // Nothing can play: the generator stays off, the lab goes on.
             benchState.setGeneratorOn(false);
             Button8->setText(tr("вкл"));
@@ -150,8 +150,7 @@ void TForm1::Button8Click()
         benchState.setGeneratorOn(false);
         urov();
         Button8->setText(tr("вкл"));
-        if (service_thread)
-            service_thread->Terminate();
+        generatorSound.terminate();
         Graf();
     }
 }
@@ -162,7 +161,7 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
     showFrequency();
     showChosenButtons();
     wrongTries = 0; // a new task
-    channelSettings.setBothFrequencies(row.ton);
+    generatorSound.setFrequency(row.ton);
     // In the physical model the new wavelength moves the maxima under the microphone.
     if (benchState.teacher().soundModel == lab::SoundModel::Physical) {
         playSelection();
@@ -191,7 +190,20 @@ void TForm1::showChosenButtons()
 
 void TForm1::playAmplitude()
 {
-    channelSettings.setBothAmplitudes(benchState.playedAmplitude());
+    generatorSound.setAmplitude(benchState.playedAmplitude());
+}
+
+void TForm1::Graf()
+{
+    drawTrace(Img_graf->picture(), benchState.generatorOn(), benchState.selection().ton);
+    Img_graf->update();
+}
+
+void TForm1::urov()
+{
+    // Drawn off screen and shown in whole; only the rows of bars change from
+    // one move to the next, so only those are repainted.
+    Img_ur->showPicture(drawMeter(Img_ur->picture().size(), benchState.generatorOn(), benchState.playedAmplitude(), random));
 }
 
 void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }

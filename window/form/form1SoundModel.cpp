@@ -12,7 +12,7 @@
 void TForm1::applySoundModel(const lab::TeacherSettings &settings)
 {
     const bool soundChanged = benchState.setTeacher(settings);
-    channelSettings.setAmplitudeGlide(settings.soundModel == lab::SoundModel::Physical);
+    generatorSound.setGlide(settings.soundModel == lab::SoundModel::Physical);
     // Heard and read out at once where the microphone stands.
     if (soundChanged && benchState.generatorOn()) {
         reson(benchState.place());

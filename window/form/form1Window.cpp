@@ -3,6 +3,7 @@
 // the stacking and tab order, and the wiring of every handler.
 
 #include "accessibility/accessibleControls.h"
+#include "controls/answerKeys.h"
 #include "form/answerValidator.h"
 #include "controls/benchRays.h"
 #include "controls/formControls.h"
@@ -49,7 +50,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
-    , sound(std::move(soundOutput))
+    , generatorSound(std::move(soundOutput))
     , services(platformServices)
 {
     // Before any control exists, since Qt asks for their interfaces as they are made.
@@ -160,8 +161,16 @@ void TForm1::wireHandlers()
 
     // The key filter sees each typed character before the edit inserts it;
     // the validator holds text that arrives by any other route to its rule.
+    auto *keys = new AnswerKeys(this, [this](QLineEdit *edit, char &key) {
+        using KeyPress = void (TForm1::*)(char &);
+        const KeyPress handler = edit == Ed_a ? &TForm1::Ed_aKeyPress
+                               : edit == Ed_b ? &TForm1::Ed_bKeyPress
+                               : edit == Ed_v ? &TForm1::Ed_vKeyPress
+                                              : &TForm1::Ed_oKeyPress;
+        (this->*handler)(key);
+    });
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o}) {
-        edit->installEventFilter(this);
+        keys->watch(edit);
         new AnswerValidator(edit);
     }
 

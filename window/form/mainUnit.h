@@ -23,15 +23,13 @@
 
 #include "answerGrading.h"
 #include "bench.h"
-#include "channelSettings.h"
-#include "form/clockRandom.h"
+#include "generator/clockRandom.h"
+#include "generator/generatorSound.h"
 #include "journal/labJournal.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
 #include "platformServices.h"
-#include "serviceThread.h"
-#include "form/soundOutput.h"
 
 #include <QWidget>
 
@@ -77,7 +75,7 @@ public:
     // The bench's state and reading, which every part reads.
     const lab::Bench &bench() const { return benchState; }
     const lab::LabState &labState() const { return benchState.selection(); }
-    const tone::ChannelSettings &channels() const { return channelSettings; }
+    const tone::ChannelSettings &channels() const { return generatorSound.channels(); }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
     const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
@@ -141,9 +139,6 @@ public slots:
 signals:
     // Each try of a graded check, with the answer as typed.
     void answerGraded(const QString &answer, const lab::Grade &grade);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -215,12 +210,7 @@ private:
     // the settings last changed.
     int32_t wrongTries = 0;
     MicrophoneDrag drag;
-    // What the audio thread plays; declared before the thread, which must
-    // end before they go.
-    tone::ChannelSettings channelSettings;
-
-    SoundOutput sound;
+    // What the loudspeakers play, and the audio thread from a switch-on on.
+    GeneratorSound generatorSound;
     platform::PlatformServices services;
-    // The audio thread started at the last switch-on.
-    std::unique_ptr<tone::TServiceThread> service_thread;
 };
