@@ -7,6 +7,19 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace {
+
+bool isEditingShortcut(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey shortcut : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                     QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(shortcut))
+            return true;
+    return false;
+}
+
+} // namespace
+
 AnswerKeys::AnswerKeys(QObject *parent, Handler handler)
     : QObject(parent)
     , m_handler(std::move(handler))
@@ -43,12 +56,14 @@ bool AnswerKeys::eventFilter(QObject *watched, QEvent *event)
 
     // Only typed characters go through the handler: Delete, the arrows and
     // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The control characters of shortcuts
-    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
+    // usual, Tab keeps moving the focus. The standard editing shortcuts carry
+    // a control character but type nothing: the field acts on them, and what
+    // a paste brings in meets the answer rule in the field's validator.
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int keyCode = keyEvent->key();
     const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
+    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab
+        || isEditingShortcut(*keyEvent))
         return false;
     // Beyond ASCII there are only letters and signs, none of which an answer takes.
     const char16_t code = typed.front().unicode();

@@ -4,11 +4,14 @@
 // check that shows the expected wavelength beside it.
 
 #include "answers.h"
+#include "journal/journal.h"
+#include "tries.h"
 #include "controls/formControls.h"
 #include "language/labLanguage.h"
 #include "labState.h"
 #include "form/mainUnit.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,8 @@ constexpr LabelSpec kAnswerLabels[] = {
     {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
     {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
     {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
+    {"Lbl_tries", {832, 75, 140, 18}, "", kArial16BoldItalic, 0},
+    {"Lbl_status", {6, 76, 684, 18}, "", kArial15Bold, 0},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
@@ -42,6 +47,8 @@ void TForm1::buildAnswerBox()
     for (const LabelSpec &label : kAnswerLabels)
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
+    Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
+    Lbl_status = box->findChild<QLabel *>("Lbl_status");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
 
@@ -52,12 +59,28 @@ void TForm1::buildAnswerBox()
     QPalette green = Ed_o->palette();
     green.setColor(QPalette::Text, kGreen);
     Ed_o->setPalette(green);
+    // A verdict speaks of the answer it was given.
+    connect(Ed_o, &QLineEdit::textEdited, Lbl_prov, &QLabel::clear);
 
     QPushButton *record = addButton(box, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
     record->setText(tr("Записать"));
     record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     record->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
     connect(record, &QPushButton::clicked, this, &TForm1::recordClick);
+}
+
+void TForm1::showBenchStatus(const QString &text)
+{
+    Lbl_status->setText(text);
+}
+
+void TForm1::forgetBenchMessages()
+{
+    // Only what stands is cleared: a drag comes here at every step.
+    if (!Lbl_prov->text().isEmpty())
+        Lbl_prov->clear();
+    if (!Lbl_status->text().isEmpty())
+        Lbl_status->clear();
 }
 
 void TForm1::recordClick()
@@ -94,23 +117,23 @@ void TForm1::Button6Click()
 {
     if (Ed_o->text().isEmpty())
         return;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    const QString expected = QString::fromStdString(lab::checkText(benchState.selection().ton, separator));
-    if (!benchState.teacher().gradeAnswer) {
-        // The answer is not compared: the expected value is shown beside it.
-        QPalette green = Lbl_prov->palette();
-        green.setColor(QPalette::WindowText, kGreen);
-        Lbl_prov->setPalette(green);
-        Lbl_prov->setText(expected);
-        return;
+    const std::string answer = Ed_o->text().toStdString();
+    std::optional<lab::Verdict> verdict;
+    if (benchState.teacher().gradeAnswer) {
+        const lab::PupilReading reading =
+            lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
+        verdict = lab::judgeAnswer(answer, answerKeyAt(benchState.selection().ton), reading, benchState.teacher().tolerancePercent);
+        if (!verdict)
+            return; // no digit: no try, and the verdict before stays
     }
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), benchState.selection().ton,
-                                                             benchState.teacher().tolerancePercent, wrongTries);
-    if (!grade)
-        return;
-    wrongTries = grade->wrongTries;
-    showGrade(*grade, expected);
-    emit answerGraded(Ed_o->text(), *grade);
+    if (verdict)
+        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
+                          *lab::answerValue(answer), *verdict});
+    const lab::Grade grade{verdict, expectedEarned(),
+                           lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)};
+    showGrade(grade);
+    showTries();
+    emit answerChecked(Ed_o->text(), grade);
 }
 
 void TForm1::Button7Click()
@@ -118,5 +141,4 @@ void TForm1::Button7Click()
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
         edit->clear();
     Lbl_prov->clear();
-    wrongTries = 0;
 }

@@ -158,9 +158,10 @@ void TForm1::Button8Click()
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     benchState.chooseFrequency(row.ton, row.lambda_cm);
+    forgetBenchMessages();
     showFrequency();
     showChosenButtons();
-    wrongTries = 0; // a new task
+    showTries();
     generatorSound.setFrequency(row.ton);
     // In the physical model the new wavelength moves the maxima under the microphone.
     if (benchState.teacher().soundModel == lab::SoundModel::Physical) {

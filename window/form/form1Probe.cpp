@@ -46,8 +46,11 @@ void TForm1::Img_polzMouseMove(QPoint position)
 {
     if (drag.dragging != 1)
         return;
-    placeMicrophone(benchState.place() + position.x() - drag.press_x);
+    const int left = benchState.place();
+    placeMicrophone(left + position.x() - drag.press_x);
     const int newLeft = benchState.place();
+    if (newLeft != left)
+        forgetBenchMessages();
     if (!benchState.generatorOn())
         return;
 

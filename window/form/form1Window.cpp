@@ -91,6 +91,15 @@ void TForm1::buildJournal(JournalFolders folders)
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    // A new journal deals the hidden frequencies afresh.
+    connect(journal, &LabJournal::newJournalStarted, this, [this] {
+        if (benchState.teacher().hiddenFrequency)
+            takeJournalDeal();
+        showTries();
+        forgetBenchMessages();
+    });
+    // What was recorded is said on the bench too.
+    connect(journal, &LabJournal::recorded, this, &TForm1::showBenchStatus);
 
     // Over the journal's page, after the calculator's button.
     QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});

@@ -26,6 +26,7 @@
 #include "generator/clockRandom.h"
 #include "generator/generatorSound.h"
 #include "journal/labJournal.h"
+#include "tries.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
@@ -117,6 +118,11 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The bench's status line, under the answers: what «Записать» did.
+    void showBenchStatus(const QString &text);
+    // The check's result and the status line speak of the place and the
+    // frequency they were given at: a move or another frequency clears them.
+    void forgetBenchMessages();
     // The handbook, also on F1.
     void Btn_helpClick();
     // Opens «Настройки»; absent when the settings are locked.
@@ -137,8 +143,8 @@ public slots:
     void Img_polzKeyUp();
 
 signals:
-    // Each try of a graded check, with the answer as typed.
-    void answerGraded(const QString &answer, const lab::Grade &grade);
+    // Each try of the check, with the answer as typed.
+    void answerChecked(const QString &answer, const lab::Grade &grade);
 
 private:
     void FormCreate();
@@ -169,13 +175,25 @@ private:
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
-    void announceCheck();
-    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
-    void showGrade(const lab::Grade &grade, const QString &expected);
-    // The graded check's verdict on an answer recorded in the journal, if any.
+    // Letters the buttons as the journal's deal has them, dealing one if it
+    // has none yet, and chooses the deal's start button.
+    void takeJournalDeal();
+    void showGrade(const lab::Grade &grade);
+    // Tries count for the lesson, and are shown, when the check grades.
+    bool triesCount() const;
+    void showTries();
+    // The expected wavelength may be shown: always when neither graded nor
+    // hidden; never while hidden but not graded; else once found.
+    bool expectedEarned() const;
+    QString expectedText() const;
+    // The verdict a record carries: the latest check's on the same answer.
     std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
+    // What the answers at that frequency are judged against: the bench's
+    // maxima under the teacher's model and the journal's own wavelength.
+    lab::AnswerKey answerKeyAt(int32_t ton) const;
     void showFrequency();
     void describeCheck();
 
@@ -197,6 +215,8 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
+    QLabel *Lbl_tries = nullptr;
+    QLabel *Lbl_status = nullptr; // what «Записать» did
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
     SettingsEntry *settingsEntry = nullptr;
@@ -206,9 +226,6 @@ private:
     lab::Bench benchState;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
-    // Wrong tries of the graded check since the frequency, the answers or
-    // the settings last changed.
-    int32_t wrongTries = 0;
     MicrophoneDrag drag;
     // What the loudspeakers play, and the audio thread from a switch-on on.
     GeneratorSound generatorSound;

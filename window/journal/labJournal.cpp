@@ -10,6 +10,7 @@
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
 #include "journal/journalTexts.h"
+#include "journalLimits.h"
 #include "journal/reportFiles.h"
 
 #include <QDateTime>
@@ -29,6 +30,31 @@ QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString 
 {
     auto *box = new QMessageBox(icon, labTitle(), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+struct Question {
+    const char *name;
+    QString text;
+    QString yes; // the button that goes ahead
+    QString no;  // the default, which leaves things as they are
+};
+
+// Asks without waiting; yes runs if the pupil goes ahead.
+QMessageBox *ask(QWidget *parent, const Question &question, std::function<void()> yes)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, labTitle(), question.text, QMessageBox::Yes | QMessageBox::No,
+                                parent);
+    box->setObjectName(question.name);
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(question.yes);
+    box->button(QMessageBox::No)->setText(question.no);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, yes = std::move(yes)](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            yes();
+    });
+    box->open();
     return box;
 }
 
@@ -68,7 +94,7 @@ LabJournal::LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnounc
     window.installEventFilter(this);
 
     load();
-    m_saver = std::make_unique<JournalSaver>(*m_store);
+    m_saver = std::make_unique<JournalSaver>(*m_store, [this] { return m_journal->contents(); });
     connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
     connect(m_journal, &Journal::changed, this, &LabJournal::save);
     m_heardSave.setSingleShot(true);
@@ -111,9 +137,11 @@ void LabJournal::load()
     JournalStore::Loaded loaded = m_store->load();
     m_journal->replace(std::move(loaded.contents));
     m_page->showPupilTexts();
-    if (!loaded.setAside)
+    m_readOnly = loaded.readOnly;
+    if (!loaded.setAside && !m_readOnly)
         return;
-    const QString text = loaded.setAsidePath.isEmpty()
+    const QString text = m_readOnly ? readOnlyText()
+        : loaded.setAsidePath.isEmpty()
         ? tr("Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал "
              "не будет сохраняться, пока учитель не уберёт этот файл.")
               .arg(loaded.reason, m_store->filePath())
@@ -121,7 +149,7 @@ void LabJournal::load()
               .arg(loaded.reason, loaded.setAsidePath);
     m_page->showStatus(text);
     QMessageBox *box = nonModalBox(&m_window, QMessageBox::Warning, text);
-    box->setObjectName("JournalSetAsideMessage");
+    box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
     // Once the window is up, so the message stands over it.
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
@@ -133,10 +161,22 @@ void LabJournal::waitUntilSaved()
     m_saver->flush();
 }
 
+QString LabJournal::readOnlyText() const
+{
+    return tr("Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт "
+              "только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте "
+              "другое окно и запустите программу снова.");
+}
+
 void LabJournal::save()
 {
     m_heardSave.stop();
-    m_saver->save(m_journal->contents());
+    if (m_readOnly) {
+        m_changedReadOnly = true;
+        m_page->showStatus(readOnlyText());
+        return;
+    }
+    m_saver->changed();
 }
 
 void LabJournal::saved(bool ok, const QString &error)
@@ -176,32 +216,31 @@ bool LabJournal::eventFilter(QObject *watched, QEvent *event)
 bool LabJournal::mayClose()
 {
     waitUntilSaved();
-    // The result of the last save comes as a queued signal.
-    QCoreApplication::sendPostedEvents(this);
-    if (!m_saveFailed || m_closeUnsaved)
+    if (!unsaved() || m_closeUnsaved)
         return true;
     if (m_unsavedQuestion)
         return false;
-    auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
-                                tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
-                                   "Закрыть её всё равно?")
-                                    .arg(m_saveError),
-                                QMessageBox::Yes | QMessageBox::No, &m_window);
-    box->setObjectName("JournalUnsavedQuestion");
-    m_unsavedQuestion = box;
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Закрыть"));
-    box->button(QMessageBox::No)->setText(tr("Не закрывать"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_closeUnsaved = true;
-        // Once the question is gone.
-        QTimer::singleShot(0, m_window.window(), &QWidget::close);
-    });
-    box->open();
+    m_unsavedQuestion = ask(&m_window, {"JournalUnsavedQuestion",
+                  tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
+                     "Закрыть её всё равно?")
+                      .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
+                  tr("Закрыть"), tr("Не закрывать")},
+        [this] {
+            m_closeUnsaved = true;
+            // Once the question is gone.
+            QTimer::singleShot(0, m_window.window(), &QWidget::close);
+        });
     return false;
+}
+
+void LabJournal::keepDeal(const lab::JournalDeal &deal)
+{
+    m_journal->setDeal(deal);
+}
+
+void LabJournal::keepTry(const lab::JournalTry &attempt)
+{
+    m_journal->addTry(attempt);
 }
 
 void LabJournal::noteHeard(const lab::LabState &state, const lab::BenchReading &reading)
@@ -211,6 +250,12 @@ void LabJournal::noteHeard(const lab::LabState &state, const lab::BenchReading &
 
 void LabJournal::record(const lab::LabState &state, const lab::BenchReading &result, const QString &answer)
 {
+    // A journal beyond the limit would not be read back.
+    if (size_t(m_journal->rowCount()) >= lab::kMaxJournalRecords) {
+        tell(tr("В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.")
+                 .arg(lab::kMaxJournalRecords));
+        return;
+    }
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
@@ -227,11 +272,17 @@ void LabJournal::record(const lab::LabState &state, const lab::BenchReading &res
     r.answer = lab::answerValue(typed);
     if (m_verdict)
         r.verdict = m_verdict(typed);
-    m_journal->addRecord(r);
 
     const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(lab::shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
-    m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
+    const QString told = tr("Записано: %1, %2").arg(place, finding);
+    // On the bench and on the journal page, where an older message would
+    // speak of records before this one; before the record is saved, so that
+    // what the save has to say (read only, not saved) stands over it.
+    emit recorded(told);
+    m_page->showStatus(told);
+    m_journal->addRecord(r);
+    m_announcer->announce(told);
 }
 
 bool LabJournal::reportFolderReady()
@@ -290,22 +341,14 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    auto *box = new QMessageBox(QMessageBox::Question, labTitle(),
-                                tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                                QMessageBox::Yes | QMessageBox::No, &m_window);
-    box->setObjectName("NewJournalQuestion");
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Начать новый"));
-    box->button(QMessageBox::No)->setText(tr("Отмена"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_journal->replace({});
-        m_page->showPupilTexts();
-        tell(tr("Начат новый журнал."));
-    });
-    box->open();
+    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
+                  tr("Начать новый"), tr("Отмена")},
+        [this] {
+            m_journal->replace({});
+            m_page->showPupilTexts();
+            emit newJournalStarted();
+            tell(tr("Начат новый журнал."));
+        });
 }
 
 void LabJournal::tell(const QString &text)

@@ -57,8 +57,8 @@ public:
     // Waits until every change so far is on disk, or its save has failed.
     void waitUntilSaved();
     // Whether the journal on disk lacks changes the window holds: its last
-    // save failed.
-    bool unsaved() const { return m_saveFailed; }
+    // save failed, or another lab keeps it and this one only reads it.
+    bool unsaved() const { return m_saveFailed || m_changedReadOnly; }
 
     // The frequency as a record keeps it: shown, unless set otherwise (its
     // button, when the pupil must find the frequency).
@@ -66,10 +66,21 @@ public:
     // A verdict on the pupil's wavelength as typed, or none.
     void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
+    // Keeps the hidden frequencies' deal until «Новый журнал».
+    void keepDeal(const lab::JournalDeal &deal);
+    // Keeps a try of the check for good.
+    void keepTry(const lab::JournalTry &attempt);
+
     // The microphone was heard with the generator on.
     void noteHeard(const lab::LabState &selection, const lab::BenchReading &reading);
     // A record of the bench as it reads now, with the pupil's answer as typed.
     void record(const lab::LabState &selection, const lab::BenchReading &reading, const QString &answer);
+
+signals:
+    // What a record said it holds, just before it is kept.
+    void recorded(const QString &told);
+    // «Новый журнал» was confirmed: the journal is empty, with no deal.
+    void newJournalStarted();
 
 public slots:
     void saveReport();
@@ -84,6 +95,7 @@ protected:
 private:
     bool mayClose();
     void load();
+    QString readOnlyText() const;
     void save();
     void saved(bool ok, const QString &error);
     void tell(const QString &text);
@@ -104,6 +116,8 @@ private:
     bool m_saveFailed = false;
     QString m_saveError;
     bool m_closeUnsaved = false; // the pupil chose to close all the same
+    bool m_readOnly = false;
+    bool m_changedReadOnly = false;
     QPointer<QMessageBox> m_unsavedQuestion; // asked and not yet answered
     std::function<lab::RecordedFrequency(int32_t)> m_frequency;
     std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;

@@ -69,5 +69,6 @@ struct SettingChoice {
 QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choices);
 
 // Keeps the teacher's settings in the user's file, its other keys as they
-// were; empty when they are there to read back, else why not.
+// were; empty when they were written, else why not (the file then stays as
+// it was).
 QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher);
