@@ -305,6 +305,10 @@
         <source>Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.</source>
         <translation>The speed of sound in air: %1 m/s at 0 °C, %2 m/s at 20 °C.</translation>
     </message>
+    <message>
+        <source>%1: попыток проверки — %2, из них «Верно» — %3</source>
+        <translation>%1: checks tried — %2, of them “Correct” — %3</translation>
+    </message>
 </context>
 <context>
     <name>JournalStore</name>
@@ -385,18 +389,6 @@
     <message>
         <source>Журнал</source>
         <translation>Journal</translation>
-    </message>
-    <message>
-        <source>Показать журнал измерений и отчёт</source>
-        <translation>Show the journal of measurements and the report</translation>
-    </message>
-    <message>
-        <source>Записать</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Записать показания стенда в журнал (Ctrl+R)</source>
-        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
     </message>
     <message>
         <source>Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал не будет сохраняться, пока учитель не уберёт этот файл.</source>
@@ -497,6 +489,10 @@
     <message>
         <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
         <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
     </message>
 </context>
 <context>
@@ -626,10 +622,6 @@
         <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
     </message>
     <message>
-        <source>папку %1 не создать</source>
-        <translation>the folder %1 cannot be made</translation>
-    </message>
-    <message>
         <source>запись запрещена</source>
         <translation>writing is not allowed</translation>
     </message>
@@ -664,6 +656,10 @@
     <message>
         <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
         <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
+    </message>
+    <message>
+        <source>его папку не создать</source>
+        <translation>its folder cannot be made</translation>
     </message>
 </context>
 <context>
@@ -793,6 +789,22 @@
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Показать журнал измерений и отчёт</source>
+        <translation>Show the journal of measurements and the report</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания стенда в журнал (Ctrl+R)</source>
+        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
+    </message>
     <message>
         <source>Микрофон, смещение %1 см</source>
         <translation>Microphone, position %1 cm</translation>
@@ -982,10 +994,6 @@
         <translation>Generator: off</translation>
     </message>
     <message>
-        <source>Ваш ответ: %1 см. Ожидаемая длина волны: %2 см</source>
-        <translation>Your answer: %1 cm. Expected wavelength: %2 cm</translation>
-    </message>
-    <message>
         <source>Длина хода левой волны :</source>
         <translation>Path of the left wave:</translation>
     </message>
@@ -1160,10 +1168,6 @@ Enter your result in the box and check it.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Ваш ответ: %1 см. %2</source>
-        <translation>Your answer: %1 cm. %2</translation>
-    </message>
-    <message>
         <source>. Ожидаемая длина волны: %1 см</source>
         <translation>. Expected wavelength: %1 cm</translation>
     </message>
@@ -1182,6 +1186,38 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Г</source>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>Попыток проверки на этой частоте: %1</source>
+        <translation>Checks tried at this frequency: %1</translation>
+    </message>
+    <message>
+        <source>Попыток: %1</source>
+        <translation>Tries: %1</translation>
+    </message>
+    <message>
+        <source>Ответ принят</source>
+        <translation>Answer taken</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1 см</source>
+        <translation>Your answer: %1 cm</translation>
+    </message>
+    <message>
+        <source>. %1</source>
+        <translation>. %1</translation>
+    </message>
+    <message>
+        <source>. Ответ принят</source>
+        <translation>. Answer taken</translation>
+    </message>
+    <message>
+        <source>. Попытка %1</source>
+        <translation>. Try %1</translation>
+    </message>
+    <message>
+        <source>Стенд: %1</source>
+        <translation>Bench: %1</translation>
     </message>
 </context>
 </TS>

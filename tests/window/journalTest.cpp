@@ -9,6 +9,7 @@
 #include "journal/journal.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "controls/microphoneProbe.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
 #include "smallDisk.h"
@@ -64,7 +65,7 @@ protected:
     // Drags the microphone so that its left edge stands at `left`.
     void moveMicrophoneTo(int left)
     {
-        auto *microphone = control("Img_polz");
+        QWidget *microphone = &driver().microphone();
         QWidget *bench = microphone->parentWidget();
         const auto send = [&](QEvent::Type type, int benchX) {
             const QPointF global = bench->mapToGlobal(QPointF(benchX, 380));
@@ -111,7 +112,7 @@ protected:
     // The message box of the window's that is open now, if any.
     QMessageBox *openMessage() const
     {
-        for (QMessageBox *box : form->findChildren<QMessageBox *>()) {
+        for (QMessageBox *box : driver().controls<QMessageBox>()) {
             if (box->isVisible())
                 return box;
         }
@@ -122,7 +123,7 @@ protected:
 // Three maxima at 400 Hz (λ = 83 cm on the bench) and a place between them.
 TEST_F(JournalTest, RecordsFromTheBenchGiveTheTableAndTheWavelength)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
     form->Button8Click();
     recordAt(487);
@@ -193,7 +194,7 @@ TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
     EXPECT_EQ(cell(0, 11), "Верно");
     EXPECT_EQ(journal().contents().records.back().answer, 82.5);
     EXPECT_EQ(journal().contents().heard.back().frequency, (lab::RecordedFrequency{400, 0}));
-    EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
+    EXPECT_FALSE(driver().control<accessibility::LiveAnnouncer>(QString())->message().contains("400"));
 }
 
 // The teacher's settings: the school's report folder, the frequency hidden
@@ -206,15 +207,25 @@ TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
     labSettings.teacher.gradeAnswer = true;
     WindowTest::SetUp();
     form->Button2Click();
+    // The letter that plays 400 Hz, wherever the deal put it.
+    for (const char *button : {"Button12", "Button11", "Button13", "Button14"})
+        if (form->labState().ton != 400)
+            control<QPushButton>(button)->click();
     form->Button8Click();
+    // A record carries the check's verdict on its answer; «Записать» alone grades nothing.
     control<QLineEdit>("Ed_o")->setText("83");
+    control<QPushButton>("Button6")->click();
     recordAt(487);
     control<QLineEdit>("Ed_o")->setText("41");
+    control<QPushButton>("Button6")->click();
+    recordAt(536);
+    control<QLineEdit>("Ed_o")->setText("42");
     recordAt(536);
     EXPECT_EQ(cell(0, 2), form->frequencyLabel());
     EXPECT_FALSE(cell(0, 2).contains("Гц")) << cell(0, 2).toStdString();
     EXPECT_EQ(cell(0, 11), "Верно");
     EXPECT_EQ(cell(1, 11), "Неверно");
+    EXPECT_EQ(cell(2, 11), "");
 
     form->ButtonJournalClick();
     // λ from the pair, but no v = λ·f that would give the frequency away.

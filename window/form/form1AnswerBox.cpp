@@ -4,19 +4,19 @@
 // check that shows the expected wavelength beside it.
 
 #include "answers.h"
+#include "journal/journal.h"
+#include "tries.h"
 #include "controls/formControls.h"
 #include "language/labLanguage.h"
 #include "labState.h"
 #include "form/mainUnit.h"
 
-#include <QCoreApplication>
-#include <QFocusEvent>
+#include <QDateTime>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTimer>
+#include <QPushButton>
 
 namespace {
 
@@ -29,6 +29,8 @@ constexpr LabelSpec kAnswerLabels[] = {
     {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
     {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
     {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
+    {"Lbl_tries", {832, 75, 140, 18}, "", kArial16BoldItalic, 0},
+    {"Lbl_status", {6, 76, 684, 18}, "", kArial15Bold, 0},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
@@ -45,6 +47,8 @@ void TForm1::buildAnswerBox()
     for (const LabelSpec &label : kAnswerLabels)
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
+    Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
+    Lbl_status = box->findChild<QLabel *>("Lbl_status");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
 
@@ -55,59 +59,33 @@ void TForm1::buildAnswerBox()
     QPalette green = Ed_o->palette();
     green.setColor(QPalette::Text, kGreen);
     Ed_o->setPalette(green);
+    // A verdict speaks of the answer it was given.
+    connect(Ed_o, &QLineEdit::textEdited, Lbl_prov, &QLabel::clear);
+
+    QPushButton *record = addButton(box, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
+    record->setText(tr("Записать"));
+    record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    record->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
+    connect(record, &QPushButton::clicked, this, &TForm1::recordClick);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+void TForm1::showBenchStatus(const QString &text)
 {
-    using KeyPress = void (TForm1::*)(char &);
-    const KeyPress handler = watched == Ed_a ? &TForm1::Ed_aKeyPress
-                           : watched == Ed_b ? &TForm1::Ed_bKeyPress
-                           : watched == Ed_v ? &TForm1::Ed_vKeyPress
-                           : watched == Ed_o ? &TForm1::Ed_oKeyPress
-                                             : nullptr;
-    if (handler && event->type() == QEvent::FocusIn) {
-        // Reached by Tab, an edit selects its text while taking the focus,
-        // and so tells a reader of its caret and selection before Qt tells
-        // of the focus: Orca then follows the caret silently and drops the
-        // focus as the one it already has. The edit takes the focus plainly
-        // and selects right after, once the focus has been told.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            return false;
-        auto *edit = static_cast<QLineEdit *>(watched);
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(edit, &plain);
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->hasFocus())
-                edit->selectAll();
-        });
-        return true;
-    }
-    if (!handler || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+    Lbl_status->setText(text);
+}
 
-    // Only typed characters go through the filter: Delete, the arrows and
-    // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The control characters of shortcuts
-    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
-    const int keyCode = keyEvent->key();
-    const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
-        return false;
-    // Beyond ASCII there are only letters and signs, none of which an answer takes.
-    const char16_t code = typed.front().unicode();
-    if (code >= 0x80)
-        return true;
+void TForm1::forgetBenchMessages()
+{
+    // Only what stands is cleared: a drag comes here at every step.
+    if (!Lbl_prov->text().isEmpty())
+        Lbl_prov->clear();
+    if (!Lbl_status->text().isEmpty())
+        Lbl_status->clear();
+}
 
-    char key = static_cast<char>(code);
-    (this->*handler)(key);
-    if (key == 0)
-        return true;
-    if (key == static_cast<char>(code))
-        return false; // the edit inserts it as usual
-    static_cast<QLineEdit *>(watched)->insert(QString(QChar(key)));
-    return true;
+void TForm1::recordClick()
+{
+    journal->record(benchState.selection(), benchState.reading(), Ed_o->text());
 }
 
 void TForm1::filterAnswerKey(QLineEdit *edit, char &key)
@@ -139,23 +117,23 @@ void TForm1::Button6Click()
 {
     if (Ed_o->text().isEmpty())
         return;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
-    if (!selection.teacher.gradeAnswer) {
-        // The answer is not compared: the expected value is shown beside it.
-        QPalette green = Lbl_prov->palette();
-        green.setColor(QPalette::WindowText, kGreen);
-        Lbl_prov->setPalette(green);
-        Lbl_prov->setText(expected);
-        return;
+    const std::string answer = Ed_o->text().toStdString();
+    std::optional<lab::Verdict> verdict;
+    if (benchState.teacher().gradeAnswer) {
+        const lab::PupilReading reading =
+            lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
+        verdict = lab::judgeAnswer(answer, answerKeyAt(benchState.selection().ton), reading, benchState.teacher().tolerancePercent);
+        if (!verdict)
+            return; // no digit: no try, and the verdict before stays
     }
-    const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton, selection.teacher, wrongTries);
-    if (!grade)
-        return;
-    wrongTries = grade->wrongTries;
-    showGrade(*grade, expected);
-    emit answerGraded(Ed_o->text(), *grade);
+    if (verdict)
+        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
+                          *lab::answerValue(answer), *verdict});
+    const lab::Grade grade{verdict, expectedEarned(),
+                           lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)};
+    showGrade(grade);
+    showTries();
+    emit answerChecked(Ed_o->text(), grade);
 }
 
 void TForm1::Button7Click()
@@ -163,5 +141,4 @@ void TForm1::Button7Click()
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
         edit->clear();
     Lbl_prov->clear();
-    wrongTries = 0;
 }

@@ -6,6 +6,8 @@
 #include "answers.h"
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
+#include "journal/journal.h"
+#include "journalResults.h"
 #include "form/mainUnit.h"
 #include "settings/settingsEntry.h"
 
@@ -23,9 +25,9 @@ namespace {
 
 constexpr QColor kRed(192, 0, 0);
 
-QString verdictText(const lab::Grade &grade)
+QString verdictText(lab::Verdict verdict)
 {
-    return grade.verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
+    return verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
 }
 
 QString fromView(std::string_view text)
@@ -54,7 +56,7 @@ QString shownCaption(std::string_view caption)
 
 void TForm1::buildSettingsButton(const LabSettings &settings)
 {
-    settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
+    settingsEntry = new SettingsEntry(settings, [this] { return benchState.teacher(); }, journal->page());
     connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
 }
 
@@ -65,45 +67,61 @@ void TForm1::settingsClick()
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
+    const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
+    const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed;
     applySoundModel(teacher);
-    const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
-    if (!teacher.hiddenFrequency)
+    if (!teacher.hiddenFrequency) {
         frequencyButtons = lab::kFrequencyTable;
-    else if (teacher.classSeed) // the class's deal, which the teacher knows
-        frequencyButtons = lab::hiddenFrequencyButtons(lab::dealFrequencies(*teacher.classSeed));
-    else if (!dealt) // a deal stays for the whole run while hidden
-        frequencyButtons = lab::hiddenFrequencyButtons(
-            lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
-    showFrequencyButtons();
+        showFrequencyButtons();
+    } else if (!wasHidden || newClassDeal) {
+        takeJournalDeal();
+    }
     showFrequency();
     showChosenButtons();
     // A verdict given under other settings no longer counts.
-    wrongTries = 0;
     Lbl_prov->clear();
     describeCheck();
+    showTries();
+}
+
+void TForm1::takeJournalDeal()
+{
+    std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
+    // The class's deal, which the teacher knows, over one the journal had before.
+    const std::optional<uint32_t> classSeed = benchState.teacher().classSeed;
+    const std::optional<lab::FrequencyDeal> classDeal =
+        classSeed ? std::optional(lab::dealFrequencies(*classSeed)) : std::nullopt;
+    if (!deal || (classDeal && lab::dealtRows(*deal) != *classDeal)) {
+        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classDeal);
+        journal->keepDeal(*deal);
+    }
+    frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
+    showFrequencyButtons();
+    // The frequency chosen before would tell its letter.
+    selectFrequency(frequencyButtons[size_t(deal->startButton)]);
 }
 
 lab::RecordedFrequency TForm1::recordedFrequency() const
 {
-    if (selection.teacher.hiddenFrequency)
+    if (benchState.teacher().hiddenFrequency)
         for (size_t button = 0; button < frequencyButtons.size(); ++button)
-            if (frequencyButtons[button].ton == selection.ton)
-                return {selection.ton, int32_t(button)};
-    return {selection.ton, lab::RecordedFrequency::kShown};
+            if (frequencyButtons[button].ton == benchState.selection().ton)
+                return {benchState.selection().ton, int32_t(button)};
+    return {benchState.selection().ton, lab::RecordedFrequency::kShown};
 }
 
 QString TForm1::frequencyLabel() const
 {
-    if (selection.teacher.hiddenFrequency)
+    if (benchState.teacher().hiddenFrequency)
         for (const lab::FrequencyRow &row : frequencyButtons)
-            if (row.ton == selection.ton)
+            if (row.ton == benchState.selection().ton)
                 return shownCaption(row.caption);
-    return tr("%1 Гц").arg(selection.ton);
+    return tr("%1 Гц").arg(benchState.selection().ton);
 }
 
 void TForm1::showFrequency()
 {
-    Lbl_ton->setText(selection.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
+    Lbl_ton->setText(benchState.teacher().hiddenFrequency ? tr("? Гц") : frequencyLabel());
 }
 
 void TForm1::showFrequencyButtons()
@@ -111,35 +129,77 @@ void TForm1::showFrequencyButtons()
     for (const lab::FrequencyRow &row : frequencyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(shownCaption(row.caption));
-        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
+        button->setAccessibleName(benchState.teacher().hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
 }
 
 std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
-    if (!selection.teacher.gradeAnswer)
-        return std::nullopt;
-    const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(answer, selection.ton, selection.teacher, 0);
-    return grade ? std::optional(grade->verdict) : std::nullopt;
+    const std::optional<double> value = lab::answerValue(answer);
+    return value ? lab::checkedVerdict(journal->journal().contents().tries, benchState.selection().ton, *value) : std::nullopt;
 }
 
-void TForm1::showGrade(const lab::Grade &grade, const QString &expected)
+lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
 {
-    const bool right = grade.verdict == lab::Verdict::Correct;
-    Lbl_prov->setText(grade.showExpected ? tr("%1 (%2)").arg(verdictText(grade), expected) : verdictText(grade));
+    const auto row = std::find_if(lab::kFrequencyTable.begin(), lab::kFrequencyTable.end(),
+                                  [ton](const lab::FrequencyRow &each) { return each.ton == ton; });
+    lab::AnswerKey key = row == lab::kFrequencyTable.end() ? lab::AnswerKey() : lab::answerKey(row->lambda_cm, benchState.teacher());
+    key.journalWavelength = lab::journalWavelength(journal->journal().contents().records, ton);
+    return key;
+}
+
+bool TForm1::triesCount() const
+{
+    return benchState.teacher().gradeAnswer;
+}
+
+bool TForm1::expectedEarned() const
+{
+    // Ungraded, the lab shows it beside any answer, as it always has, but
+    // for a hidden frequency, which it would give away (f = v / λ).
+    if (!benchState.teacher().gradeAnswer)
+        return !benchState.teacher().hiddenFrequency;
+    // Once earned, by a «Верно» or by the tries the teacher allows, it stays.
+    const std::vector<lab::JournalTry> &tries = journal->journal().contents().tries;
+    return lab::mayShowExpected(benchState.teacher(),
+                                lab::foundAt(tries, benchState.selection().ton) ? lab::Verdict::Correct : lab::Verdict::Wrong,
+                                lab::triesAt(tries, benchState.selection().ton));
+}
+
+QString TForm1::expectedText() const
+{
+    return QString::fromStdString(lab::checkText(benchState.selection().ton, QLocale().decimalPoint().toStdString()));
+}
+
+void TForm1::showTries()
+{
+    Lbl_tries->setVisible(triesCount());
+    Lbl_tries->setText(tr("Попыток: %1").arg(lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)));
+}
+
+void TForm1::showGrade(const lab::Grade &grade)
+{
+    QString text = grade.showExpected ? expectedText() : tr("Ответ принят");
+    if (grade.verdict)
+        text = grade.showExpected ? tr("%1 (%2)").arg(verdictText(*grade.verdict), expectedText())
+                                  : verdictText(*grade.verdict);
+    Lbl_prov->setText(text);
     QPalette colour = Lbl_prov->palette();
-    colour.setColor(QPalette::WindowText, right ? kGreen : kRed);
+    colour.setColor(QPalette::WindowText, grade.verdict == lab::Verdict::Wrong ? kRed : kGreen);
     Lbl_prov->setPalette(colour);
 }
 
-void TForm1::announceGrade(const QString &answer, const lab::Grade &grade)
+void TForm1::announceCheck(const QString &answer, const lab::Grade &grade)
 {
-    QString message = tr("Ваш ответ: %1 см. %2").arg(answer, verdictText(grade));
-    if (grade.showExpected) {
-        const std::string separator = QLocale().decimalPoint().toStdString();
-        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(selection.ton, separator)));
-    }
+    QString message = tr("Ваш ответ: %1 см").arg(answer);
+    if (grade.verdict)
+        message += tr(". %1").arg(verdictText(*grade.verdict));
+    else if (!grade.showExpected)
+        message += tr(". Ответ принят");
+    if (grade.showExpected)
+        message += tr(". Ожидаемая длина волны: %1 см").arg(expectedText());
+    if (triesCount())
+        message += tr(". Попытка %1").arg(grade.tries);
     announcer->announce(message);
 }

@@ -2,7 +2,7 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
-// It owns the lab's selection (lab::LabState), the channel settings the
+// It holds the bench (lab::Bench), the channel settings the
 // audio thread plays and the microphone's drag; its handlers change them and
 // redraw what they affect. The code is split by concern:
 //   form1Window.cpp      the window itself, stacking, tab order and wiring
@@ -18,18 +18,19 @@
 //   form1Accessibility.cpp  what a screen reader is told of every control
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
 //                        frequency and the graded check
-// The journal page and its buttons are the journal's own (labJournal.h).
+// The journal's page is the journal room's (journal/labJournal.h); the
+// window hands it what «Записать» records.
 
 #include "answerGrading.h"
-#include "channelSettings.h"
-#include "form/clockRandom.h"
-#include "form/labJournal.h"
+#include "bench.h"
+#include "generator/clockRandom.h"
+#include "generator/generatorSound.h"
+#include "journal/labJournal.h"
+#include "tries.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
 #include "platformServices.h"
-#include "serviceThread.h"
-#include "form/soundOutput.h"
 
 #include <QWidget>
 
@@ -67,18 +68,18 @@ public:
     // from the amplitude last given to the channels.
     void Graf();
     void urov();
-    // The maximum test with the microphone's left edge at microphoneLeft:
-    // shown in the read-outs, and its amplitude given to both channels and
-    // kept for the meter.
+    // The maximum test with the microphone's left edge at microphoneLeft,
+    // where the microphone is put: shown in the read-outs, and its amplitude
+    // given to both channels and kept for the meter.
     void reson(int microphoneLeft);
 
-    const lab::LabState &labState() const { return selection; }
-    const tone::ChannelSettings &channels() const { return channelSettings; }
+    // The bench's state and reading, which every part reads.
+    const lab::Bench &bench() const { return benchState; }
+    const lab::LabState &labState() const { return benchState.selection(); }
+    const tone::ChannelSettings &channels() const { return generatorSound.channels(); }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
-    // What the loudspeakers play now: 0 with the generator off.
-    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
-    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
+    const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
@@ -102,6 +103,8 @@ public slots:
     void Button3Click();
     void Button5Click();
     void ButtonJournalClick();
+    // «Записать»: the bench's reading and the answer go into the journal.
+    void recordClick();
 
     void Button8Click();
     void Button12Click();
@@ -115,6 +118,11 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The bench's status line, under the answers: what «Записать» did.
+    void showBenchStatus(const QString &text);
+    // The check's result and the status line speak of the place and the
+    // frequency they were given at: a move or another frequency clears them.
+    void forgetBenchMessages();
     // The handbook, also on F1.
     void Btn_helpClick();
     // Opens «Настройки»; absent when the settings are locked.
@@ -135,11 +143,8 @@ public slots:
     void Img_polzKeyUp();
 
 signals:
-    // Each try of a graded check, with the answer as typed.
-    void answerGraded(const QString &answer, const lab::Grade &grade);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Each try of the check, with the answer as typed.
+    void answerChecked(const QString &answer, const lab::Grade &grade);
 
 private:
     void FormCreate();
@@ -151,6 +156,7 @@ private:
     void buildProcedurePage();
     void buildBench();
     void buildAnswerBox();
+    void buildJournal(JournalFolders folders);
     void arrangeTabOrder();
     void wireHandlers();
     void showPage(QFrame *page);
@@ -158,7 +164,10 @@ private:
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
     void showChosenButtons();
-    void playAmplitude(int32_t amplitude);
+    // Gives both channels the amplitude the bench plays.
+    void playAmplitude();
+    // The microphone to that left edge on the rail, and its picture with it.
+    void placeMicrophone(int left);
     // The tone for the selection until the microphone moves again.
     // The sound model, phase and loudspeakers' levels of the settings.
     void applySoundModel(const lab::TeacherSettings &settings);
@@ -166,13 +175,25 @@ private:
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
-    void announceCheck();
-    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
-    void showGrade(const lab::Grade &grade, const QString &expected);
-    // The graded check's verdict on an answer recorded in the journal, if any.
+    // Letters the buttons as the journal's deal has them, dealing one if it
+    // has none yet, and chooses the deal's start button.
+    void takeJournalDeal();
+    void showGrade(const lab::Grade &grade);
+    // Tries count for the lesson, and are shown, when the check grades.
+    bool triesCount() const;
+    void showTries();
+    // The expected wavelength may be shown: always when neither graded nor
+    // hidden; never while hidden but not graded; else once found.
+    bool expectedEarned() const;
+    QString expectedText() const;
+    // The verdict a record carries: the latest check's on the same answer.
     std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
+    // What the answers at that frequency are judged against: the bench's
+    // maxima under the teacher's model and the journal's own wavelength.
+    lab::AnswerKey answerKeyAt(int32_t ton) const;
     void showFrequency();
     void describeCheck();
 
@@ -194,27 +215,19 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
+    QLabel *Lbl_tries = nullptr;
+    QLabel *Lbl_status = nullptr; // what «Записать» did
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
     SettingsEntry *settingsEntry = nullptr;
 
     ClockRandom random;
 
-    lab::LabState selection;
+    lab::Bench benchState;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
-    // Wrong tries of the graded check since the frequency, the answers or
-    // the settings last changed.
-    int32_t wrongTries = 0;
     MicrophoneDrag drag;
-    // What the audio thread plays; declared before the thread, which must
-    // end before they go.
-    tone::ChannelSettings channelSettings;
-    // The amplitude last given to both channels, which the meter shows.
-    int32_t playedAmplitude = 0;
-
-    SoundOutput sound;
+    // What the loudspeakers play, and the audio thread from a switch-on on.
+    GeneratorSound generatorSound;
     platform::PlatformServices services;
-    // The audio thread started at the last switch-on.
-    std::unique_ptr<tone::TServiceThread> service_thread;
 };

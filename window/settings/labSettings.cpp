@@ -52,7 +52,7 @@ QString nameOf(const Name<E> (&names)[N], E value)
     return {};
 }
 
-bool readPercent(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
+bool readNumber(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
 {
     bool number = false;
     const int32_t value = text.toInt(&number);
@@ -90,10 +90,10 @@ const Key kKeys[] = {
      [](const QString &t, LabSettings &s) { return readName(kPhases, t, s.teacher.phase); },
      [](const lab::TeacherSettings &t) { return nameOf(kPhases, t.phase); }},
     {"teacher/leftLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.leftLevelPercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 0, 100, 10, s.teacher.leftLevelPercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.leftLevelPercent); }},
     {"teacher/rightLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.rightLevelPercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 0, 100, 10, s.teacher.rightLevelPercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.rightLevelPercent); }},
     {"teacher/hiddenFrequency", QT_TRANSLATE_NOOP("LabSettings", "true или false"),
      [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.hiddenFrequency); },
@@ -102,13 +102,13 @@ const Key kKeys[] = {
      [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.gradeAnswer); },
      [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.gradeAnswer); }},
     {"teacher/tolerance", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 50"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 50, 1, s.teacher.tolerancePercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 1, 50, 1, s.teacher.tolerancePercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.tolerancePercent); }},
     {"teacher/showExpected", QT_TRANSLATE_NOOP("LabSettings", "never, afterCorrect или afterTries"),
      [](const QString &t, LabSettings &s) { return readName(kExpectedShown, t, s.teacher.expectedShown); },
      [](const lab::TeacherSettings &t) { return nameOf(kExpectedShown, t.expectedShown); }},
     {"teacher/showExpectedTries", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 20"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 20, 1, s.teacher.expectedShownTries); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 1, 20, 1, s.teacher.expectedShownTries); },
      [](const lab::TeacherSettings &t) { return QString::number(t.expectedShownTries); }},
     {"class/seed", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 999999999"),
      [](const QString &t, LabSettings &s) { return readSeed(t, s.teacher.classSeed); },
@@ -338,7 +338,7 @@ QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings 
 {
     const QString folder = QFileInfo(userFile).absolutePath();
     if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("LabSettings", "папку %1 не создать").arg(folder);
+        return QCoreApplication::translate("LabSettings", "его папку не создать");
     QSettings file(userFile, QSettings::IniFormat);
     for (const Key &key : kKeys) {
         if (!key.write)
