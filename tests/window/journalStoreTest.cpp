@@ -183,6 +183,24 @@ TEST_F(JournalStoreTest, AFullDiskFailsTheSaveAndKeepsTheOldJournal)
     EXPECT_EQ(JournalStore(onDisk).load().contents, small);
 }
 
+// A save killed just before its rename leaves its named temporary file;
+// the lab that takes the journal next removes it, and nothing else.
+TEST_F(JournalStoreTest, TheTemporaryFileOfAKilledSaveGoesWhenTheJournalIsTaken)
+{
+    writeAll(path, JournalStore::serialise(journaltest::bigJournal('A', 2)));
+    writeAll(path + ".Ab12Cd", "half a journal");
+    writeAll(path + ".notes", "the pupil's own");
+    fs::create_symlink(path.toStdString(), (path + ".link00").toStdString());
+    JournalStore store(path);
+    ASSERT_FALSE(store.load().setAside);
+    EXPECT_EQ(othersIn(folder), QStringList({"journal.json.link00", "journal.json.notes"}));
+
+    // A lab that only reads leaves the temporary of a save under way alone.
+    writeAll(path + ".Xy34Zw", "a save under way");
+    ASSERT_TRUE(JournalStore(path).load().readOnly);
+    EXPECT_TRUE(QFile::exists(path + ".Xy34Zw"));
+}
+
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
 {
     const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 5));

@@ -441,7 +441,8 @@ TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
 
 // A second lab of the same user, on another display, finds the journal
 // held by the first: it shows it, says it only reads it, never writes it,
-// and asks before closing with records of its own.
+// closes at once with nothing of its own, and asks before closing with
+// records of its own.
 TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
 {
     form->Button8Click();
@@ -460,7 +461,14 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
     EXPECT_TRUE(said.contains("только для чтения")) << said.toStdString();
     box->close();
     EXPECT_EQ(journal().contents(), first);
+    // With nothing of its own it closes at once.
+    EXPECT_TRUE(form->close());
+    form.reset();
 
+    WindowTest::SetUp();
+    QApplication::processEvents();
+    ASSERT_NE(openMessage(), nullptr);
+    openMessage()->close();
     form->Button2Click();
     form->Button8Click();
     recordAt(536);

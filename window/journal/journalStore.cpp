@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdio.h>
 
 
@@ -54,6 +57,25 @@ QString setAside(const QString &filePath, const char *kind)
             break;
     }
     return {};
+}
+
+// A save killed between QSaveFile giving its temporary file a name
+// (journal.json.XXXXXX) and the rename leaves that file behind. Only the
+// lab that holds the journal calls this, so no save of ours is under way;
+// only regular files of this user's with that name's shape go.
+void removeStaleTemporaries(const QFileInfo &journal)
+{
+    const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(journal.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = journal.dir();
+    for (const QString &name : folder.entryList({journal.fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat info {};
+        if (shape.match(name).hasMatch() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
 }
 
 QString reasonFor(const platform::ReadResult &read, journalformat::Problem problem)
@@ -96,6 +118,8 @@ JournalStore::Loaded JournalStore::load()
                                                         QFile::encodeName(info.fileName() + ".lock").toStdString());
     m_readOnly = m_lock && m_lock->state() == platform::FolderLock::State::HeldElsewhere;
     loaded.readOnly = m_readOnly;
+    if (m_lock && m_lock->state() == platform::FolderLock::State::Held)
+        removeStaleTemporaries(info);
 
     using Status = platform::ReadResult::Status;
     const platform::ReadResult read =
