@@ -391,18 +391,6 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Показать журнал измерений и отчёт</source>
-        <translation>Show the journal of measurements and the report</translation>
-    </message>
-    <message>
-        <source>Записать</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Записать показания стенда в журнал (Ctrl+R)</source>
-        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
-    </message>
-    <message>
         <source>Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал не будет сохраняться, пока учитель не уберёт этот файл.</source>
         <translation>The earlier journal cannot be opened: %1. Its file %2 is left as it is, and the new journal will not be saved until the teacher removes that file.</translation>
     </message>
@@ -801,6 +789,22 @@
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Показать журнал измерений и отчёт</source>
+        <translation>Show the journal of measurements and the report</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания стенда в журнал (Ctrl+R)</source>
+        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
+    </message>
     <message>
         <source>Микрофон, смещение %1 см</source>
         <translation>Microphone, position %1 cm</translation>
