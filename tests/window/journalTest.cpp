@@ -12,6 +12,7 @@
 #include "controls/microphoneProbe.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
+#include "smallTmpfs.h"
 #include "smallDisk.h"
 #include "windowFixture.h"
 
@@ -32,7 +33,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -517,11 +517,8 @@ TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
     REQUIRE_ROOT("a small tmpfs as the report folder");
     const QString folder = journalFolders().reportFolder;
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount(path.constData()); }
-    } unmount{QFile::encodeName(folder)};
+    const testsupport::SmallTmpfs disk(QFile::encodeName(folder).toStdString(), "64k");
+    ASSERT_TRUE(disk.mounted()) << disk.error();
     const QByteArray filler = QFile::encodeName(QDir(folder).filePath("filler"));
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);

@@ -299,20 +299,23 @@ bool LabJournal::reportFolderReady()
     return false;
 }
 
+void LabJournal::publishReportFile(const QString &extension, const QByteArray &bytes, const QString &saved,
+                                   const QString &failed)
+{
+    const ReportFileSaved file = saveReportFile(m_folders.reportFolder, m_journal->contents(), extension, bytes);
+    if (file.ok)
+        tell(saved.arg(QDir::toNativeSeparators(file.path)));
+    else
+        warn(failed.arg(QDir::toNativeSeparators(m_folders.reportFolder), file.reason));
+}
+
 void LabJournal::saveReport()
 {
     if (!reportFolderReady())
         return;
-    const ReportFileSaved saved =
-        saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".pdf"),
-                       reportPdf(*m_journal, QDate::currentDate()));
-    if (!saved.ok) {
-        warn(tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не "
-                "пострадал.")
-                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
-        return;
-    }
-    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(saved.path)));
+    publishReportFile(QStringLiteral(".pdf"), reportPdf(*m_journal, QDate::currentDate()), tr("Отчёт сохранён: %1"),
+                      tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал "
+                         "не пострадал."));
 }
 
 void LabJournal::printReport()
@@ -332,15 +335,10 @@ void LabJournal::exportCsv()
 {
     if (!reportFolderReady())
         return;
-    const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
-                                                 journalCsv(*m_journal, QDate::currentDate()));
-    if (!saved.ok) {
-        warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
-                "пострадал.")
-                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
-        return;
-    }
-    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(saved.path)));
+    publishReportFile(QStringLiteral(".csv"), journalCsv(*m_journal, QDate::currentDate()),
+                      tr("Таблица сохранена: %1"),
+                      tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал "
+                         "не пострадал."));
 }
 
 void LabJournal::startNewJournal()
