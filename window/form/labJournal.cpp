@@ -360,10 +360,14 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    ask(&m_form, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
+    ask(&m_form, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты; "
+                                           "попытки проверки останутся."),
                   tr("Начать новый"), tr("Отмена")},
         [this] {
-            m_journal->replace({});
+            // The tries stay: a pupil must not win them back by starting afresh.
+            lab::JournalContents fresh;
+            fresh.tries = m_journal->contents().tries;
+            m_journal->replace(std::move(fresh));
             m_page->showPupilTexts();
             emit newJournalStarted();
             tell(tr("Начат новый журнал."));
