@@ -253,6 +253,10 @@ void LabJournal::keepDeal(const lab::JournalDeal &deal)
 
 void LabJournal::keepTry(const lab::JournalTry &attempt)
 {
+    // A journal beyond the limit would not be read back; the count stays at
+    // the limit, far past any lesson's.
+    if (m_journal->contents().tries.size() >= lab::kMaxJournalTries)
+        return;
     m_journal->addTry(attempt);
 }
 
