@@ -36,7 +36,7 @@ protected:
     void expectFit() const
     {
         QStringList found;
-        for (const QLabel *label : form->findChildren<QLabel *>()) {
+        for (const QLabel *label : driver().controls<QLabel>()) {
             const QString name = label->objectName();
             const int width = kRoom.count(name) ? kRoom.at(name) : label->width();
             const QSize needed = label->wordWrap()
@@ -47,7 +47,7 @@ protected:
                              .arg(name, label->text())
                              .arg(needed.width()).arg(needed.height()).arg(width).arg(label->height());
         }
-        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+        for (const QPushButton *button : driver().controls<QPushButton>()) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -58,7 +58,7 @@ protected:
                              .arg(button->objectName(), button->text()).arg(needed).arg(room.width());
         }
         // The journal's column heads, each within its column.
-        for (const QTableView *table : form->findChildren<QTableView *>()) {
+        for (const QTableView *table : driver().controls<QTableView>()) {
             const QHeaderView *header = table->horizontalHeader();
             for (int column = 0; column < header->count(); ++column) {
                 const QString head = table->model()->headerData(column, Qt::Horizontal).toString();
