@@ -242,6 +242,10 @@ void LabJournal::keepDeal(const lab::JournalDeal &deal)
 
 void LabJournal::keepTry(const lab::JournalTry &attempt)
 {
+    // A journal beyond the limit would not be read back; the count stays at
+    // the limit, far past any lesson's.
+    if (m_journal->contents().tries.size() >= lab::kMaxJournalTries)
+        return;
     m_journal->addTry(attempt);
 }
 
@@ -343,10 +347,14 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                  tr("Начать новый"), tr("Отмена")},
+    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты; "
+                                             "попытки проверки останутся."),
+                    tr("Начать новый"), tr("Отмена")},
         [this] {
-            m_journal->replace({});
+            // The tries stay: a pupil must not win them back by starting afresh.
+            lab::JournalContents fresh;
+            fresh.tries = m_journal->contents().tries;
+            m_journal->replace(std::move(fresh));
             m_page->showPupilTexts();
             emit newJournalStarted();
             tell(tr("Начат новый журнал."));
