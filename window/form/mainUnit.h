@@ -84,8 +84,6 @@ public:
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
-    // The same as the journal keeps it: the value, and the button while hidden.
-    lab::RecordedFrequency recordedFrequency() const;
 
     // Puts the teacher's settings into effect: at start, and when the
     // settings dialog is accepted. A new sound model, phase or loudspeaker
@@ -224,8 +222,6 @@ private:
     ClockRandom random;
 
     lab::Bench benchState;
-    // The frequency table as the buttons play it, lettered while hidden.
-    std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     MicrophoneDrag drag;
     // What the loudspeakers play, and the audio thread from a switch-on on.
     GeneratorSound generatorSound;
