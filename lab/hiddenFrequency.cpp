@@ -28,10 +28,10 @@ FrequencyDeal dealFrequencies(uint32_t seed)
     return deal;
 }
 
-JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed)
+JournalDeal dealJournal(uint32_t draw, std::optional<FrequencyDeal> classDeal)
 {
     std::mt19937 engine(draw);
-    const FrequencyDeal rows = dealFrequencies(classSeed ? *classSeed : uint32_t(engine()));
+    const FrequencyDeal rows = classDeal ? *classDeal : dealFrequencies(uint32_t(engine()));
     JournalDeal deal;
     for (size_t i = 0; i < rows.size(); ++i)
         deal.buttonHz[i] = kFrequencyTable[size_t(rows[i])].ton;

@@ -27,5 +27,6 @@ echo "== one microphone move on the bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" --benchmark_min_time=0.2
 echo "== the journal: a record with 1,000 kept, the PDF of 100 records, load, start and typing with 10,000 and 100,000"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/journal_bench" --benchmark_min_time=0.5
-echo "== the whole program on the test display"
-"$build/bench/program/programBench"
+echo "== the whole program on the test display, beside a bare Qt window"
+# With a HOME and settings of its own, as the tests run it.
+"$scripts/../tests/support/sealedTest.sh" "$build/bench/program/programBench"

@@ -490,6 +490,10 @@
         <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
         <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
     </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>
@@ -618,10 +622,6 @@
         <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
     </message>
     <message>
-        <source>папку %1 не создать</source>
-        <translation>the folder %1 cannot be made</translation>
-    </message>
-    <message>
         <source>запись запрещена</source>
         <translation>writing is not allowed</translation>
     </message>
@@ -656,6 +656,10 @@
     <message>
         <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
         <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
+    </message>
+    <message>
+        <source>его папку не создать</source>
+        <translation>its folder cannot be made</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,9 @@ def exercise_through_atspi(reader, lab, recorder):
     reader.press(reader.find("push button", "Записать"))
     told = "Записано: 1000 Гц, смещение 387 см, разность хода 0 см, максимум, номер 0"
     reader.wait(lambda: told in reader.announcements_since(since), "the record was not announced")
+    # And it stands on the bench, on the status line under the answers.
+    status = reader.find("label", "Стенд: " + told)
+    check(reader.has(status, reader.pyatspi.STATE_SHOWING), "the status line of the record is not shown")
 
     since = time.monotonic()
     reader.find("text", "Длина волны, см").queryEditableText().setTextContents("33")
@@ -548,7 +551,24 @@ def exercise_by_keyboard(reader, lab, recorder):
     check(len(heard) <= 1, f"announced {heard} for one held key")
 
     tab_to("Длина волны, см")
-    lab.type("33")
+    field = reader.find("text", "Длина волны, см")
+
+    def expect_answer(text, what):
+        reader.wait(lambda: reader.text_of(field) == text, f"{what}: the answer reads {reader.text_of(field)!r}")
+
+    # The standard editing keys: a new answer replaces the old one Ctrl+A
+    # selects, and Ctrl+C, Ctrl+V and Ctrl+Z work.
+    lab.type("42")
+    expect_answer("42", "typed")
+    lab.keys("ctrl+a")
+    lab.type("3")
+    expect_answer("3", "Ctrl+A and a new answer")
+    lab.keys("ctrl+a", "ctrl+c", "End", "ctrl+v")
+    expect_answer("33", "Ctrl+C and Ctrl+V")
+    lab.keys("ctrl+z")
+    expect_answer("3", "Ctrl+Z")
+    lab.type("3")
+    expect_answer("33", "typed after the undo")
     since = time.monotonic()
     lab.keys(*["shift+Tab"] * 5)
     reader.wait(lambda: reader.focused_name() == "Проверить", "shift+Tab did not reach «Проверить»")

@@ -90,12 +90,20 @@ TEST_P(TextFitTest, EveryTextFitsItsControl)
     control<QLineEdit>("Ed_o")->setText("1");
     control<QPushButton>("Button6")->click();
     expectFit();
+    // The status line's longest record: 1000 Hz, a three-digit place and
+    // difference, a maximum of order 15.
+    driver().moveMicrophoneTo(801);
+    control<QPushButton>("ButtonRecord")->click();
+    ASSERT_FALSE(control<QLabel>("Lbl_status")->text().isEmpty());
+    expectFit();
 
     // The frequency hidden and the answer graded: the letters, "? Hz", the
-    // verdict, and after three wrong tries the verdict with the expected value.
+    // verdict and the tries, and after three wrong tries, as the teacher may
+    // have it, the verdict with the expected value.
     lab::TeacherSettings teacher;
     teacher.hiddenFrequency = true;
     teacher.gradeAnswer = true;
+    teacher.expectedShown = lab::ExpectedShown::AfterTries;
     form->setTeacherSettings(teacher);
     expectFit();
     for (int wrong = 0; wrong < 3; ++wrong)

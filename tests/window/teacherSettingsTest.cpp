@@ -376,6 +376,9 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     auto *deal = driver().control<QLabel>("classDealShown", dialog);
     ASSERT_TRUE(shownWhen && tries && classDeal && seed && deal);
     EXPECT_EQ(shownWhen->currentText(), "после «Верно»") << "the default";
+    EXPECT_FALSE(shownWhen->isEnabled()) << "only a graded check shows it";
+    driver().control<QCheckBox>("gradeAnswer", dialog)->setChecked(true);
+    EXPECT_TRUE(shownWhen->isEnabled());
     EXPECT_FALSE(tries->isEnabled());
     EXPECT_FALSE(classDeal->isChecked());
     EXPECT_FALSE(seed->isEnabled());
@@ -392,6 +395,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     okButton()->click();
 
     const lab::TeacherSettings chosen = form->teacherSettings();
+    EXPECT_TRUE(chosen.gradeAnswer);
     EXPECT_EQ(chosen.expectedShown, lab::ExpectedShown::AfterTries);
     EXPECT_EQ(chosen.expectedShownTries, 5);
     EXPECT_EQ(chosen.classSeed, 2027u);

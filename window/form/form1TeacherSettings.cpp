@@ -89,8 +89,10 @@ void TForm1::takeJournalDeal()
     std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
     // The class's deal, which the teacher knows, over one the journal had before.
     const std::optional<uint32_t> classSeed = benchState.teacher().classSeed;
-    if (!deal || (classSeed && lab::dealtRows(*deal) != lab::dealFrequencies(*classSeed))) {
-        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classSeed);
+    const std::optional<lab::FrequencyDeal> classDeal =
+        classSeed ? std::optional(lab::dealFrequencies(*classSeed)) : std::nullopt;
+    if (!deal || (classDeal && lab::dealtRows(*deal) != *classDeal)) {
+        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classDeal);
         journal->keepDeal(*deal);
     }
     benchState.setFrequencyButtons(lab::hiddenFrequencyButtons(lab::dealtRows(*deal)));

@@ -12,6 +12,7 @@
 #include "journal/journalTexts.h"
 #include "journalLimits.h"
 #include "journal/reportFiles.h"
+#include "print/reportPrinter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -315,12 +314,14 @@ void LabJournal::saveReport()
 
 void LabJournal::printReport()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_window);
-    dialog.setWindowTitle(tr("Печать отчёта"));
-    if (dialog.exec() != QDialog::Accepted)
+    QString error;
+    const std::unique_ptr<QPagedPaintDevice> printer = choosePrinter(&m_window, tr("Печать отчёта"), error);
+    if (!printer) {
+        if (!error.isEmpty())
+            warn(tr("Печать недоступна: %1").arg(error));
         return;
-    paintReport(printer, *m_journal, QDate::currentDate());
+    }
+    paintReport(*printer, *m_journal, QDate::currentDate());
     tell(tr("Отчёт отправлен на печать."));
 }
 
