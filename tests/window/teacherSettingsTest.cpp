@@ -390,7 +390,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     ASSERT_TRUE(shownWhen && tries && classDeal && seed && deal);
     EXPECT_EQ(shownWhen->currentText(), "после «Верно»") << "the default";
     EXPECT_FALSE(shownWhen->isEnabled()) << "only a graded check shows it";
-    dialog->findChild<QCheckBox *>("gradeAnswer")->setChecked(true);
+    driver().control<QCheckBox>("gradeAnswer", dialog)->setChecked(true);
     EXPECT_TRUE(shownWhen->isEnabled());
     EXPECT_FALSE(tries->isEnabled());
     EXPECT_FALSE(classDeal->isChecked());
