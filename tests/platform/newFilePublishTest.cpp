@@ -6,7 +6,7 @@
 
 #include "safeFiles.h"
 #include "folderFixture.h"
-#include "smallTmpfs.h"
+#include "smallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +190,9 @@ TEST(Publish, NeverFollowsOrReplacesWhatAnotherUserPlantedInASharedFolder)
 // folder holds just what it held before.
 TEST(Publish, AFullDiskLeavesTheFolderAsItWas)
 {
-    REQUIRE_ROOT("a small tmpfs");
     const fs::path mountPoint = makeFolder(fs::temp_directory_path());
-    const testsupport::SmallTmpfs disk(mountPoint, "64k");
-    ASSERT_TRUE(disk.mounted()) << disk.error();
+    const testsupport::SmallDisk disk(mountPoint, 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
     writeFile(mountPoint / "earlier.pdf", std::string(20'000, 'e'));
 
     const platform::PublishResult result =
@@ -212,13 +211,12 @@ TEST(Publish, AFullDiskLeavesTheFolderAsItWas)
 // share's folder on the server is a small tmpfs for this.
 TEST(Publish, AFullShareLeavesNoHalfWrittenFile)
 {
-    REQUIRE_ROOT("a small tmpfs in the Samba share");
     const std::string share = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE");
     const std::string served = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE_FOLDER");
     REQUIRE_REAL_SERVICE(!share.empty() && !served.empty(), "the Samba test share");
     const fs::path onServer = makeFolder(served);
-    const testsupport::SmallTmpfs disk(onServer, "64k");
-    ASSERT_TRUE(disk.mounted()) << disk.error();
+    const testsupport::SmallDisk disk(onServer, 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
     ASSERT_EQ(::chmod(onServer.c_str(), 01777), 0);
     const fs::path onShare = fs::path(share) / onServer.filename();
 

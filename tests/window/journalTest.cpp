@@ -12,7 +12,6 @@
 #include "controls/microphoneProbe.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
-#include "smallTmpfs.h"
 #include "smallDisk.h"
 #include "windowFixture.h"
 
@@ -514,18 +513,10 @@ TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
 // file or part of one is left, and once there is room both save.
 TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
 {
-    REQUIRE_ROOT("a small tmpfs as the report folder");
     const QString folder = journalFolders().reportFolder;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const testsupport::SmallTmpfs disk(QFile::encodeName(folder).toStdString(), "64k");
-    ASSERT_TRUE(disk.mounted()) << disk.error();
-    const QByteArray filler = QFile::encodeName(QDir(folder).filePath("filler"));
-    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    ::close(fd);
+    testsupport::SmallDisk disk(QFile::encodeName(folder).toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
 
     form->Button8Click();
     recordAt(487);
@@ -544,7 +535,7 @@ TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
     const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     EXPECT_EQ(reports.entryList(everything), QStringList{"filler"});
 
-    ASSERT_EQ(::unlink(filler.constData()), 0);
+    disk.free();
     control<QPushButton>("ButtonSaveReport")->click();
     EXPECT_TRUE(status().startsWith("Отчёт сохранён: ")) << status().toStdString();
     control<QPushButton>("ButtonExportCsv")->click();
