@@ -9,6 +9,7 @@
 #include "journal/journal.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "journalLimits.h"
 #include "controls/microphoneProbe.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
@@ -489,6 +490,23 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
     form = std::move(firstLab);
     recordAt(585);
     EXPECT_EQ(onDisk().records.size(), 2u);
+}
+
+// A journal at the records' limit takes no more: one more record would make
+// a file the next start refuses.
+TEST_F(JournalTest, AtTheRecordsLimitRecordAddsNoMore)
+{
+    form.reset();
+    lab::JournalContents full = journaltest::bigJournal('A', int(lab::kMaxJournalRecords));
+    full.heard.clear();
+    ASSERT_TRUE(JournalStore(journalFolders().journalFile).save(full));
+    WindowTest::SetUp();
+    ASSERT_EQ(size_t(journal().rowCount()), lab::kMaxJournalRecords);
+    form->Button2Click();
+    control<QPushButton>("ButtonRecord")->click();
+    EXPECT_EQ(size_t(journal().rowCount()), lab::kMaxJournalRecords);
+    EXPECT_TRUE(status().startsWith("В журнале уже 200000 записей")) << status().toStdString();
+    EXPECT_EQ(onDisk().records.size(), lab::kMaxJournalRecords);
 }
 
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
