@@ -222,7 +222,7 @@ TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
     // Nor does a new journal: it would give a clean count to an answer known.
     form->ButtonJournalClick();
     control<QPushButton>("ButtonNewJournal")->click();
-    for (QMessageBox *box : form->findChildren<QMessageBox *>())
+    for (QMessageBox *box : driver().controls<QMessageBox>())
         if (box->isVisible() && box->objectName() == "NewJournalQuestion")
             box->button(QMessageBox::Yes)->click();
     QApplication::processEvents();
