@@ -75,11 +75,9 @@ public:
 
     // The bench's state and reading, which every part reads.
     const lab::Bench &bench() const { return benchState; }
-    const lab::LabState &labState() const { return benchState.selection(); }
     const tone::ChannelSettings &channels() const { return generatorSound.channels(); }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
-    const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
