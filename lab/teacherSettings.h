@@ -27,6 +27,9 @@ struct TeacherSettings {
     bool hiddenFrequency = false;
     bool gradeAnswer = false;
     int32_t tolerancePercent = 10;   // of the expected wavelength
+    // With hiddenFrequency: each pupil's own deal, from the class's seed and
+    // the pupil's name and class, instead of one drawn at start.
+    bool hiddenPerPupil = false;
 
     bool operator==(const TeacherSettings &) const = default;
 };

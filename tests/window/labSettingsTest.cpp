@@ -86,6 +86,10 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
         {"locked: only the class's file counts", "[teacher]\nlocked=true\nhiddenFrequency=true\n",
          "[teacher]\nhiddenFrequency=false\ngradeAnswer=true\n",
          with([](TeacherSettings &s) { s.hiddenFrequency = true; }), true, {}},
+        {"hidden per pupil", nullptr, "[teacher]\nhiddenFrequency=perPupil\n",
+         with([](TeacherSettings &s) { s.hiddenFrequency = s.hiddenPerPupil = true; }), false, {}},
+        {"hidden per pupil is spelt as one word", nullptr, "[teacher]\nhiddenFrequency=per pupil\n", {}, false,
+         {"hiddenFrequency=per pupil"}},
         {"locked in the user's file is not honoured", nullptr, "[teacher]\nlocked=true\n", {}, false, {}},
         {"a bad lock is no lock", "[teacher]\nlocked=1\n", "[teacher]\ngradeAnswer=true\n",
          with([](TeacherSettings &s) { s.gradeAnswer = true; }), false, {"locked=1"}},
@@ -116,6 +120,22 @@ TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
     EXPECT_TRUE(problems[0].contains("reportFolder=reports"));
     QFile::remove(files.user);
     EXPECT_EQ(read(nullptr, nullptr).reportFolder, documents);
+}
+
+TEST_F(LabSettingsTest, TheClassKeysNameAnAbsoluteFolderAndAPlainNumberSeed)
+{
+    LabSettings settings = read(nullptr, "[class]\nfolder=/srv/school/9b/\nseed=4294967295\n");
+    EXPECT_EQ(settings.schoolClass, (ClassSettings{"/srv/school/9b", 4294967295u}));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    for (const char *seed : {"4294967296", "-1", "+7", " 7", "7x", "0x10", ""}) {
+        SCOPED_TRACE(seed);
+        const QByteArray text = QByteArray("[class]\nfolder=9b\nseed=") + seed + '\n';
+        settings = read(nullptr, text.constData());
+        EXPECT_EQ(settings.schoolClass, ClassSettings{});
+        ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].contains("folder=9b"));
+        EXPECT_TRUE(problems[1].contains("seed="));
+    }
 }
 
 struct CommandCase {
@@ -168,10 +188,13 @@ TEST(CommandLineSettings, AreRefusedWhenTheClassFileLocksTheSettings)
 
 TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBack)
 {
-    const TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7};
-    ASSERT_TRUE(saveTeacherSettings(files, chosen));
-    problems.clear();
-    EXPECT_EQ(readLabSettings(files, problems).teacher, chosen);
+    TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7};
+    for (const bool perPupil : {false, true}) {
+        chosen.hiddenPerPupil = perPupil;
+        ASSERT_TRUE(saveTeacherSettings(files, chosen));
+        problems.clear();
+        EXPECT_EQ(readLabSettings(files, problems).teacher, chosen);
+    }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 

@@ -21,10 +21,20 @@
 
 #include <span>
 
+#include <cstdint>
+
+// The class's shared folder, where pupils hand in and the teacher reads.
+struct ClassSettings {
+    QString folder;     // [class] folder=, absolute; empty: nothing is handed in
+    uint32_t seed = 0;  // [class] seed=, of the hidden frequencies' deal
+    bool operator==(const ClassSettings &) const = default;
+};
+
 struct LabSettings {
     lab::TeacherSettings teacher;
     bool locked = false;
     QString reportFolder;
+    ClassSettings schoolClass;
 };
 
 struct SettingsFiles {

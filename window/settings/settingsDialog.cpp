@@ -38,6 +38,7 @@ Control *named(Control *control, const char *objectName, const QString &name, QF
 
 SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, QWidget *parent)
     : QDialog(parent)
+    , hiddenPerPupil(settings.hiddenPerPupil)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Настройки"));
@@ -91,6 +92,7 @@ lab::TeacherSettings SettingsDialog::chosen() const
     settings.leftLevelPercent = leftLevel->currentData().toInt();
     settings.rightLevelPercent = rightLevel->currentData().toInt();
     settings.hiddenFrequency = hiddenFrequency->isChecked();
+    settings.hiddenPerPupil = settings.hiddenFrequency && hiddenPerPupil;
     settings.gradeAnswer = gradeAnswer->isChecked();
     settings.tolerancePercent = tolerance->value();
     return settings;

@@ -29,4 +29,6 @@ private:
     QCheckBox *hiddenFrequency;
     QCheckBox *gradeAnswer;
     QSpinBox *tolerance;
+    // Kept as given: only the class's file deals per pupil.
+    bool hiddenPerPupil;
 };
