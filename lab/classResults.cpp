@@ -2,7 +2,10 @@
 #include "classResults.h"
 
 #include "answers.h"
+#include "interference.h"
+#include "labState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lab {
@@ -14,7 +17,56 @@ bool gradedRight(const JournalRecord &record)
     return record.verdict == "Верно";
 }
 
+// Bounds wider than any bench reading, narrow enough that no sum or
+// difference of them overflows.
+constexpr int32_t kMostCentimetres = 10000;
+constexpr int32_t kMostOrder = 1000;
+constexpr int32_t kMostAmplitude = 1000000;
+constexpr size_t kMostText = 1000;
+
+bool within(int32_t value, int32_t lowest, int32_t highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+bool tableFrequency(int32_t hz)
+{
+    return std::any_of(kFrequencyTable.begin(), kFrequencyTable.end(), [hz](const FrequencyRow &row) { return row.ton == hz; });
+}
+
+const char *implausibleRecord(const JournalRecord &r)
+{
+    if (!tableFrequency(r.frequencyHz))
+        return "frequencyHz";
+    if (!within(r.level, 0, kMostAmplitude))
+        return "level";
+    if (!within(r.place, 0, bench::kMicrophoneMaxLeft))
+        return "place";
+    if (!within(r.a, 0, kMostCentimetres) || !within(r.b, 0, kMostCentimetres))
+        return "a, b";
+    if (!within(r.d, 0, kMostCentimetres))
+        return "d";
+    if (!within(r.order, -kMostOrder, kMostOrder))
+        return "order";
+    if (!within(r.amplitude, 0, kMostAmplitude))
+        return "amplitude";
+    if (r.frequencyLabel.size() > kMostText || r.answer.size() > kMostText || r.verdict.size() > kMostText ||
+        r.time.size() > kMostText)
+        return "text";
+    return nullptr;
+}
+
 } // namespace
+
+std::string implausibleField(const JournalContents &journal)
+{
+    if (journal.pupil.size() > kMostText || journal.schoolClass.size() > kMostText)
+        return "pupil";
+    for (const JournalRecord &record : journal.records)
+        if (const char *field = implausibleRecord(record))
+            return field;
+    return {};
+}
 
 PupilMarks pupilMarks(const JournalContents &journal, int32_t tolerancePercent)
 {

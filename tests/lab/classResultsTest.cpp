@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -84,6 +85,38 @@ TEST(PupilDeal, EachPupilOfAClassGetsADealOfTheirOwnThatTheTeacherCanWorkOut)
     }
     EXPECT_GE(deals.size(), 15u);
     EXPECT_GE(differentUnderOtherSeed, 45);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClassResults, AJournalWithAValueNoBenchGivesIsNamedNotMarked)
+{
+    using Change = void (*)(lab::JournalRecord &);
+    const struct {
+        const char *field; // empty: plausible
+        Change change;
+    } cases[] = {
+        {"", [](lab::JournalRecord &) {}},
+        {"frequencyHz", [](lab::JournalRecord &r) { r.frequencyHz = 401; }},
+        {"frequencyHz", [](lab::JournalRecord &r) { r.frequencyHz = INT32_MIN; }},
+        {"place", [](lab::JournalRecord &r) { r.place = -1; }},
+        {"place", [](lab::JournalRecord &r) { r.place = INT32_MAX; }},
+        {"d", [](lab::JournalRecord &r) { r.d = INT32_MIN; }},
+        {"order", [](lab::JournalRecord &r) { r.order = INT32_MAX; }},
+        {"order", [](lab::JournalRecord &r) { r.order = INT32_MIN; }},
+        {"a, b", [](lab::JournalRecord &r) { r.b = -5; }},
+        {"amplitude", [](lab::JournalRecord &r) { r.amplitude = -1; }},
+        {"text", [](lab::JournalRecord &r) { r.answer.assign(5000, '9'); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        lab::JournalContents journal;
+        journal.records = {maximum("А", 400, 83, 1), maximum("А", 400, 166, 2)};
+        c.change(journal.records[1]);
+        EXPECT_EQ(lab::implausibleField(journal), c.field);
+    }
 }
 
 } // namespace
