@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace lab {
@@ -31,11 +30,6 @@ struct PupilMarks {
     std::optional<double> speed; // mean v over the frequencies that give one, m/s
     bool odd = false;            // no frequency at all, or any marked one
 };
-
-// The first value of a journal from someone else's hands that no lab could
-// have recorded, by its field's name ("frequencyHz"), or empty when every
-// value is in range; only a plausible journal is marked.
-std::string implausibleField(const JournalContents &journal);
 
 // The marks of one journal, judged with the teacher's tolerance in percent.
 PupilMarks pupilMarks(const JournalContents &journal, int32_t tolerancePercent);

@@ -1,45 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One line of the pupil's journal: what the bench showed when "Записать" was
-// pressed, and one point of the amplitude the microphone heard along the rail.
+// The pupil's journal as values: what the bench showed when "Записать" was
+// pressed, the amplitude the microphone heard along the rail, the deal of a
+// hidden frequency and the answers checked. No text in it is the program's
+// own: the window makes every label, letter and verdict when it shows them,
+// in the language of the run.
 
+#include "answerGrading.h"
+
+#include <array>
+#include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lab {
 
+// The frequency a record is of, as the pupil knew it: its value, and while
+// the frequency is hidden the button that played it, whose letter the pupil
+// saw (0 for «А» or "A", 1 for «Б» or "B" ...).
+struct RecordedFrequency {
+    static constexpr int32_t kShown = -1;
+
+    int32_t hz = 0; // 0 only for a hidden one that a converted old journal could not tell
+    int32_t hiddenButton = kShown;
+
+    bool hidden() const { return hiddenButton != kShown; }
+    friend auto operator<=>(const RecordedFrequency &, const RecordedFrequency &) = default;
+};
+
 struct JournalRecord {
-    std::string time;           // "2026-12-24T14:05:09", local time
-    std::string frequencyLabel; // "400 Гц", or a letter when the frequency is hidden
-    int32_t frequencyHz = 0;    // for v = λ·f only; never shown beside a letter
+    std::string time; // "2026-12-24T14:05:09", local time
+    RecordedFrequency frequency;
     int32_t level = 0;
-    int32_t place = 0;          // the microphone's shift along the rail, cm
+    int32_t place = 0; // the microphone's place as the model has it, 100–809
     int32_t a = 0;
     int32_t b = 0;
-    int32_t d = 0;              // |a − b|
+    int32_t d = 0; // |a − b|
     bool maximum = false;
-    int32_t order = 0;          // meaningful at a maximum
-    int32_t amplitude = 0;      // heard: 0 with the generator off
-    std::string answer;         // the pupil's wavelength as typed ("82,5"), may be empty
-    std::string verdict;        // "Верно" / "Неверно" when answers are graded, else empty
+    int32_t order = 0;     // meaningful at a maximum
+    int32_t amplitude = 0; // heard: 0 with the generator off
+    std::optional<double> answer;   // the pupil's wavelength, cm, when one was typed
+    std::optional<Verdict> verdict; // when answers were graded
 
     friend bool operator==(const JournalRecord &, const JournalRecord &) = default;
 };
 
 // The amplitude heard at one place of the rail at one frequency.
 struct HeardPoint {
-    std::string frequencyLabel;
-    int32_t place = 0;
+    RecordedFrequency frequency;
+    int32_t place = 0; // as in JournalRecord
     int32_t amplitude = 0;
     bool maximum = false;
 
     friend bool operator==(const HeardPoint &, const HeardPoint &) = default;
 };
 
-} // namespace lab
+// The hidden frequencies as dealt to the buttons.
+struct JournalDeal {
+    std::array<int32_t, 4> buttonHz{}; // the frequency each button plays, in the buttons' order
+    int32_t startButton = 0;           // the button chosen when the lab starts
 
-namespace lab {
+    friend bool operator==(const JournalDeal &, const JournalDeal &) = default;
+};
+
+// One answer checked.
+struct JournalTry {
+    std::string time; // as in JournalRecord
+    RecordedFrequency frequency;
+    double answer = 0; // cm
+    Verdict verdict = Verdict::Wrong;
+
+    friend bool operator==(const JournalTry &, const JournalTry &) = default;
+};
 
 // Everything a journal keeps: who keeps it, what was recorded, what was heard.
 struct JournalContents {
@@ -48,6 +82,8 @@ struct JournalContents {
     std::string conclusion;
     std::vector<JournalRecord> records;
     std::vector<HeardPoint> heard;
+    std::optional<JournalDeal> deal; // while the frequency is hidden
+    std::vector<JournalTry> tries;
 
     friend bool operator==(const JournalContents &, const JournalContents &) = default;
 };

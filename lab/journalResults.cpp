@@ -15,16 +15,13 @@ struct OrderSum {
     int count = 0;
 };
 
-FrequencyResult resultOf(const std::string &label, const std::vector<JournalRecord> &records)
+FrequencyResult resultOf(const RecordedFrequency &frequency, const std::vector<JournalRecord> &records)
 {
     FrequencyResult result;
-    result.frequencyLabel = label;
+    result.frequency = frequency;
     std::map<int32_t, OrderSum> orders;
     for (const JournalRecord &record : records) {
-        if (record.frequencyLabel != label)
-            continue;
-        result.frequencyHz = record.frequencyHz;
-        if (!record.maximum)
+        if (record.frequency != frequency || !record.maximum)
             continue;
         OrderSum &sum = orders[record.order];
         sum.d += record.d;
@@ -46,7 +43,9 @@ FrequencyResult resultOf(const std::string &label, const std::vector<JournalReco
     const double n = double(estimates.size());
     const double mean = std::accumulate(estimates.begin(), estimates.end(), 0.0) / n;
     result.lambda = mean;
-    result.speed = mean / 100.0 * result.frequencyHz;
+    const bool known = frequency.hz > 0;
+    if (known)
+        result.speed = mean / 100.0 * frequency.hz;
     if (estimates.size() < 2)
         return result;
     double squares = 0;
@@ -54,7 +53,8 @@ FrequencyResult resultOf(const std::string &label, const std::vector<JournalReco
         squares += (estimate - mean) * (estimate - mean);
     result.spread = std::sqrt(squares / (n - 1));
     result.error = *result.spread / std::sqrt(n);
-    result.speedError = *result.error / 100.0 * result.frequencyHz;
+    if (known)
+        result.speedError = *result.error / 100.0 * frequency.hz;
     return result;
 }
 
@@ -62,14 +62,14 @@ FrequencyResult resultOf(const std::string &label, const std::vector<JournalReco
 
 std::vector<FrequencyResult> frequencyResults(const std::vector<JournalRecord> &records)
 {
-    std::vector<std::string> labels;
+    std::vector<RecordedFrequency> frequencies;
     for (const JournalRecord &record : records) {
-        if (std::find(labels.begin(), labels.end(), record.frequencyLabel) == labels.end())
-            labels.push_back(record.frequencyLabel);
+        if (std::find(frequencies.begin(), frequencies.end(), record.frequency) == frequencies.end())
+            frequencies.push_back(record.frequency);
     }
     std::vector<FrequencyResult> results;
-    for (const std::string &label : labels)
-        results.push_back(resultOf(label, records));
+    for (const RecordedFrequency &frequency : frequencies)
+        results.push_back(resultOf(frequency, records));
     return results;
 }
 

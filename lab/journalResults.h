@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace lab {
@@ -18,18 +17,17 @@ inline constexpr double kSoundSpeedAt0C = 331.0;
 inline constexpr double kSoundSpeedAt20C = 343.0;
 
 struct FrequencyResult {
-    std::string frequencyLabel;
-    int32_t frequencyHz = 0;
+    RecordedFrequency frequency;
     int maximaOrders = 0;          // distinct orders of the maxima recorded
     int pairs = 0;                 // wavelength estimates averaged
     std::optional<double> lambda;  // mean, cm; empty below one pair
     std::optional<double> spread;  // sample standard deviation, cm; from two pairs
     std::optional<double> error;   // standard error of the mean, cm; from two pairs
-    std::optional<double> speed;   // v = λ·f, m/s
+    std::optional<double> speed;   // v = λ·f, m/s, when the frequency is known
     std::optional<double> speedError;
 };
 
-// One result per frequency label, in the order the labels first appear.
+// One result per frequency as the pupil knew it, in the order first recorded.
 // The maxima of one order are averaged first (the same maximum recorded
 // twice, or on both sides of the middle); each two neighbouring orders
 // recorded, k < m, give (d_m − d_k) / (m − k).

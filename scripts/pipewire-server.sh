@@ -98,7 +98,18 @@ start() {
   done
   PULSE_SERVER="unix:$socket" pactl load-module module-null-sink sink_name=lab_null \
     rate=44100 format=s16le channels=2 sink_properties=device.description=lab_null >/dev/null
-  PULSE_SERVER="unix:$socket" pactl set-default-sink lab_null
+  # The default sink lives in the session manager's "default" metadata:
+  # until WirePlumber has made it, pipewire-pulse refuses the choice with
+  # "Not supported", so the choice waits for the manager as the start did.
+  until PULSE_SERVER="unix:$socket" pactl set-default-sink lab_null 2>"$dir/default-sink.err"; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "pipewire-server: the default sink could not be set within ${startLimitSeconds}s:" >&2
+      cat "$dir/default-sink.err" >&2
+      stop
+      exit 1
+    fi
+    sleep 0.1
+  done
   echo "PULSE_SERVER=unix:$socket"
 }
 

@@ -26,7 +26,6 @@ int main(int argc, char *argv[])
     platform::keepStartEnvironment();
     const LabOptions options = readCommandLine(argc, argv);
     // Read here once and handed to the window, the command line's choices over the files'.
-    const SettingsFiles settingsFiles = SettingsFiles::standard();
     LabSettings settings;
     {
         // What is wrong with them is said in the lab's language, which needs
@@ -34,7 +33,7 @@ int main(int argc, char *argv[])
         QCoreApplication console(argc, argv);
         const LabTexts texts = installLanguage(options.language);
         QStringList settingsProblems;
-        settings = readLabSettings(settingsFiles, settingsProblems);
+        settings = readLabSettings(SettingsFiles::standard(), settingsProblems);
         for (const QString &problem : settingsProblems)
             std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
         if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
@@ -79,11 +78,6 @@ int main(int argc, char *argv[])
         system.screenMode().leaveScreenModeAlone();
 
     TForm1 Form1(SoundOutput{}, system.services(), settings);
-    QObject::connect(&Form1, &TForm1::teacherSettingsChosen, [&settingsFiles](const lab::TeacherSettings &teacher) {
-        if (!saveTeacherSettings(settingsFiles, teacher))
-            std::fprintf(stderr, "%s\n", QCoreApplication::translate("LabSettings", "interference: настройки не записаны в %1")
-                                              .arg(settingsFiles.user).toUtf8().constData());
-    });
     ScreenFit fit(Form1);
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());

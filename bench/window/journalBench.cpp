@@ -67,19 +67,11 @@ BENCHMARK(SaveOnItsThread)->Unit(benchmark::kMillisecond)->ArgName("kept")->Arg(
 
 void ReportPdf(benchmark::State &state)
 {
-    QTemporaryDir scratch;
     Journal journal;
     journal.replace(journaltest::bigJournal('A', int(state.range(0))));
-    QString error;
     qint64 bytes = 0;
-    for (auto _ : state) {
-        const QString path = scratch.filePath("report.pdf");
-        if (!writeReportPdf(path, journal, QDate(2026, 12, 24), error)) {
-            state.SkipWithError(error.toStdString().c_str());
-            break;
-        }
-        bytes = QFileInfo(path).size();
-    }
+    for (auto _ : state)
+        bytes = reportPdf(journal, QDate(2026, 12, 24)).size();
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(ReportPdf)->Unit(benchmark::kMillisecond)->ArgName("records")->Arg(100);

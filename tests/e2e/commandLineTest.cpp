@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -92,15 +93,16 @@ TEST(CommandLine, SpeaksTheLanguageChosen)
     }
 }
 
-// A bad value on the command line ends the run with one line and status 2,
-// before any window system is reached.
+// A bad value on the command line ends the run with one short line and
+// status 2, before any window system is reached.
 TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
 {
-    const char *const refused[][2] = {
+    const std::pair<std::string, std::string> refused[] = {
         {"--phase=sideways", "--phase=sideways"},
         {"--left-level=55", "--left-level=55"},
         {"--tolerance=0", "--tolerance=0"},
         {"--sound-model=", "--sound-model="},
+        {"--tolerance=" + std::string(100'000, '7'), "--tolerance=7777777777"},
     };
     for (const auto &[option, named] : refused) {
         SCOPED_TRACE(option);
@@ -114,6 +116,7 @@ TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
         EXPECT_TRUE(exit->exitedWith(2)) << "exit code " << exit->code;
         EXPECT_NE(said.find(named), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_LT(said.size(), 200u) << said.substr(0, 300);
     }
 }
 

@@ -145,9 +145,10 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     const fs::path csv = awaitFile(documents, ".csv");
     ASSERT_FALSE(csv.empty()) << "no table in " << documents;
     const std::vector<std::string> table = lines(contents(csv));
-    ASSERT_EQ(table.size(), 4u) << contents(csv);
-    EXPECT_TRUE(table[0].starts_with("\xEF\xBB\xBF" "№;Время;Частота;")) << table[0];
-    EXPECT_TRUE(table[2].ends_with(";400 Гц;1000;436;515;431;84;1;2000;;\r")) << table[2];
+    ASSERT_EQ(table.size(), 8u) << contents(csv);
+    EXPECT_EQ(table[0], "\xEF\xBB\xBF" "Ученик;Иванова Мария\r");
+    EXPECT_TRUE(table[4].starts_with("№;Время;Частота, Гц;")) << table[4];
+    EXPECT_TRUE(table[6].ends_with(";400;1000;436;515;431;84;1;2000;;\r")) << table[6];
 
     // Killed, the lab finds its journal again at the next start.
     ASSERT_TRUE(lab->sendSignal(SIGKILL));

@@ -4,18 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace {
 
-lab::JournalRecord maximum(const char *label, int hz, int d, int order, const char *answer = "",
-                           const char *verdict = "")
+constexpr auto kRight = lab::Verdict::Correct;
+constexpr auto kWrong = lab::Verdict::Wrong;
+
+// A maximum of the hidden frequency behind `button`.
+lab::JournalRecord maximum(int button, int hz, int d, int order, std::optional<double> answer = {},
+                           std::optional<lab::Verdict> verdict = {})
 {
     lab::JournalRecord r;
-    r.frequencyLabel = label;
-    r.frequencyHz = hz;
+    r.frequency = {hz, button};
     r.d = d;
     r.maximum = true;
     r.order = order;
@@ -29,11 +32,11 @@ TEST(ClassResults, MarksEachFrequencyAgainstTheExpectedWavelength)
     lab::JournalContents journal;
     journal.records = {
         // 400 Hz: maxima 1 to 3, λ = 83 cm against 82.5 expected.
-        maximum("А", 400, 83, 1), maximum("А", 400, 166, 2, "83", "Верно"), maximum("А", 400, 249, 3),
+        maximum(0, 400, 83, 1), maximum(0, 400, 166, 2, 83, kRight), maximum(0, 400, 249, 3),
         // 600 Hz: λ = 70 cm, 27 % off the 55 expected.
-        maximum("Б", 600, 70, 1, "70", "Неверно"), maximum("Б", 600, 140, 2, "70", "Неверно"),
+        maximum(1, 600, 70, 1, 70, kWrong), maximum(1, 600, 140, 2, 70, kWrong),
         // 1000 Hz: one maximum only.
-        maximum("Г", 1000, 33, 1, "33", "Верно"),
+        maximum(3, 1000, 33, 1, 33, kRight),
     };
     const lab::PupilMarks marks = lab::pupilMarks(journal, 10);
     ASSERT_EQ(marks.frequencies.size(), 3u);
@@ -85,38 +88,6 @@ TEST(PupilDeal, EachPupilOfAClassGetsADealOfTheirOwnThatTheTeacherCanWorkOut)
     }
     EXPECT_GE(deals.size(), 15u);
     EXPECT_GE(differentUnderOtherSeed, 45);
-}
-
-} // namespace
-
-namespace {
-
-TEST(ClassResults, AJournalWithAValueNoBenchGivesIsNamedNotMarked)
-{
-    using Change = void (*)(lab::JournalRecord &);
-    const struct {
-        const char *field; // empty: plausible
-        Change change;
-    } cases[] = {
-        {"", [](lab::JournalRecord &) {}},
-        {"frequencyHz", [](lab::JournalRecord &r) { r.frequencyHz = 401; }},
-        {"frequencyHz", [](lab::JournalRecord &r) { r.frequencyHz = INT32_MIN; }},
-        {"place", [](lab::JournalRecord &r) { r.place = -1; }},
-        {"place", [](lab::JournalRecord &r) { r.place = INT32_MAX; }},
-        {"d", [](lab::JournalRecord &r) { r.d = INT32_MIN; }},
-        {"order", [](lab::JournalRecord &r) { r.order = INT32_MAX; }},
-        {"order", [](lab::JournalRecord &r) { r.order = INT32_MIN; }},
-        {"a, b", [](lab::JournalRecord &r) { r.b = -5; }},
-        {"amplitude", [](lab::JournalRecord &r) { r.amplitude = -1; }},
-        {"text", [](lab::JournalRecord &r) { r.answer.assign(5000, '9'); }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
-        lab::JournalContents journal;
-        journal.records = {maximum("А", 400, 83, 1), maximum("А", 400, 166, 2)};
-        c.change(journal.records[1]);
-        EXPECT_EQ(lab::implausibleField(journal), c.field);
-    }
 }
 
 } // namespace

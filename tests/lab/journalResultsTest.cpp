@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,11 +34,22 @@ struct Case {
     std::vector<Expected> results;
 };
 
+// The tables name a frequency as the journal page shows it.
+const std::string kLetters[] = {"А", "Б", "В", "Г"};
+
+std::string labelOf(const lab::RecordedFrequency &frequency)
+{
+    return frequency.hidden() ? kLetters[frequency.hiddenButton] : std::to_string(frequency.hz) + " Гц";
+}
+
 lab::JournalRecord record(const Maximum &m)
 {
     lab::JournalRecord r;
-    r.frequencyLabel = m.label;
-    r.frequencyHz = m.hz;
+    r.frequency.hz = m.hz;
+    for (int button = 0; button < 4; ++button) {
+        if (m.label == kLetters[button])
+            r.frequency.hiddenButton = button;
+    }
     r.d = m.d;
     r.maximum = m.order >= 0;
     r.order = r.maximum ? m.order : 0;
@@ -86,7 +98,7 @@ TEST(JournalResults, WavelengthFromNeighbouringMaxima)
         ASSERT_EQ(results.size(), c.results.size());
         for (size_t i = 0; i < results.size(); ++i) {
             const Expected &want = c.results[i];
-            EXPECT_EQ(results[i].frequencyLabel, want.label);
+            EXPECT_EQ(labelOf(results[i].frequency), want.label);
             EXPECT_EQ(results[i].pairs, want.pairs);
             expectNear(results[i].lambda, want.lambda, "lambda");
             expectNear(results[i].spread, want.spread, "spread");

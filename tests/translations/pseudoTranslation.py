@@ -3,7 +3,8 @@
 """Makes a pseudo-translation of every text lupdate finds in the sources:
 each becomes itself in ⟦ ⟧, so that a text shown without the marks did not
 pass through the translation. Writes OUT/interference_pseudo.qm.
-Arguments: the update script, lrelease, OUT."""
+Arguments: lrelease, OUT, then lupdate and its arguments as the
+update_translations target runs it (without -ts)."""
 
 import pathlib
 import subprocess
@@ -12,10 +13,13 @@ import xml.etree.ElementTree as ET
 
 
 def main():
-    script, lrelease, out = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
-    fresh = out / "fresh"
-    subprocess.run([str(script), "--into", str(fresh)], check=True)
-    tree = ET.parse(fresh / "interference_en.ts")
+    lrelease, out, lupdate = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3:]
+    # lupdate takes the language from the name of a file it makes.
+    fresh = out / "fresh" / "interference_en.ts"
+    fresh.parent.mkdir(parents=True, exist_ok=True)
+    fresh.unlink(missing_ok=True)
+    subprocess.run(lupdate + ["-ts", str(fresh)], check=True)
+    tree = ET.parse(fresh)
     for message in tree.iter("message"):
         source = message.find("source").text or ""
         translation = message.find("translation")

@@ -10,18 +10,20 @@
 
 namespace journaltest {
 
-// A record at 400 Hz of the microphone at `place`, a maximum of `order` when
-// order >= 0.
+inline constexpr lab::RecordedFrequency k400Hz{400, lab::RecordedFrequency::kShown};
+inline constexpr lab::RecordedFrequency k600Hz{600, lab::RecordedFrequency::kShown};
+
+// A record at 400 Hz of the microphone at `place` (100–809), a maximum of
+// `order` when order >= 0.
 inline lab::JournalRecord recordAt(int place, int d, int order = -1)
 {
     lab::JournalRecord r;
     r.time = "2026-12-24T10:15:00";
-    r.frequencyLabel = "400 Гц";
-    r.frequencyHz = 400;
+    r.frequency = k400Hz;
     r.level = 1000;
     r.place = place;
-    r.a = 300 + place;
-    r.b = 300 + place + d;
+    r.a = 300;
+    r.b = 300 + d;
     r.d = d;
     r.maximum = order >= 0;
     r.order = order >= 0 ? order : 0;
@@ -39,14 +41,15 @@ inline lab::JournalContents bigJournal(char mark, int records = 3000)
     journal.schoolClass = "9 Б";
     journal.conclusion = "λ ≈ 83 см; v ≈ 332 м/с";
     for (int i = 0; i < records; ++i) {
-        lab::JournalRecord r = recordAt(i % 710, i % 500, i % 3 == 0 ? i % 8 : -1);
-        r.answer = "82,5";
+        const int d = i % 500;
+        lab::JournalRecord r = recordAt(lab::bench::kMicrophoneMinLeft + i % 710, d, i % 3 == 0 ? d / 83 : -1);
+        r.answer = 82.5;
         journal.records.push_back(r);
     }
-    for (const auto &[label, lambda] : {std::pair{"400 Гц", 83}, std::pair{"600 Гц", 55}}) {
+    for (const auto &[frequency, lambda] : {std::pair{k400Hz, 83}, std::pair{k600Hz, 55}}) {
         for (int left = lab::bench::kMicrophoneMinLeft; left <= lab::bench::kMicrophoneMaxLeft; ++left) {
             const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000);
-            journal.heard.push_back({label, left - lab::bench::kMicrophoneMinLeft, heard.amplitude, heard.maximum});
+            journal.heard.push_back({frequency, left, heard.amplitude, heard.maximum});
         }
     }
     return journal;

@@ -6,6 +6,7 @@
 #include "childProcess.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "smallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 
@@ -53,8 +56,14 @@ TEST_F(JournalStoreTest, WhatIsSavedComesBack)
     lab::JournalContents journal = journaltest::bigJournal('A', 20);
     journal.pupil = "Пётр \"Петя\" Сидоров";
     journal.conclusion = "две строки\nи ; точка с запятой";
-    journal.records[3].verdict = "Верно";
-    journal.records[4].frequencyLabel = "Б";
+    journal.records[3].verdict = lab::Verdict::Correct;
+    journal.records[4].verdict = lab::Verdict::Wrong;
+    journal.records[4].frequency = {600, 1};
+    journal.records[5].answer.reset();
+    journal.records[6].answer = 0.25;
+    journal.deal = lab::JournalDeal{{800, 400, 1000, 600}, 2};
+    journal.tries = {{"2026-12-24T10:16:00", {600, 1}, 41.5, lab::Verdict::Wrong},
+                     {"2026-12-24T10:17:00", {600, 1}, 55, lab::Verdict::Correct}};
 
     // A folder that does not exist yet is made.
     JournalStore store(folder.filePath("data/interference/journal.json"));
@@ -105,11 +114,36 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     EXPECT_EQ(othersIn(folder), QStringList());
 }
 
+// A 64 KiB disk holds a short journal but not a long one: the save fails
+// as a whole, the short journal stays as it was, and no temporary file is
+// left to fill the disk further.
+TEST_F(JournalStoreTest, AFullDiskFailsTheSaveAndKeepsTheOldJournal)
+{
+    testsupport::SmallDisk disk(folder.filePath("small").toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    const QString onDisk = folder.filePath("small/journal.json");
+    JournalStore store(onDisk);
+    lab::JournalContents small = journaltest::bigJournal('A', 20);
+    small.heard.clear();
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    const QByteArray before = readAll(onDisk);
+
+    EXPECT_FALSE(store.save(journaltest::bigJournal('B', 3000)));
+    EXPECT_EQ(store.lastError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readAll(onDisk), before);
+    EXPECT_EQ(QDir(folder.filePath("small")).entryList(QDir::Files | QDir::Hidden), QStringList{"journal.json"});
+
+    // With room again the next save goes through.
+    small.pupil = "Петров";
+    ASSERT_TRUE(store.save(small)) << store.lastError().toStdString();
+    EXPECT_EQ(JournalStore(onDisk).load().contents, small);
+}
+
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
 {
     const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 5));
     QByteArray newer = good;
-    newer.replace("\"version\":1", "\"version\":2");
+    newer.replace("\"version\":2", "\"version\":3");
     QByteArray mistyped = good;
     mistyped.replace("\"level\":1000", "\"level\":\"1000\"");
     const struct {

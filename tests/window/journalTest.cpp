@@ -9,19 +9,31 @@
 #include "journal/journal.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "journal/reportFiles.h"
+#include "realService.h"
+#include "smallDisk.h"
 #include "windowFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Readable failures of the texts compared.
 void PrintTo(const QString &text, std::ostream *os)
@@ -30,6 +42,17 @@ void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
+
+// Tests that need root (a mount, another user) fail under CI without it.
+#define REQUIRE_ROOT(what)                                                          \
+    do {                                                                            \
+        if (::geteuid() != 0) {                                                     \
+            if (testsupport::runningUnderCi())                                      \
+                FAIL() << (what) << " needs root, and CI must run it";              \
+            else                                                                    \
+                GTEST_SKIP() << (what) << " needs root";                            \
+        }                                                                           \
+    } while (0)
 
 // Types the text into the field key by key, as the keyboard would.
 void type(QWidget *field, const QString &text)
@@ -164,21 +187,23 @@ TEST_F(JournalTest, WithTheGeneratorOffNothingIsHeard)
     moveMicrophoneTo(500);
     const auto &heard = journal().contents().heard;
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0], (lab::HeardPoint{"400 Гц", 387, 2000, true}));
-    EXPECT_EQ(heard[1].place, 400);
+    EXPECT_EQ(heard[0], (lab::HeardPoint{journaltest::k400Hz, 487, 2000, true}));
+    EXPECT_EQ(heard[1].place, 500);
 }
 
 TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
 {
-    form->labJournal().setFrequencyLabel([](int32_t hz) { return hz == 400 ? QString("А") : QString("?"); });
-    form->labJournal().setVerdict(
-        [](const lab::JournalRecord &r) { return r.answer.empty() ? QString() : QString("Верно"); });
+    form->labJournal().setFrequency([](int32_t hz) { return lab::RecordedFrequency{hz, 0}; });
+    form->labJournal().setVerdict([](std::string_view answer) {
+        return answer.empty() ? std::nullopt : std::optional(lab::Verdict::Correct);
+    });
     form->Button8Click();
     control<QLineEdit>("Ed_o")->setText("82,5");
     recordAt(487);
     EXPECT_EQ(cell(0, 2), "А");
     EXPECT_EQ(cell(0, 11), "Верно");
-    EXPECT_EQ(journal().contents().heard.back().frequencyLabel, "А");
+    EXPECT_EQ(journal().contents().records.back().answer, 82.5);
+    EXPECT_EQ(journal().contents().heard.back().frequency, (lab::RecordedFrequency{400, 0}));
     EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
 }
 
@@ -296,10 +321,33 @@ TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
     QFile csv(reports.filePath(csvs[0]));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last
-    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "№;Время;Частота;Уровень;Место, см;"));
-    EXPECT_TRUE(lines[1].endsWith(";400 Гц;1000;387;472;472;0;0;2000;82,5;\r")) << lines[1].toStdString();
-    EXPECT_TRUE(status().contains(QDir::toNativeSeparators(reports.filePath(csvs[0])))) << status().toStdString();
+    ASSERT_EQ(lines.size(), 7) << "who and when, a blank line, the table's two lines and the empty rest after the last";
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Ученик;Иванова/Мария\r");
+    EXPECT_EQ(lines[2], "Дата;" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\r");
+    EXPECT_TRUE(lines[4].startsWith("№;Время;Частота, Гц;Уровень;Место, см;"));
+    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;\r")) << lines[5].toStdString();
+    EXPECT_EQ(status(), "Таблица сохранена: " + QDir::toNativeSeparators(reports.filePath(csvs[0])));
+}
+
+// A pupil's name as long as a careless paste makes it, with characters
+// that would disguise the file's type: both files are still saved.
+TEST_F(JournalTest, AnyNameThePupilTypesStillSaves)
+{
+    form->Button8Click();
+    recordAt(487);
+    form->ButtonJournalClick();
+    type(control("Ed_pupil"), QString(133, QChar(u'Ж')) + QChar(0x202E) + "fdp.exe" + QChar(0x200B));
+    const QDir reports(journalFolders().reportFolder);
+    for (const auto &[button, extension] : {std::pair{"ButtonSaveReport", ".pdf"}, {"ButtonExportCsv", ".csv"}}) {
+        SCOPED_TRACE(button);
+        control<QPushButton>(button)->click();
+        const QStringList saved = reports.entryList({QString("*") + extension});
+        ASSERT_EQ(saved.size(), 1) << status().toStdString();
+        EXPECT_LE(saved[0].toUtf8().size(), 255);
+        EXPECT_FALSE(saved[0].contains(QChar(0x202E)) || saved[0].contains(QChar(0x200B))) << saved[0].toStdString();
+        EXPECT_TRUE(saved[0].startsWith("Отчёт ЖЖЖ")) << saved[0].toStdString();
+        EXPECT_TRUE(status().endsWith(saved[0])) << status().toStdString();
+    }
 }
 
 TEST_F(JournalTest, AReportFolderThatCannotBeWrittenIsSaidAndLosesNothing)
@@ -326,6 +374,71 @@ TEST_F(JournalTest, AReportFolderThatCannotBeWrittenIsSaidAndLosesNothing)
     EXPECT_EQ(onDisk(), before);
 }
 
+// A full disk keeps the journal as it was and says so at the first failed
+// save with a message, and after it in the status line at every one that
+// fails; closing then asks first. The first save with room again says the
+// journal is kept again.
+TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
+{
+    form.reset();
+    testsupport::SmallDisk disk(scratch.filePath("data").toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    WindowTest::SetUp();
+    form->Button2Click();
+    form->Button8Click();
+    recordAt(487);
+    const lab::JournalContents kept = onDisk();
+    ASSERT_EQ(kept.records.size(), 1u);
+    const auto settle = [this] {
+        form->labJournal().waitUntilSaved();
+        QApplication::processEvents();
+    };
+
+    ASSERT_TRUE(disk.fill());
+    recordAt(536);
+    settle();
+    QMessageBox *box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("Журнал не удалось сохранить (")) << box->text().toStdString();
+    EXPECT_EQ(status(), box->text());
+    box->close();
+    QApplication::processEvents();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, kept);
+    EXPECT_EQ(QDir(scratch.filePath("data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"filler", "journal.json"}))
+        << "a temporary file was left";
+
+    // Another change fails too: the status line says so over what the
+    // change itself said, without a second message box.
+    form->ButtonJournalClick();
+    control<QTableView>("Tbl_journal")->selectRow(0);
+    control<QPushButton>("ButtonDeleteRecord")->click();
+    settle();
+    EXPECT_TRUE(status().startsWith("Журнал не удалось сохранить (")) << status().toStdString();
+    EXPECT_EQ(openMessage(), nullptr);
+
+    // Closing asks: the first answer keeps the window, the second closes it.
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        EXPECT_FALSE(form->close());
+        QApplication::processEvents();
+        QMessageBox *question = openMessage();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->objectName(), "JournalUnsavedQuestion");
+        question->button(answer)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form->isVisible(), answer == QMessageBox::No);
+    }
+
+    form->show();
+    disk.free();
+    recordAt(585);
+    settle();
+    EXPECT_EQ(status(), "Журнал снова сохраняется.");
+    EXPECT_EQ(onDisk(), journal().contents());
+    EXPECT_TRUE(form->close()) << "nothing is unsaved";
+    form.reset();
+}
+
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
 {
     form.reset();
@@ -350,6 +463,116 @@ TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
     form->Button2Click();
     recordAt(487);
     EXPECT_EQ(onDisk().records.size(), 1u);
+}
+
+// The report folder on a disk with no room left: the pupil is told, no
+// file or part of one is left, and once there is room both save.
+TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
+{
+    REQUIRE_ROOT("a small tmpfs as the report folder");
+    const QString folder = journalFolders().reportFolder;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount(path.constData()); }
+    } unmount{QFile::encodeName(folder)};
+    const QByteArray filler = QFile::encodeName(QDir(folder).filePath("filler"));
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+
+    form->Button8Click();
+    recordAt(487);
+    form->ButtonJournalClick();
+    for (const char *button : {"ButtonSaveReport", "ButtonExportCsv"}) {
+        SCOPED_TRACE(button);
+        control<QPushButton>(button)->click();
+        QMessageBox *box = openMessage();
+        ASSERT_NE(box, nullptr) << status().toStdString();
+        EXPECT_TRUE(box->text().contains("на диске не хватает места")) << box->text().toStdString();
+        EXPECT_FALSE(status().contains("сохран")) << status().toStdString();
+        box->close();
+        QApplication::processEvents();
+    }
+    const QDir reports(folder);
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(reports.entryList(everything), QStringList{"filler"});
+
+    ASSERT_EQ(::unlink(filler.constData()), 0);
+    control<QPushButton>("ButtonSaveReport")->click();
+    EXPECT_TRUE(status().startsWith("Отчёт сохранён: ")) << status().toStdString();
+    control<QPushButton>("ButtonExportCsv")->click();
+    EXPECT_TRUE(status().startsWith("Таблица сохранена: ")) << status().toStdString();
+    const QStringList saved = reports.entryList(everything);
+    ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+    QFile pdf(reports.filePath(reports.entryList({"*.pdf"}).value(0)));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF"));
+}
+
+// A report folder all pupils can write (1777), and another user who has
+// planted, at the names the lab will choose in the next seconds, a link to
+// a file of the pupil's and a file of their own.
+TEST_F(JournalTest, WhatAnotherUserPlantedInASharedReportFolderIsLeftAlone)
+{
+    REQUIRE_ROOT("a shared folder with a second user");
+    constexpr uid_t kOther = 61002;
+    form.reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+    const QString shared = scratch.filePath("shared");
+    labSettings.reportFolder = shared;
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath("private")));
+    const QString pupilsOwn = scratch.filePath("private/homework.odt");
+    QFile own(pupilsOwn);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly) && own.write("pupil's own") == 11);
+    own.close();
+    WindowTest::SetUp();
+    form->Button2Click();
+    form->Button8Click();
+    recordAt(487);
+    form->ButtonJournalClick();
+    type(control("Ed_pupil"), "Иванова Мария");
+    type(control("Ed_class"), "9 Б");
+
+    QStringList names;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -1; second <= 15; ++second) {
+        for (const QString extension : {".pdf", ".csv"}) {
+            const QString stem = reportFileStem(journal().contents(), now.addSecs(second), extension);
+            names << QDir(shared).filePath(stem + extension) << QDir(shared).filePath(stem + " (2)" + extension);
+        }
+    }
+    QProcess plant;
+    plant.start("setpriv", QStringList{"--reuid=" + QString::number(kOther), "--regid=" + QString::number(kOther),
+                                       "--clear-groups", "sh", "-c",
+                                       "target=$1; shift; while [ $# -gt 0 ]; do "
+                                       "ln -s \"$target\" \"$1\" && printf other > \"$2\" || exit 1; shift 2; done",
+                                       "sh", pupilsOwn}
+                                + names);
+    ASSERT_TRUE(plant.waitForFinished(10000));
+    ASSERT_EQ(plant.exitCode(), 0) << plant.readAllStandardError().toStdString();
+
+    for (const auto &[button, extension] : {std::pair{"ButtonSaveReport", ".pdf"}, {"ButtonExportCsv", ".csv"}}) {
+        SCOPED_TRACE(button);
+        control<QPushButton>(button)->click();
+        EXPECT_TRUE(status().endsWith(QString(" (3)") + extension)) << status().toStdString();
+    }
+    EXPECT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "pupil's own");
+    for (int i = 0; i < names.size(); i += 2) {
+        EXPECT_TRUE(QFileInfo(names[i]).isSymLink()) << names[i].toStdString();
+        QFile planted(names[i + 1]);
+        EXPECT_TRUE(planted.open(QIODevice::ReadOnly));
+        EXPECT_EQ(planted.readAll(), "other");
+    }
+    const QStringList ours = QDir(shared).entryList({"* (3).*"});
+    EXPECT_EQ(ours.size(), 2) << ours.join(' ').toStdString();
 }
 
 } // namespace

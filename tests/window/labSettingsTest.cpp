@@ -3,6 +3,7 @@
 // bad ones reported and left out, the class's file locked, the user's file
 // over the class's, and the command line all or nothing.
 
+#include "anotherUser.h"
 #include "settings/labSettings.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +26,7 @@ using lab::TeacherSettings;
 class LabSettingsTest : public ::testing::Test
 {
 protected:
-    void write(const QString &path, const char *text)
+    void write(const QString &path, const QByteArray &text)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
@@ -45,6 +48,8 @@ protected:
                         folder.filePath("etc/interference/interference.conf")};
     QStringList problems;
 };
+
+using windowtest::asAnotherUser;
 
 TeacherSettings with(void (*change)(TeacherSettings &))
 {
@@ -91,8 +96,6 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
         {"hidden per pupil is spelt as one word", nullptr, "[teacher]\nhiddenFrequency=per pupil\n", {}, false,
          {"hiddenFrequency=per pupil"}},
         {"locked in the user's file is not honoured", nullptr, "[teacher]\nlocked=true\n", {}, false, {}},
-        {"a bad lock is no lock", "[teacher]\nlocked=1\n", "[teacher]\ngradeAnswer=true\n",
-         with([](TeacherSettings &s) { s.gradeAnswer = true; }), false, {"locked=1"}},
     };
     for (const FileCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +111,118 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
             EXPECT_FALSE(problems[i].contains('\n'));
         }
     }
+}
+
+// Any locked= that is not plainly false locks; one that is not plainly true
+// either is reported too.
+TEST_F(LabSettingsTest, TheLockFailsClosed)
+{
+    struct Case {
+        const char *value;
+        bool locked;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"true", true, false},  {"True", true, false},   {"1", true, false},     {"yes", true, false},
+        {"true # comment", true, true}, {"maybe", true, true}, {"", true, true}, {"true, false", true, true},
+        {"false", false, false}, {"False", false, false}, {"0", false, false},    {"no", false, false},
+        {"false ; the class may change them", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray system = QByteArray("[teacher]\nlocked=") + c.value + "\nphase=antiphase\n";
+        const LabSettings settings = read(system.constData(), "[teacher]\ngradeAnswer=true\n");
+        EXPECT_EQ(settings.locked, c.locked);
+        EXPECT_FALSE(settings.classFileUnread);
+        EXPECT_EQ(settings.teacher.phase, Phase::Antiphase);
+        EXPECT_EQ(settings.teacher.gradeAnswer, !c.locked) << "the user's file counts only when open";
+        ASSERT_EQ(problems.size(), c.reported ? 1 : 0) << problems.join('\n').toStdString();
+        if (c.reported) {
+            EXPECT_TRUE(problems[0].contains("locked=")) << problems[0].toStdString();
+        }
+    }
+}
+
+// A class file that is there but cannot be read locks the settings at their
+// defaults, says so, and the user's file is not read.
+TEST_F(LabSettingsTest, AClassFileThatCannotBeReadLocks)
+{
+    const QString systemFolder = QFileInfo(files.system).absolutePath();
+    struct Case {
+        const char *what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a file the pupil may not read",
+         [&] {
+             write(files.system, "[teacher]\nlocked=false\n");
+             QFile::setPermissions(files.system, QFile::ReadOwner | QFile::WriteOwner);
+         }},
+        {"a folder the pupil may not enter",
+         [&] {
+             write(files.system, "[teacher]\nlocked=false\n");
+             QFile::setPermissions(systemFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(files.system).constData(), 0644), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(files.system)); }},
+        {"a file far too big",
+         [&] { write(files.system, QByteArray("[teacher]\nlocked=false\n") + QByteArray(100'000, ';')); }},
+    };
+    windowtest::openFoldersUpTo(systemFolder, folder.path());
+    write(files.user, "[teacher]\ngradeAnswer=true\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(systemFolder, QFileDevice::Permissions(0x7555));
+        QFile::setPermissions(files.system, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(files.system).removeRecursively();
+        QFile::remove(files.system);
+        c.plant();
+        problems.clear();
+        const LabSettings settings = asAnotherUser([&] { return readLabSettings(files, problems); });
+        EXPECT_TRUE(settings.locked);
+        EXPECT_TRUE(settings.classFileUnread);
+        EXPECT_EQ(settings.teacher, TeacherSettings{});
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].contains(files.system)) << problems[0].toStdString();
+    }
+    QFile::setPermissions(systemFolder, QFileDevice::Permissions(0x7700));
+}
+
+TEST(QuotedValues, AreAShortPrefixOnOneLine)
+{
+    const QString emoji = QString::fromUtf8("😀");
+    const struct {
+        QString value;
+        QString quoted;
+    } cases[] = {
+        {"physical", "physical"},
+        {QString(40, 'x'), QString(40, 'x')},
+        {QString(60'000, 'x'), QString(40, 'x') + "… (длина 60000)"},
+        {QString(39, 'a') + emoji + "b", QString(39, 'a') + emoji + "… (длина 42)"},
+        {"a\nb\tc\r", "a?b?c?"},
+        {QString::fromUtf8("\u202Eexe.pdf\u200B"), "?exe.pdf?"},
+        {"%2 %1", "%2 %1"},
+        {QString(41, '%'), QString(40, '%') + "… (длина 41)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.left(50).toStdString());
+        EXPECT_EQ(quotedValue(c.value).toStdString(), c.quoted.toStdString());
+    }
+}
+
+// A huge value, in a file or on the command line, is quoted by its start only.
+TEST_F(LabSettingsTest, AHugeBadValueIsQuotedByItsStart)
+{
+    const QByteArray huge(60'000, '7');
+    read(nullptr, "[teacher]\ntolerance=" + huge + "\n");
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_LT(problems[0].size(), files.user.size() + 150) << problems[0].left(300).toStdString();
+    EXPECT_TRUE(problems[0].contains("tolerance=7777777777")) << problems[0].left(300).toStdString();
+
+    LabSettings settings;
+    const QString refusal = applyCommandLine(settings, {{"tolerance", QString(100'000, '7')}});
+    EXPECT_LT(refusal.size(), 150) << refusal.left(300).toStdString();
+    EXPECT_TRUE(refusal.contains("--tolerance=7777777777"));
 }
 
 TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
@@ -127,7 +242,7 @@ TEST_F(LabSettingsTest, TheClassKeysNameAnAbsoluteFolderAndAPlainNumberSeed)
     LabSettings settings = read(nullptr, "[class]\nfolder=/srv/school/9b/\nseed=4294967295\n");
     EXPECT_EQ(settings.schoolClass, (ClassSettings{"/srv/school/9b", 4294967295u}));
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    for (const char *seed : {"4294967296", "-1", "+7", " 7", "7x", "0x10", ""}) {
+    for (const char *seed : {"4294967296", "-1", "+7", "7x", "0x10", ""}) {
         SCOPED_TRACE(seed);
         const QByteArray text = QByteArray("[class]\nfolder=9b\nseed=") + seed + '\n';
         settings = read(nullptr, text.constData());
@@ -182,40 +297,76 @@ TEST(CommandLineSettings, AreRefusedWhenTheClassFileLocksTheSettings)
     locked.locked = true;
     const QString refusal = applyCommandLine(locked, {{"hiddenFrequency", "true"}});
     EXPECT_TRUE(refusal.contains("--hidden-frequency")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("locked=true"));
+    EXPECT_TRUE(refusal.contains("locked"));
     EXPECT_FALSE(locked.teacher.hiddenFrequency);
 }
 
-TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBack)
+TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBackWithTheFilesOtherKeys)
 {
+    write(files.user, "[journal]\nreportFolder=/srv/reports\n");
     TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7};
     for (const bool perPupil : {false, true}) {
         chosen.hiddenPerPupil = perPupil;
-        ASSERT_TRUE(saveTeacherSettings(files, chosen));
+        EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
         problems.clear();
-        EXPECT_EQ(readLabSettings(files, problems).teacher, chosen);
+        const LabSettings read = readLabSettings(files, problems);
+        EXPECT_EQ(read.teacher, chosen);
+        EXPECT_EQ(read.reportFolder, "/srv/reports");
+        EXPECT_EQ(read.userFile, files.user);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-TEST(SettingsFiles, FollowTheXdgFolders)
+// A folder the user may not write, or a file in the way of the folder: the
+// reason comes back, and the file there stays as it was.
+TEST_F(LabSettingsTest, SettingsThatCannotBeWrittenSayWhy)
 {
-    QTemporaryDir folder;
+    write(files.user, "[teacher]\ntolerance=20\n");
+    const QString userFolder = QFileInfo(files.user).absolutePath();
+    windowtest::openFoldersUpTo(userFolder, folder.path());
+    QFile::setPermissions(files.user, QFileDevice::Permissions(0x6444));
+    const QString readOnly = asAnotherUser([&] { return saveTeacherSettings(files.user, {}); });
+    EXPECT_EQ(readOnly.toStdString(), "запись запрещена");
+    QFile kept(files.user);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "[teacher]\ntolerance=20\n");
+
+    write(folder.filePath("plain"), "a file, not a folder");
+    const QString blocked = saveTeacherSettings(folder.filePath("plain/interference/interference.conf"), {});
+    EXPECT_TRUE(blocked.contains(folder.filePath("plain/interference"))) << blocked.toStdString();
+}
+
+// The class's file is looked for in the folders XDG_CONFIG_DIRS names, and
+// nowhere else: a file in another folder changes nothing.
+TEST(SettingsFiles, AreLookedForInTheXdgFoldersOnly)
+{
+    struct Case {
+        const char *what;
+        QStringList withFile;
+        const char *found; // empty: no class file
+    };
+    const Case cases[] = {
+        {"the first folder that has one", {"second"}, "second"},
+        {"the most important first", {"first", "second"}, "first"},
+        {"a folder XDG_CONFIG_DIRS does not name", {"unnamed"}, ""},
+    };
     const QByteArray home = qgetenv("XDG_CONFIG_HOME"), dirs = qgetenv("XDG_CONFIG_DIRS");
-    const QString first = folder.filePath("first"), second = folder.filePath("second");
-    QDir().mkpath(second + "/interference");
-    QFile(second + "/interference/interference.conf").open(QIODevice::WriteOnly);
-    qputenv("XDG_CONFIG_HOME", folder.filePath("home").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (first + ':' + second).toUtf8());
-    const SettingsFiles found = SettingsFiles::standard();
-    qputenv("XDG_CONFIG_DIRS", first.toUtf8());
-    const SettingsFiles none = SettingsFiles::standard();
-    qputenv("XDG_CONFIG_HOME", home);
-    qputenv("XDG_CONFIG_DIRS", dirs);
-    EXPECT_EQ(found.user, folder.filePath("home/interference/interference.conf"));
-    // The first folder that has the file.
-    EXPECT_EQ(found.system, second + "/interference/interference.conf");
-    EXPECT_EQ(none.system, "/etc/xdg/interference/interference.conf");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        for (const QString &name : c.withFile) {
+            QDir().mkpath(folder.filePath(name + "/interference"));
+            QFile(folder.filePath(name + "/interference/interference.conf")).open(QIODevice::WriteOnly);
+        }
+        qputenv("XDG_CONFIG_HOME", folder.filePath("home").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (folder.filePath("first") + ':' + folder.filePath("second")).toUtf8());
+        const SettingsFiles found = SettingsFiles::standard();
+        qputenv("XDG_CONFIG_HOME", home);
+        qputenv("XDG_CONFIG_DIRS", dirs);
+        EXPECT_EQ(found.user, folder.filePath("home/interference/interference.conf"));
+        EXPECT_EQ(found.system, *c.found ? folder.filePath(QString(c.found) + "/interference/interference.conf")
+                                         : QString());
+    }
 }
 
 } // namespace

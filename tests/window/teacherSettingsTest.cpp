@@ -3,6 +3,7 @@
 // graded check and what a screen reader hears of it, and the dialog.
 
 #include "accessibility/accessibleControls.h"
+#include "anotherUser.h"
 #include "answers.h"
 #include "controls/formControls.h"
 #include "windowFixture.h"
@@ -10,11 +11,17 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -180,7 +187,6 @@ TEST_F(GradedCheckTest, TurnedOffTheCheckShowsTheExpectedValueInGreenAgain)
 
 TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
 {
-    QSignalSpy chosen(form.get(), &TForm1::teacherSettingsChosen);
     form->ButtonJournalClick();
     auto *settingsButton = control<QPushButton>("ButtonSettings");
     EXPECT_EQ(settingsButton->text(), "Настройки");
@@ -196,11 +202,85 @@ TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
     }
     dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
     dialog->accept();
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_TRUE(chosen[0][0].value<lab::TeacherSettings>().hiddenFrequency);
     EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
     EXPECT_EQ(shown("Lbl_ton"), "? Гц");
     EXPECT_EQ(control<QPushButton>("Button12")->text(), "А");
+}
+
+class KeptSettingsTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.userFile = folder.filePath("config/interference/interference.conf");
+        TeacherSettingsTest::SetUp();
+        form->ButtonJournalClick();
+        control<QPushButton>("ButtonSettings")->click();
+        dialog = form->findChild<QDialog *>("SettingsDialog");
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
+    }
+    QPushButton *okButton() const
+    {
+        return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    }
+    QString keptFile() const
+    {
+        QFile file(labSettings.userFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir folder;
+    QPointer<QDialog> dialog;
+};
+
+TEST_F(KeptSettingsTest, TheDialogKeepsTheChoiceInTheUsersFile)
+{
+    okButton()->click();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_TRUE(keptFile().contains("hiddenFrequency=true")) << keptFile().toStdString();
+}
+
+// A read-only config folder: the dialog stays with the choice as made and
+// says why; only a second OK takes it, for this run.
+TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
+{
+    const QString configFolder = QFileInfo(labSettings.userFile).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(configFolder));
+    {
+        QFile old(labSettings.userFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[teacher]\ntolerance=20\n");
+    }
+    QFile::setPermissions(labSettings.userFile, QFileDevice::Permissions(0x6444));
+    windowtest::openFoldersUpTo(configFolder, folder.path());
+    QSignalSpy said(form->findChild<accessibility::LiveAnnouncer *>(), &accessibility::LiveAnnouncer::announced);
+    QSignalSpy saidInDialog(dialog->findChild<accessibility::LiveAnnouncer *>(),
+                            &accessibility::LiveAnnouncer::announced);
+
+    windowtest::asAnotherUser([&] {
+        okButton()->click();
+        return 0;
+    });
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->findChild<QCheckBox *>("hiddenFrequency")->isChecked()) << "the choice stays as made";
+    EXPECT_FALSE(form->teacherSettings().hiddenFrequency) << "nothing taken yet";
+    auto *notKept = dialog->findChild<QLabel *>("notKept");
+    ASSERT_NE(notKept, nullptr);
+    EXPECT_TRUE(notKept->isVisible());
+    EXPECT_EQ(notKept->text(), "Настройки не записаны в " + labSettings.userFile
+                                   + ": запись запрещена. При следующем запуске их не будет.");
+    ASSERT_EQ(saidInDialog.size(), 1);
+    EXPECT_EQ(saidInDialog[0][0].toString(), notKept->text());
+    EXPECT_EQ(okButton()->text(), "Только на этот запуск");
+    EXPECT_EQ(keptFile(), "[teacher]\ntolerance=20\n");
+
+    okButton()->click();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_EQ(keptFile(), "[teacher]\ntolerance=20\n");
 }
 
 class LockedSettingsTest : public TeacherSettingsTest
@@ -216,6 +296,33 @@ protected:
 TEST_F(LockedSettingsTest, HaveNoButton)
 {
     EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+    EXPECT_EQ(form->findChild<QLabel *>("LabelClassSettingsUnread"), nullptr);
+}
+
+class UnreadClassSettingsTest : public TeacherSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        labSettings.locked = true;
+        labSettings.classFileUnread = true;
+        TeacherSettingsTest::SetUp();
+    }
+};
+
+// The lesson runs at the defaults, and the page says why.
+TEST_F(UnreadClassSettingsTest, SayOnTheJournalPageThatTheyCouldNotBeRead)
+{
+    form->ButtonJournalClick();
+    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
+    auto *said = form->findChild<QLabel *>("LabelClassSettingsUnread");
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), "Настройки класса не прочитаны, действуют обычные");
+    EXPECT_EQ(said->accessibleName(), said->text());
+    // Whole, within the page.
+    EXPECT_LE(said->heightForWidth(said->width()), said->height());
+    EXPECT_TRUE(said->parentWidget()->rect().contains(said->geometry()));
 }
 
 } // namespace

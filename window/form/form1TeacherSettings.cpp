@@ -7,7 +7,7 @@
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
 #include "form/mainUnit.h"
-#include "settings/settingsDialog.h"
+#include "settings/settingsEntry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,28 +52,15 @@ QString shownCaption(std::string_view caption)
 
 } // namespace
 
-void TForm1::buildSettingsButton()
+void TForm1::buildSettingsButton(const LabSettings &settings)
 {
-    // Locked by the administrator: the pupils' task stays as the class's file has it.
-    if (settingsLocked)
-        return;
-    // At the end of the journal page's row of buttons, in their size and font.
-    QPushButton *button = addButton(journal->page(), {"ButtonSettings", {802, 548, 180, 28}, "", kArial16});
-    button->setText(tr("Настройки"));
-    button->setAccessibleDescription(tr("Настройки учителя: звук, фаза и громкость динамиков, скрытая частота, оценка ответа"));
-    connect(button, &QPushButton::clicked, this, &TForm1::settingsClick);
+    settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
+    connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
 }
 
 void TForm1::settingsClick()
 {
-    auto *dialog = new SettingsDialog(selection.teacher, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const lab::TeacherSettings chosen = dialog->chosen();
-        setTeacherSettings(chosen);
-        emit teacherSettingsChosen(chosen);
-    });
-    dialog->open();
+    settingsEntry->open();
 }
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
@@ -92,6 +79,15 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     wrongTries = 0;
     Lbl_prov->clear();
     describeCheck();
+}
+
+lab::RecordedFrequency TForm1::recordedFrequency() const
+{
+    if (selection.teacher.hiddenFrequency)
+        for (size_t button = 0; button < frequencyButtons.size(); ++button)
+            if (frequencyButtons[button].ton == selection.ton)
+                return {selection.ton, int32_t(button)};
+    return {selection.ton, lab::RecordedFrequency::kShown};
 }
 
 QString TForm1::frequencyLabel() const
@@ -118,13 +114,13 @@ void TForm1::showFrequencyButtons()
     }
 }
 
-QString TForm1::journalVerdict(const lab::JournalRecord &record) const
+std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
     if (!selection.teacher.gradeAnswer)
-        return {};
+        return std::nullopt;
     const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(record.answer, record.frequencyHz, selection.teacher.tolerancePercent, 0);
-    return grade ? verdictText(*grade) : QString();
+        lab::gradeAnswer(answer, selection.ton, selection.teacher.tolerancePercent, 0);
+    return grade ? std::optional(grade->verdict) : std::nullopt;
 }
 
 void TForm1::showGrade(const lab::Grade &grade, const QString &expected)

@@ -48,7 +48,6 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
-    , settingsLocked(labSettings.locked)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -75,9 +74,9 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
                              journalPlaces(std::move(journalFolders), labSettings.reportFolder));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequencyLabel([this](int32_t) { return frequencyLabel(); });
-    journal->setVerdict([this](const lab::JournalRecord &record) { return journalVerdict(record); });
-    buildSettingsButton();
+    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
+    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);

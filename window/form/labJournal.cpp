@@ -2,13 +2,15 @@
 #include "form/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
-#include "csv.h"
 #include "controls/formControls.h"
 #include "journal/journal.h"
+#include "journal/journalCsv.h"
 #include "journal/journalPage.h"
 #include "journal/journalReport.h"
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
+#include "journal/journalTexts.h"
+#include "journal/reportFiles.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
 
@@ -22,23 +24,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
-
-// A file name from the pupil's texts: no folder separators or other
-// characters a shared folder may refuse.
-QString fileNamePart(const std::string &text)
-{
-    QString part = QString::fromStdString(text).simplified();
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar &c : part) {
-        if (refused.contains(c) || c.isNonCharacter() || c < QChar(32))
-            c = '_';
-    }
-    return part;
-}
 
 QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
@@ -69,7 +57,7 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     , m_journal(new Journal(this))
     , m_store(std::make_unique<JournalStore>(m_folders.journalFile))
     , m_page(new JournalPage(page, *m_journal))
-    , m_frequencyLabel([](int32_t hz) { return tr("%1 Гц").arg(hz); })
+    , m_frequency([](int32_t hz) { return lab::RecordedFrequency{hz, lab::RecordedFrequency::kShown}; })
 {
     page->setAccessibleName(tr("Журнал"));
 
@@ -89,6 +77,10 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     connect(m_page, &JournalPage::printRequested, this, &LabJournal::printReport);
     connect(m_page, &JournalPage::exportRequested, this, &LabJournal::exportCsv);
     connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
+
+    // The window that closes is the form's top level, which may be a frame
+    // made around it once it is built: watched from the first show.
+    form.installEventFilter(this);
 
     load();
     m_saver = std::make_unique<JournalSaver>(*m_store);
@@ -119,12 +111,12 @@ QList<QWidget *> LabJournal::pageTabOrder() const
     return m_page->tabOrder();
 }
 
-void LabJournal::setFrequencyLabel(std::function<QString(int32_t)> label)
+void LabJournal::setFrequency(std::function<lab::RecordedFrequency(int32_t)> frequency)
 {
-    m_frequencyLabel = std::move(label);
+    m_frequency = std::move(frequency);
 }
 
-void LabJournal::setVerdict(std::function<QString(const lab::JournalRecord &)> verdict)
+void LabJournal::setVerdict(std::function<std::optional<lab::Verdict>(std::string_view)> verdict)
 {
     m_verdict = std::move(verdict);
 }
@@ -166,23 +158,70 @@ void LabJournal::saved(bool ok, const QString &error)
 {
     if (ok) {
         if (m_saveFailed)
-            m_page->showStatus(tr("Журнал снова сохраняется."));
+            tell(tr("Журнал снова сохраняется."));
         m_saveFailed = false;
         return;
     }
-    // Said once, not at every change; the journal stays in the window.
-    if (!m_saveFailed)
-        warn(tr("Журнал не удалось сохранить (%1). Записи остаются в окне; не закрывайте программу "
-                "и позовите учителя.")
-                 .arg(error));
+    // The next change tries again. A message box at the first failure; after
+    // it the status line says so at every failed save, until one succeeds.
+    const QString text = tr("Журнал не удалось сохранить (%1). Записи остаются в окне, программа попробует "
+                            "снова при следующем изменении; не закрывайте её и позовите учителя.")
+                             .arg(error);
+    if (m_saveFailed)
+        m_page->showStatus(text);
+    else
+        warn(text);
     m_saveFailed = true;
+    m_saveError = error;
+}
+
+bool LabJournal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == &m_form) {
+        m_form.window()->removeEventFilter(this);
+        m_form.window()->installEventFilter(this);
+    }
+    if (event->type() == QEvent::Close && watched == m_form.window() && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool LabJournal::mayClose()
+{
+    waitUntilSaved();
+    // The result of the last save comes as a queued signal.
+    QCoreApplication::sendPostedEvents(this);
+    if (!m_saveFailed || m_closeUnsaved)
+        return true;
+    if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
+        return false;
+    auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
+                                tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
+                                   "Закрыть её всё равно?")
+                                    .arg(m_saveError),
+                                QMessageBox::Yes | QMessageBox::No, &m_form);
+    box->setObjectName("JournalUnsavedQuestion");
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(tr("Закрыть"));
+    box->button(QMessageBox::No)->setText(tr("Не закрывать"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
+        if (box->standardButton(button) != QMessageBox::Yes)
+            return;
+        m_closeUnsaved = true;
+        // Once the question is gone.
+        QTimer::singleShot(0, m_form.window(), &QWidget::close);
+    });
+    box->open();
+    return false;
 }
 
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
 {
     const lab::LabState &state = m_form.labState();
-    m_journal->noteHeard({m_frequencyLabel(state.ton).toStdString(), microphoneLeft - lab::bench::kMicrophoneMinLeft,
-                          result.amplitude, result.maximum});
+    m_journal->noteHeard({m_frequency(state.ton), microphoneLeft, result.amplitude, result.maximum});
 }
 
 void LabJournal::record()
@@ -193,22 +232,22 @@ void LabJournal::record()
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    r.frequencyLabel = m_frequencyLabel(state.ton).toStdString();
-    r.frequencyHz = state.ton;
+    r.frequency = m_frequency(state.ton);
     r.level = state.lev;
-    r.place = left - lab::bench::kMicrophoneMinLeft;
+    r.place = left;
     r.a = result.a;
     r.b = result.b;
     r.d = result.d;
     r.maximum = result.maximum;
     r.order = result.order;
     r.amplitude = m_form.heardAmplitude();
-    r.answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
+    const std::string answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
+    r.answer = lab::answerValue(answer);
     if (m_verdict)
-        r.verdict = m_verdict(r).toStdString();
+        r.verdict = m_verdict(answer);
     m_journal->addRecord(r);
 
-    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(QString::fromStdString(r.frequencyLabel)).arg(r.place).arg(r.d);
+    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
     m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
 }
@@ -225,29 +264,20 @@ bool LabJournal::reportFolderReady()
     return false;
 }
 
-QString LabJournal::reportPath(const QString &suffix) const
-{
-    const lab::JournalContents &contents = m_journal->contents();
-    QStringList parts{tr("Отчёт")};
-    for (const std::string &text : {contents.pupil, contents.schoolClass}) {
-        if (!fileNamePart(text).isEmpty())
-            parts << fileNamePart(text);
-    }
-    parts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    return QDir(m_folders.reportFolder).filePath(parts.join(' ') + suffix);
-}
-
 void LabJournal::saveReport()
 {
     if (!reportFolderReady())
         return;
-    const QString path = reportPath(QStringLiteral(".pdf"));
-    QString error;
-    if (!writeReportPdf(path, *m_journal, QDate::currentDate(), error)) {
-        warn(tr("Отчёт не удалось записать в %1: %2. Журнал не пострадал.").arg(path, error));
+    const ReportFileSaved saved =
+        saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".pdf"),
+                       reportPdf(*m_journal, QDate::currentDate()));
+    if (!saved.ok) {
+        warn(tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не "
+                "пострадал.")
+                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
         return;
     }
-    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(saved.path)));
 }
 
 void LabJournal::printReport()
@@ -265,25 +295,15 @@ void LabJournal::exportCsv()
 {
     if (!reportFolderReady())
         return;
-    lab::TextTable rows;
-    std::vector<std::string> header;
-    for (const QString &name : Journal::headers())
-        header.push_back(name.toStdString());
-    rows.push_back(header);
-    for (int row = 0; row < m_journal->rowCount(); ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < m_journal->columnCount(); ++column)
-            cells.push_back(m_journal->cellText(row, column).toStdString());
-        rows.push_back(cells);
-    }
-    const QString path = reportPath(QStringLiteral(".csv"));
-    QSaveFile file(path);
-    const std::string text = lab::csvDocument(rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0 || !file.commit()) {
-        warn(tr("Таблицу не удалось записать в %1: %2. Журнал не пострадал.").arg(path, file.errorString()));
+    const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
+                                                 journalCsv(*m_journal, QDate::currentDate()));
+    if (!saved.ok) {
+        warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
+                "пострадал.")
+                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
         return;
     }
-    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(saved.path)));
 }
 
 void LabJournal::startNewJournal()

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace accessibility {
 class LiveAnnouncer;
@@ -48,14 +50,17 @@ public:
     QList<QWidget *> pageTabOrder() const;
     const Journal &journal() const { return *m_journal; }
     const JournalFolders &folders() const { return m_folders; }
-    // Waits until every change so far is on disk.
+    // Waits until every change so far is on disk, or its save has failed.
     void waitUntilSaved();
+    // Whether the journal on disk lacks changes the window holds: its last
+    // save failed.
+    bool unsaved() const { return m_saveFailed; }
 
-    // What a record calls the frequency: "400 Гц" unless set otherwise (a
-    // letter, when the pupil must find the frequency).
-    void setFrequencyLabel(std::function<QString(int32_t hz)> label);
-    // A verdict on the pupil's wavelength in a record ("Верно"), or empty.
-    void setVerdict(std::function<QString(const lab::JournalRecord &)> verdict);
+    // The frequency as a record keeps it: shown, unless set otherwise (its
+    // button, when the pupil must find the frequency).
+    void setFrequency(std::function<lab::RecordedFrequency(int32_t hz)> frequency);
+    // A verdict on the pupil's wavelength as typed, or none.
+    void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
@@ -67,13 +72,17 @@ public slots:
     void exportCsv();
     void startNewJournal();
 
+protected:
+    // Closing the window with changes unsaved asks first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool mayClose();
     void load();
     void save();
     void saved(bool ok, const QString &error);
     void tell(const QString &text);
     void warn(const QString &text);
-    QString reportPath(const QString &suffix) const;
     bool reportFolderReady();
 
     TForm1 &m_form;
@@ -88,6 +97,8 @@ private:
     // once a second.
     QTimer m_heardSave;
     bool m_saveFailed = false;
-    std::function<QString(int32_t)> m_frequencyLabel;
-    std::function<QString(const lab::JournalRecord &)> m_verdict;
+    QString m_saveError;
+    bool m_closeUnsaved = false; // the pupil chose to close all the same
+    std::function<lab::RecordedFrequency(int32_t)> m_frequency;
+    std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;
 };

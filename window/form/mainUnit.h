@@ -46,6 +46,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SettingsEntry;
 
 class TForm1 : public QWidget
 {
@@ -82,6 +83,8 @@ public:
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
+    // The same as the journal keeps it: the value, and the button while hidden.
+    lab::RecordedFrequency recordedFrequency() const;
 
     // Puts the teacher's settings into effect: at start, and when the
     // settings dialog is accepted. A new sound model, phase or loudspeaker
@@ -134,8 +137,6 @@ public slots:
 signals:
     // Each try of a graded check, with the answer as typed.
     void answerGraded(const QString &answer, const lab::Grade &grade);
-    // The settings chosen in the dialog, for keeping in the user's file.
-    void teacherSettingsChosen(const lab::TeacherSettings &teacher);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -167,11 +168,11 @@ private:
     void tellGeneratorState();
     void announceCheck();
     void announceGrade(const QString &answer, const lab::Grade &grade);
-    void buildSettingsButton();
+    void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
     void showGrade(const lab::Grade &grade, const QString &expected);
-    // The graded check's verdict on a journal record's answer, or empty.
-    QString journalVerdict(const lab::JournalRecord &record) const;
+    // The graded check's verdict on an answer recorded in the journal, if any.
+    std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
     void showFrequency();
     void describeCheck();
 
@@ -195,12 +196,11 @@ private:
     QLabel *Lbl_prov = nullptr;
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
+    SettingsEntry *settingsEntry = nullptr;
 
     ClockRandom random;
 
     lab::LabState selection;
-    // The class's file forbids changing the settings here.
-    const bool settingsLocked;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     // Wrong tries of the graded check since the frequency, the answers or

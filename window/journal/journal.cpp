@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journal.h"
 
+#include "journal/journalTexts.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -73,7 +75,7 @@ void Journal::setConclusion(const QString &conclusion)
 void Journal::noteHeard(const lab::HeardPoint &point)
 {
     for (lab::HeardPoint &each : m_contents.heard) {
-        if (each.frequencyLabel == point.frequencyLabel && each.place == point.place) {
+        if (each.frequency == point.frequency && each.place == point.place) {
             if (each == point)
                 return;
             each = point;
@@ -102,16 +104,16 @@ QString Journal::cellText(int row, int column) const
         const QDateTime time = QDateTime::fromString(text(r.time), Qt::ISODate);
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text(r.time);
     }
-    case Frequency: return text(r.frequencyLabel);
+    case Frequency: return frequencyText(r.frequency);
     case Level: return QString::number(r.level);
-    case Place: return QString::number(r.place);
+    case Place: return QString::number(shownPlace(r.place));
     case PathA: return QString::number(r.a);
     case PathB: return QString::number(r.b);
     case Difference: return QString::number(r.d);
     case Order: return r.maximum ? QString::number(r.order) : QStringLiteral("—");
     case Amplitude: return QString::number(r.amplitude);
-    case Answer: return text(r.answer);
-    case Verdict: return text(r.verdict);
+    case Answer: return r.answer ? answerText(*r.answer) : QString();
+    case Verdict: return r.verdict ? verdictText(*r.verdict) : QString();
     }
     return {};
 }

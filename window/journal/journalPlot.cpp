@@ -2,6 +2,7 @@
 #include "journal/journalPlot.h"
 
 #include "interference.h"
+#include "journal/journalTexts.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -34,27 +35,27 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
     const QRectF plot = area.adjusted(line * 3.2, line * 1.6, -line * 0.6, -line * 2.4);
 
     // Labels in the order they were first heard, each a polyline by place.
-    std::vector<std::string> labels;
-    std::map<std::string, std::vector<const lab::HeardPoint *>> byLabel;
+    std::vector<lab::RecordedFrequency> labels;
+    std::map<lab::RecordedFrequency, std::vector<const lab::HeardPoint *>> byLabel;
     int32_t top = 1;
     for (const lab::HeardPoint &p : heard) {
-        if (!byLabel.count(p.frequencyLabel))
-            labels.push_back(p.frequencyLabel);
-        byLabel[p.frequencyLabel].push_back(&p);
+        if (!byLabel.count(p.frequency))
+            labels.push_back(p.frequency);
+        byLabel[p.frequency].push_back(&p);
         top = std::max(top, p.amplitude);
     }
     const auto at = [&](int32_t place, int32_t amplitude) {
-        return QPointF(plot.left() + plot.width() * place / kRail, plot.bottom() - plot.height() * amplitude / top);
+        return QPointF(plot.left() + plot.width() * shownPlace(place) / kRail, plot.bottom() - plot.height() * amplitude / top);
     };
 
     painter.setPen(QPen(Qt::black, 0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (int place = 0; place <= kRail; place += 100) {
+    for (int place = lab::bench::kMicrophoneMinLeft; place <= lab::bench::kMicrophoneMaxLeft; place += 100) {
         const QPointF tick = at(place, 0);
         painter.drawLine(tick, tick + QPointF(0, line * 0.3));
         painter.drawText(QRectF(tick.x() - line * 2, tick.y() + line * 0.3, line * 4, line), Qt::AlignHCenter,
-                         QString::number(place));
+                         QString::number(shownPlace(place)));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.3, plot.width(), line), Qt::AlignHCenter,
                      Texts::tr("смещение микрофона, см"));
@@ -88,7 +89,7 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
             if (point->maximum)
                 painter.drawEllipse(at(point->place, point->amplitude), line * 0.25, line * 0.25);
         }
-        const QString key = QString::fromStdString(labels[i]);
+        const QString key = frequencyText(labels[i]);
         painter.drawText(QPointF(keyX, area.top() + line * 0.2 + metrics.ascent()), key);
         keyX += metrics.horizontalAdvance(key) + line;
     }

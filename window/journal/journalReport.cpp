@@ -6,12 +6,13 @@
 #include "journal/journalResultsText.h"
 #include "controls/labTitle.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QTextLayout>
 
 namespace {
 
@@ -58,15 +59,31 @@ public:
         m_device.newPage();
         m_y = 0;
     }
-    // Wrapped text across the page width.
+    // Wrapped text across the page width, kept on one page when it fits on
+    // one, else line by line over as many pages as it takes.
     void paragraph(const QString &text, const QFont &font, qreal after = 4)
     {
-        m_painter.setFont(font);
-        const QRectF bounds =
-            m_painter.boundingRect(QRectF(0, 0, kPageWidth, 10000), Qt::TextWordWrap, text);
-        room(bounds.height());
-        m_painter.drawText(QRectF(0, m_y, kPageWidth, bounds.height()), Qt::TextWordWrap, text);
-        m_y += bounds.height() + after;
+        QTextLayout layout(text, font, m_painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(kPageWidth);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        if (height <= m_bottom)
+            room(height);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            room(line.height());
+            line.draw(&m_painter, QPointF(0, m_y - line.y()));
+            m_y += line.height();
+        }
+        m_y += after;
     }
     void row(const QStringList &cells, const QFont &font, qreal height)
     {
@@ -132,23 +149,17 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     page.paragraph(Texts::tr("Вывод: %1").arg(QString::fromStdString(contents.conclusion)), reportFont(11));
 }
 
-bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QString &error)
+QByteArray reportPdf(const Journal &journal, QDate date)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(300);
         pdf.setTitle(Texts::tr("Отчёт: %1").arg(labTitle()));
         pdf.setCreator(labTitle());
         paintReport(pdf, journal, date);
     }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
 }

@@ -4,6 +4,7 @@
 // the table of records, the worked results, the plot and the conclusion.
 // The same drawing goes to a PDF file and to a printer.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -12,6 +13,5 @@ class QPagedPaintDevice;
 
 void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date);
 
-// Writes the report as a PDF into path whole or not at all; false with
-// error set (the system's reason) when it cannot be written.
-bool writeReportPdf(const QString &path, const Journal &journal, QDate date, QString &error);
+// The report as a PDF document.
+QByteArray reportPdf(const Journal &journal, QDate date);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journalResultsText.h"
 
+#include "journal/journalTexts.h"
+
 #include "language/labLanguage.h"
 
 #include <QCoreApplication>
@@ -21,13 +23,13 @@ QString number(double value, int decimals)
 
 QString lineOf(const lab::FrequencyResult &r)
 {
-    const QString label = QString::fromStdString(r.frequencyLabel);
+    const QString label = frequencyText(r.frequency);
     if (!r.lambda)
         return Texts::tr("%1: для длины волны нужны два максимума соседних номеров (записано номеров: %2)")
             .arg(label)
             .arg(r.maximaOrders);
     // A hidden frequency stays hidden: v = λ·f would give it away.
-    const bool frequencyShown = label == Texts::tr("%1 Гц").arg(r.frequencyHz);
+    const bool frequencyShown = !r.frequency.hidden() && r.speed;
     if (!r.error) {
         const QString lambda = Texts::tr("%1: λ = %2 см по одной паре максимумов").arg(label, number(*r.lambda, 1));
         return frequencyShown

@@ -1,153 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journalStore.h"
 
+#include "journal/journalFormat.h"
+#include "journalLimits.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 
 
 namespace {
 
-const QString kFormat = QStringLiteral("interference-journal");
-
-QJsonObject recordObject(const lab::JournalRecord &r)
+// On a full disk a write stops short without an error; the next one meets
+// the error and names it.
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
 {
-    return {
-        {"time", QString::fromStdString(r.time)},
-        {"frequencyLabel", QString::fromStdString(r.frequencyLabel)},
-        {"frequencyHz", r.frequencyHz},
-        {"level", r.level},
-        {"place", r.place},
-        {"a", r.a},
-        {"b", r.b},
-        {"d", r.d},
-        {"maximum", r.maximum},
-        {"order", r.order},
-        {"amplitude", r.amplitude},
-        {"answer", QString::fromStdString(r.answer)},
-        {"verdict", QString::fromStdString(r.verdict)},
-    };
-}
-
-QJsonObject heardObject(const lab::HeardPoint &p)
-{
-    return {
-        {"frequencyLabel", QString::fromStdString(p.frequencyLabel)},
-        {"place", p.place},
-        {"amplitude", p.amplitude},
-        {"maximum", p.maximum},
-    };
-}
-
-// Reads the fields of one object, failing as a whole on any missing or
-// mistyped one.
-class Fields
-{
-public:
-    explicit Fields(const QJsonValue &value)
-        : m_object(value.toObject())
-        , m_ok(value.isObject())
-    {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0)
+            return false;
+        written += now;
     }
-
-    void text(const char *key, std::string &out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        m_ok = m_ok && v.isString();
-        out = v.toString().toStdString();
-    }
-    void number(const char *key, int32_t &out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        m_ok = m_ok && v.isDouble() && v.toDouble() == double(v.toInt());
-        out = v.toInt();
-    }
-    void flag(const char *key, bool &out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        m_ok = m_ok && v.isBool();
-        out = v.toBool();
-    }
-    QJsonArray array(const char *key)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        m_ok = m_ok && v.isArray();
-        return v.toArray();
-    }
-    bool ok() const { return m_ok; }
-    void fail() { m_ok = false; }
-
-private:
-    QJsonObject m_object;
-    bool m_ok;
-};
-
-bool readRecord(const QJsonValue &value, lab::JournalRecord &r)
-{
-    Fields f(value);
-    f.text("time", r.time);
-    f.text("frequencyLabel", r.frequencyLabel);
-    f.number("frequencyHz", r.frequencyHz);
-    f.number("level", r.level);
-    f.number("place", r.place);
-    f.number("a", r.a);
-    f.number("b", r.b);
-    f.number("d", r.d);
-    f.flag("maximum", r.maximum);
-    f.number("order", r.order);
-    f.number("amplitude", r.amplitude);
-    f.text("answer", r.answer);
-    f.text("verdict", r.verdict);
-    return f.ok();
-}
-
-bool readHeard(const QJsonValue &value, lab::HeardPoint &p)
-{
-    Fields f(value);
-    f.text("frequencyLabel", p.frequencyLabel);
-    f.number("place", p.place);
-    f.number("amplitude", p.amplitude);
-    f.flag("maximum", p.maximum);
-    return f.ok();
-}
-
-enum class Problem { None, Broken, Newer };
-
-Problem parse(const QByteArray &bytes, lab::JournalContents &out)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Problem::Broken;
-    const QJsonObject top = document.object();
-    if (top.value("format").toString() != kFormat || !top.value("version").isDouble())
-        return Problem::Broken;
-    if (top.value("version").toInt() > JournalStore::kVersion)
-        return Problem::Newer;
-
-    Fields f(top);
-    f.text("pupil", out.pupil);
-    f.text("class", out.schoolClass);
-    f.text("conclusion", out.conclusion);
-    for (const QJsonValue &value : f.array("records")) {
-        lab::JournalRecord record;
-        if (!readRecord(value, record))
-            f.fail();
-        out.records.push_back(record);
-    }
-    for (const QJsonValue &value : f.array("heard")) {
-        lab::HeardPoint point;
-        if (!readHeard(value, point))
-            f.fail();
-        out.heard.push_back(point);
-    }
-    return f.ok() ? Problem::None : Problem::Broken;
+    return true;
 }
 
 // A free name beside the file: journal.json → journal.broken-20261224-140509.json
@@ -176,9 +54,10 @@ JournalStore::Loaded JournalStore::load()
     if (!file.exists())
         return loaded;
 
+    using journalformat::Problem;
     Problem problem = Problem::Broken;
     if (file.open(QIODevice::ReadOnly)) {
-        problem = parse(file.readAll(), loaded.contents);
+        problem = journalformat::parse(file.readAll(), loaded.contents);
         file.close();
     }
     if (problem == Problem::None)
@@ -186,8 +65,14 @@ JournalStore::Loaded JournalStore::load()
 
     loaded.contents = {};
     loaded.setAside = true;
-    loaded.reason = problem == Problem::Newer ? tr("он записан более новой версией программы")
-                                              : tr("он повреждён или не дописан");
+    switch (problem) {
+    case Problem::Newer: loaded.reason = tr("он записан более новой версией программы"); break;
+    case Problem::OutOfRange: loaded.reason = tr("в нём есть числа, каких не бывает на стенде"); break;
+    case Problem::TooMany:
+        loaded.reason = tr("в нём больше %1 записей, а столько журнал не хранит").arg(lab::kMaxJournalRecords);
+        break;
+    default: loaded.reason = tr("он повреждён или не дописан"); break;
+    }
     const QString aside = asideName(m_filePath, problem == Problem::Newer ? "newer" : "broken");
     if (QFile::rename(m_filePath, aside))
         loaded.setAsidePath = aside;
@@ -198,21 +83,7 @@ JournalStore::Loaded JournalStore::load()
 
 QByteArray JournalStore::serialise(const lab::JournalContents &contents)
 {
-    QJsonArray records, heard;
-    for (const lab::JournalRecord &record : contents.records)
-        records.append(recordObject(record));
-    for (const lab::HeardPoint &point : contents.heard)
-        heard.append(heardObject(point));
-    const QJsonObject top{
-        {"format", kFormat},
-        {"version", kVersion},
-        {"pupil", QString::fromStdString(contents.pupil)},
-        {"class", QString::fromStdString(contents.schoolClass)},
-        {"conclusion", QString::fromStdString(contents.conclusion)},
-        {"records", records},
-        {"heard", heard},
-    };
-    return QJsonDocument(top).toJson(QJsonDocument::Compact);
+    return journalformat::serialise(contents);
 }
 
 bool JournalStore::save(const lab::JournalContents &contents)
@@ -225,9 +96,14 @@ bool JournalStore::save(const lab::JournalContents &contents)
         m_lastError = tr("не удалось создать папку %1").arg(QFileInfo(m_filePath).absolutePath());
         return false;
     }
+    // Each step is checked before the rename: QSaveFile would rename a cut
+    // short file over the journal. Left uncommitted, the temporary file goes.
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialise(contents)) < 0 || !file.commit()) {
+    const QByteArray bytes = serialise(contents);
+    if (!file.open(QIODevice::WriteOnly) || !writeWhole(file, bytes) || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         m_lastError = file.errorString();
+        file.cancelWriting();
         return false;
     }
     m_lastError.clear();

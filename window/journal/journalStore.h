@@ -16,8 +16,6 @@ class JournalStore
     Q_DECLARE_TR_FUNCTIONS(JournalStore)
 
 public:
-    static constexpr int kVersion = 1;
-
     explicit JournalStore(QString filePath);
 
     struct Loaded {

@@ -34,7 +34,7 @@ LabLanguage askedLanguage(const QStringList &arguments)
     const LabTexts texts = installLanguage(languageOfLocale(QLocale::system()));
     std::fprintf(stderr, "%s\n",
                  qPrintable(QCoreApplication::translate("LabOptions", "interference: нет языка «%1», есть ru и en")
-                                .arg(asked)));
+                                .arg(quotedValue(asked))));
     std::exit(1);
 }
 

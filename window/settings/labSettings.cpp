@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +141,8 @@ const Key kKeys[] = {
      nullptr},
 };
 const QString kLockedKey = QStringLiteral("teacher/locked");
+// Far above any settings file a teacher writes.
+constexpr qint64 kMostFileBytes = 64 * 1024;
 
 // A text of the tables above, marked there for translation.
 QString translated(const char *text)
@@ -148,35 +155,114 @@ QString keyOf(const char *name)
     return QString::fromLatin1(name).section(QLatin1Char('/'), 1);
 }
 
-// Reads the file's values over the settings; a bad one keeps what it had.
-void readFile(const QString &path, bool systemWide, LabSettings &settings, QStringList &problems)
+// A value as a message may quote it: on one line, and cut short.
+constexpr qsizetype kQuotedCharacters = 40;
+
+} // namespace
+
+QString quotedValue(const QString &value)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        problems << QCoreApplication::translate("LabSettings",
-                                                "interference: %1: файл не читается как INI; настройки из него не взяты")
-                        .arg(path);
-        return;
+    QString quoted;
+    qsizetype at = 0;
+    for (; at < value.size() && quoted.size() < kQuotedCharacters; ++at) {
+        const QChar c = value[at];
+        if (c.isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate()) {
+            quoted += value.mid(at++, 2);
+            continue;
+        }
+        // Nothing that breaks the line, turns the text or hides in it.
+        const bool shown = c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+                           && !c.isSurrogate() && c != QChar::LineSeparator && c != QChar::ParagraphSeparator;
+        quoted += shown ? c : QChar(u'?');
+    }
+    if (at == value.size())
+        return quoted;
+    return QCoreApplication::translate("LabSettings", "%1… (длина %2)").arg(quoted, QString::number(value.size()));
+}
+
+namespace {
+
+// What stands at a settings file's path.
+enum class Found { Nothing, File, Unreadable };
+
+// Only a regular file of a sane size is read: a pipe or a device there would
+// hold the start for good. A path that cannot even be looked at (a folder
+// without access) counts as a file that cannot be read; why says what it is.
+Found lookAt(const QString &path, QString &why)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Found::Nothing;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return Found::Unreadable;
+    }
+    if (!S_ISREG(status.st_mode))
+        why = QCoreApplication::translate("LabSettings", "не обычный файл");
+    else if (status.st_size > kMostFileBytes)
+        why = QCoreApplication::translate("LabSettings", "больше %1 КиБ").arg(kMostFileBytes / 1024);
+    return why.isEmpty() ? Found::File : Found::Unreadable;
+}
+
+// The lock fails closed: only a plain "false" leaves the class's settings open.
+enum class Lock { Open, Locked, NotUnderstood };
+Lock readLock(const QString &text)
+{
+    static const QStringList no = {"false", "no", "off", "0"}, yes = {"true", "yes", "on", "1"};
+    const QString value = text.trimmed().toLower();
+    if (no.contains(value))
+        return Lock::Open;
+    return yes.contains(value) ? Lock::Locked : Lock::NotUnderstood;
+}
+
+// Reads the file's values over the settings; a bad one keeps what it had.
+// False when the file is there but could not be read.
+bool readFile(const QString &path, bool systemWide, LabSettings &settings, QStringList &problems)
+{
+    if (path.isEmpty())
+        return true;
+    QString why;
+    const Found found = lookAt(path, why);
+    if (found == Found::Nothing)
+        return true;
+    std::optional<QSettings> file;
+    if (found == Found::File) {
+        file.emplace(path, QSettings::IniFormat);
+        if (file->status() == QSettings::AccessError)
+            why = QCoreApplication::translate("LabSettings", "нет доступа");
+        else if (file->status() != QSettings::NoError)
+            why = QCoreApplication::translate("LabSettings", "не INI");
+    }
+    if (!why.isEmpty()) {
+        problems << (systemWide ? QCoreApplication::translate(
+                                      "LabSettings", "interference: %1: файл не читается (%2); настройки класса закреплены")
+                                : QCoreApplication::translate(
+                                      "LabSettings", "interference: %1: файл не читается (%2); настройки из него не взяты"))
+                        .arg(path, why);
+        return false;
     }
     auto report = [&](const QString &key, const QString &value, const QString &expected) {
         problems << QCoreApplication::translate("LabSettings", "interference: %1: %2=%3: ожидается %4; строка пропущена")
-                        .arg(path, key, value, expected);
+                        .arg(path, key, quotedValue(value), expected);
     };
     for (const Key &key : kKeys) {
         const QString name = QString::fromLatin1(key.name);
-        if (!file.contains(name))
+        if (!file->contains(name))
             continue;
-        const QString value = file.value(name).toString();
+        const QString value = file->value(name).toString();
         if (!key.read(value, settings))
             report(keyOf(key.name), value, translated(key.expected));
     }
-    if (systemWide && file.contains(kLockedKey)) {
-        const QString value = file.value(kLockedKey).toString();
-        if (!readName(kSwitch, value, settings.locked))
-            report(QStringLiteral("locked"), value, QCoreApplication::translate("LabSettings", "true или false"));
+    if (systemWide && file->contains(kLockedKey)) {
+        const QString value = file->value(kLockedKey).toString();
+        const Lock lock = readLock(value);
+        settings.locked = lock != Lock::Open;
+        if (lock == Lock::NotUnderstood)
+            problems << QCoreApplication::translate(
+                            "LabSettings", "interference: %1: locked=%2: ожидается true или false; настройки класса закреплены")
+                            .arg(path, quotedValue(value));
     }
+    return true;
 }
 
 } // namespace
@@ -187,24 +273,30 @@ SettingsFiles SettingsFiles::standard()
     SettingsFiles files;
     files.user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kFileName;
     // The first folder is the user's; XDG_CONFIG_DIRS follow, the most important first.
+    // Qt names /etc/xdg there only when XDG_CONFIG_DIRS is unset or empty.
     for (qsizetype i = 1; i < folders.size() && files.system.isEmpty(); ++i) {
         const QString path = folders[i] + QLatin1Char('/') + kFileName;
-        if (QFileInfo::exists(path))
+        QString why;
+        if (lookAt(path, why) != Found::Nothing)
             files.system = path;
     }
-    if (files.system.isEmpty())
-        files.system = QStringLiteral("/etc/xdg/") + kFileName;
     return files;
 }
 
 LabSettings readLabSettings(const SettingsFiles &files, QStringList &problems)
 {
     LabSettings settings;
-    readFile(files.system, true, settings, problems);
+    if (!readFile(files.system, true, settings, problems)) {
+        // What the class wanted is not known: the pupils get the defaults, and cannot change them.
+        settings = {};
+        settings.locked = true;
+        settings.classFileUnread = true;
+    }
     if (!settings.locked)
         readFile(files.user, false, settings, problems);
     if (settings.reportFolder.isEmpty())
         settings.reportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    settings.userFile = files.user;
     return settings;
 }
 
@@ -240,11 +332,11 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
         const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
                                       [&](const Key &k) { return choice.key == keyOf(k.name); });
         const QString name = QStringLiteral("--") + QLatin1String(option->option);
-        const QString given = option->valueName[0] ? name + QLatin1Char('=') + choice.value : name;
+        const QString given = option->valueName[0] ? name + QLatin1Char('=') + quotedValue(choice.value) : name;
         if (settings.locked)
             return QCoreApplication::translate(
                        "LabSettings",
-                       "interference: %1: настройки закреплены администратором (locked=true), параметр не принят")
+                       "interference: %1: настройки класса закреплены (locked), параметр не принят")
                 .arg(given);
         if (!key->read(choice.value, chosen))
             return QCoreApplication::translate("LabSettings", "interference: %1: ожидается %2").arg(given, translated(key->expected));
@@ -253,14 +345,53 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
     return {};
 }
 
-bool saveTeacherSettings(const SettingsFiles &files, const lab::TeacherSettings &teacher)
+namespace {
+
+// Whether the file on disk, not QSettings' copy of it in memory, holds each
+// value as section/key: a file cut short on a full disk does not.
+bool holdsOnDisk(const QString &path, const QList<std::pair<QString, QString>> &values)
 {
-    if (!QDir().mkpath(QFileInfo(files.user).absolutePath()))
+    QString why;
+    QFile file(path);
+    if (lookAt(path, why) != Found::File || !file.open(QIODevice::ReadOnly))
         return false;
-    QSettings file(files.user, QSettings::IniFormat);
+    QHash<QString, QString> found;
+    QString section;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+            section = text.mid(1, text.size() - 2);
+        else if (const qsizetype equals = text.indexOf(QLatin1Char('=')); equals > 0)
+            found.insert(section + QLatin1Char('/') + text.left(equals).trimmed(), text.mid(equals + 1).trimmed());
+    }
+    return std::all_of(values.begin(), values.end(),
+                       [&](const auto &value) { return found.value(value.first) == value.second; });
+}
+
+} // namespace
+
+QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher)
+{
+    const QString folder = QFileInfo(userFile).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("LabSettings", "папку %1 не создать").arg(folder);
+    QList<std::pair<QString, QString>> values;
     for (const Key &key : kKeys)
         if (key.write)
-            file.setValue(QString::fromLatin1(key.name), key.write(teacher));
-    file.sync();
-    return file.status() == QSettings::NoError;
+            values.append({QString::fromLatin1(key.name), key.write(teacher)});
+    {
+        QSettings file(userFile, QSettings::IniFormat);
+        for (const auto &[key, value] : values)
+            file.setValue(key, value);
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            const QFileInfo info(userFile);
+            return !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())
+                       ? QCoreApplication::translate("LabSettings", "запись запрещена")
+                       : QCoreApplication::translate("LabSettings", "файл не записан");
+        }
+    }
+    if (!holdsOnDisk(userFile, values))
+        return QCoreApplication::translate("LabSettings", "записанное не читается обратно");
+    return {};
 }

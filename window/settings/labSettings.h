@@ -7,11 +7,13 @@
 //
 //   user:   $XDG_CONFIG_HOME/interference/interference.conf
 //   system: interference/interference.conf in the first folder of
-//           $XDG_CONFIG_DIRS that has one (/etc/xdg by default)
+//           $XDG_CONFIG_DIRS that has one (/etc/xdg when it is unset)
 //
 // A user's value overrides the system's, unless the system file says
 // locked=true: then only the system file counts and the settings dialog is
-// hidden, so pupils cannot change the task.
+// hidden, so pupils cannot change the task. The lock fails closed: any
+// locked= that is not plainly false locks, and so does a system file that is
+// there but cannot be read (then at the defaults).
 
 #include "teacherSettings.h"
 
@@ -33,21 +35,29 @@ struct ClassSettings {
 struct LabSettings {
     lab::TeacherSettings teacher;
     bool locked = false;
+    // The class's file is there but could not be read: locked, at the defaults.
+    bool classFileUnread = false;
     QString reportFolder;
     ClassSettings schoolClass;
+    // Where «Настройки» keeps the teacher's choices; empty: nowhere.
+    QString userFile;
 };
 
 struct SettingsFiles {
     QString user;
-    QString system;
+    QString system; // empty: no class file
 
-    // The files the XDG variables name.
+    // The files the XDG variables name, through QStandardPaths' folders only.
     static SettingsFiles standard();
 };
 
 // Reads both files. Each value it cannot use is one line in problems, naming
 // file, key and value, and that key keeps its default.
 LabSettings readLabSettings(const SettingsFiles &files, QStringList &problems);
+
+// A value as a message quotes it: its first characters only, on one line,
+// with nothing that could pass for other text.
+QString quotedValue(const QString &value);
 
 // An option of the command line that sets one teacher's setting for a run.
 struct SettingOption {
@@ -68,5 +78,6 @@ struct SettingChoice {
 // settings are locked, none: then returns the one line that says why.
 QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choices);
 
-// Keeps the teacher's settings in the user's file; false when it cannot be written.
-bool saveTeacherSettings(const SettingsFiles &files, const lab::TeacherSettings &teacher);
+// Keeps the teacher's settings in the user's file, its other keys as they
+// were; empty when they are there to read back, else why not.
+QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingsDialog.h"
 
+#include "accessibility/accessibleControls.h"
+#include "settings/labSettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -36,8 +40,9 @@ Control *named(Control *control, const char *objectName, const QString &name, QF
 
 } // namespace
 
-SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, QWidget *parent)
+SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QString &userFile, QWidget *parent)
     : QDialog(parent)
+    , userFile(userFile)
     , hiddenPerPupil(settings.hiddenPerPupil)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
@@ -75,13 +80,41 @@ SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, QWidget *pa
     tolerance->setEnabled(settings.gradeAnswer);
     connect(gradeAnswer, &QCheckBox::toggled, tolerance, &QWidget::setEnabled);
 
+    notKept = new QLabel(this);
+    notKept->setObjectName(QStringLiteral("notKept"));
+    notKept->setWordWrap(true);
+    QPalette red = notKept->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    notKept->setPalette(red);
+    notKept->hide();
+    announcer = new accessibility::LiveAnnouncer(this);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    okButton = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(notKept);
     layout->addWidget(buttons);
+}
+
+void SettingsDialog::accept()
+{
+    // Not kept once already: the teacher has read why, and takes them for this run.
+    if (!userFile.isEmpty() && notKept->isHidden()) {
+        if (const QString why = saveTeacherSettings(userFile, chosen()); !why.isEmpty()) {
+            notKept->setText(tr("Настройки не записаны в %1: %2. При следующем запуске их не будет.")
+                                 .arg(userFile, why));
+            notKept->show();
+            okButton->setText(tr("Только на этот запуск"));
+            okButton->setAccessibleDescription(notKept->text());
+            announcer->announce(notKept->text());
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 lab::TeacherSettings SettingsDialog::chosen() const

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/reportFiles.h"
+
+#include "safeFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cerrno>
+
+namespace {
+
+// A file name's limit on Linux and on the school's shares, in bytes.
+constexpr qsizetype kNameBytes = 255;
+// What a clash adds: " (2)" up to " (999)".
+constexpr qsizetype kNumberBytes = 6;
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportFiles)
+};
+
+// Characters a name must not hold: those that hide or reorder the rest (a
+// name that reads as "…fdp.exe" backwards), control characters, and those a
+// shared folder refuses.
+bool refused(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return true;
+    default:
+        return QChar::isNonCharacter(c);
+    }
+}
+
+QString namePart(const std::string &text)
+{
+    static const QString folderSigns = QStringLiteral("/\\:*?\"<>|");
+    QString part;
+    for (const char32_t c : QString::fromStdString(text).simplified().toUcs4()) {
+        if (refused(c))
+            continue;
+        if (c < 0x10000 && folderSigns.contains(QChar(char16_t(c))))
+            part += QLatin1Char('_');
+        else
+            part += QString::fromUcs4(&c, 1);
+    }
+    return part.simplified();
+}
+
+// The longest start of text, whole characters, that takes at most bytes.
+QString cutToBytes(const QString &text, qsizetype bytes)
+{
+    QString kept;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        bytes -= one.toUtf8().size();
+        if (bytes < 0)
+            break;
+        kept += one;
+    }
+    return kept.trimmed();
+}
+
+QString reasonOf(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return Texts::tr("на диске не хватает места");
+    return qt_error_string(error);
+}
+
+} // namespace
+
+QString reportFileStem(const lab::JournalContents &contents, const QDateTime &when, const QString &extension)
+{
+    const QString title = Texts::tr("Отчёт");
+    const QString time = when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QStringList names;
+    for (const std::string &text : {contents.pupil, contents.schoolClass}) {
+        const QString part = namePart(text);
+        if (!part.isEmpty())
+            names << part;
+    }
+    // The pupil's texts give way; the title and the time always fit.
+    const qsizetype room =
+        kNameBytes - kNumberBytes - extension.toUtf8().size() - (title + time).toUtf8().size() - 2;
+    const QString pupil = cutToBytes(names.join(QLatin1Char(' ')), room);
+    return pupil.isEmpty() ? title + QLatin1Char(' ') + time : title + QLatin1Char(' ') + pupil + QLatin1Char(' ') + time;
+}
+
+ReportFileSaved saveReportFile(const QString &folder, const lab::JournalContents &contents, const QString &extension,
+                               const QByteArray &bytes)
+{
+    const QString stem = reportFileStem(contents, QDateTime::currentDateTime(), extension);
+    const platform::PublishResult published =
+        platform::publishNewFile(QFile::encodeName(folder).toStdString(), stem.toStdString(),
+                                 extension.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())));
+    ReportFileSaved saved;
+    saved.ok = published.ok;
+    if (published.ok)
+        saved.path = QDir(folder).filePath(QString::fromStdString(published.fileName));
+    else
+        saved.reason = reasonOf(published.error);
+    return saved;
+}
