@@ -17,6 +17,33 @@
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>папки класса нет или она не подключена</source>
+        <translation>the class folder is not there or not connected</translation>
+    </message>
+    <message>
+        <source>в папке класса нет места</source>
+        <translation>the class folder has no room left</translation>
+    </message>
+    <message>
+        <source>в папку класса нельзя записать</source>
+        <translation>the class folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>связь с папкой класса прервалась</source>
+        <translation>the connection to the class folder broke off</translation>
+    </message>
+    <message>
+        <source>Работа не сдана: %1. Журнал на этом компьютере не изменился; попробуйте ещё раз или позовите учителя.</source>
+        <translation>The work was not handed in: %1. The journal on this computer is unchanged; try again or call the teacher.</translation>
+    </message>
+    <message>
+        <source>Журнал сдан (%1), но отчёт в PDF не записан: %2. Нажмите «Сдать работу» ещё раз.</source>
+        <translation>The journal was handed in (%1), but the PDF report was not written: %2. Press “Hand in” again.</translation>
+    </message>
+</context>
+<context>
     <name>Handbook</name>
     <message>
         <source>Справка: %1</source>
@@ -466,6 +493,26 @@
         <source>Не закрывать</source>
         <translation>Keep open</translation>
     </message>
+    <message>
+        <source>Сдать работу</source>
+        <translation>Hand in</translation>
+    </message>
+    <message>
+        <source>Записать журнал и отчёт в папку класса для учителя</source>
+        <translation>Write the journal and the report to the class folder for the teacher</translation>
+    </message>
+    <message>
+        <source>Впишите фамилию, имя и класс: без них учитель не узнает, чья это работа.</source>
+        <translation>Enter your surname, name and class: without them the teacher cannot tell whose work this is.</translation>
+    </message>
+    <message>
+        <source>Работа сдаётся…</source>
+        <translation>Handing in…</translation>
+    </message>
+    <message>
+        <source>Работа сдана: %1</source>
+        <translation>Handed in: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>
@@ -612,6 +659,37 @@
     <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
+    </message>
+    <message>
+        <source>true, false или perPupil</source>
+        <translation>true, false or perPupil</translation>
+    </message>
+    <message>
+        <source>целое число от 0 до 4294967295</source>
+        <translation>a whole number from 0 to 4294967295</translation>
+    </message>
+</context>
+<context>
+    <name>PupilNameDialog</name>
+    <message>
+        <source>Кто выполняет работу</source>
+        <translation>Who is doing the lab</translation>
+    </message>
+    <message>
+        <source>У каждого ученика свои частоты: впишите фамилию, имя и класс.</source>
+        <translation>Each pupil has frequencies of their own: enter your surname, name and class.</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Класс:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,9 @@
 #include "hiddenFrequency.h"
 #include "form/mainUnit.h"
 #include "settings/settingsEntry.h"
+#include "classroom/pupilNameDialog.h"
+#include "journal/journal.h"
+#include "pupilDeal.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,6 +72,8 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
     if (!teacher.hiddenFrequency)
         frequencyButtons = lab::kFrequencyTable;
+    else if (teacher.hiddenPerPupil)
+        frequencyButtons = lab::hiddenFrequencyButtons(pupilDeal());
     else if (!dealt) // a deal stays for the whole run while hidden
         frequencyButtons = lab::hiddenFrequencyButtons(
             lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
@@ -88,6 +93,43 @@ lab::RecordedFrequency TForm1::recordedFrequency() const
             if (frequencyButtons[button].ton == selection.ton)
                 return {selection.ton, int32_t(button)};
     return {selection.ton, lab::RecordedFrequency::kShown};
+}
+
+lab::FrequencyDeal TForm1::pupilDeal() const
+{
+    const lab::JournalContents &contents = journal->journal().contents();
+    return lab::pupilDeal(schoolClass.seed, contents.schoolClass, contents.pupil);
+}
+
+void TForm1::dealForPupil()
+{
+    if (!selection.teacher.hiddenPerPupil)
+        return;
+    const auto dealt = lab::hiddenFrequencyButtons(pupilDeal());
+    if (std::equal(dealt.begin(), dealt.end(), frequencyButtons.begin(),
+                   [](const lab::FrequencyRow &a, const lab::FrequencyRow &b) { return a.ton == b.ton; }))
+        return;
+    frequencyButtons = dealt;
+    showFrequencyButtons();
+    showFrequency();
+    showChosenButtons();
+}
+
+bool TForm1::pupilNamed()
+{
+    const lab::JournalContents &contents = journal->journal().contents();
+    if (!selection.teacher.hiddenPerPupil ||
+        (!lab::dealName(contents.pupil).empty() && !lab::dealName(contents.schoolClass).empty()))
+        return true;
+    auto *dialog = new PupilNameDialog(QString::fromStdString(contents.pupil),
+                                       QString::fromStdString(contents.schoolClass), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        journal->namePupil(dialog->pupil(), dialog->schoolClass());
+        showPage(P3);
+    });
+    dialog->open();
+    return false;
 }
 
 QString TForm1::frequencyLabel() const

@@ -7,6 +7,7 @@
 #include "controls/benchRays.h"
 #include "controls/formControls.h"
 #include "form/mainUnit.h"
+#include "journal/journal.h"
 #include "controls/microphoneProbe.h"
 #include "controls/pictureBox.h"
 #include "pictureResources.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
+    , schoolClass(labSettings.schoolClass)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -76,6 +78,9 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    if (!schoolClass.folder.isEmpty())
+        journal->offerHandIn(schoolClass.folder);
+    connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();

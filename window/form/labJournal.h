@@ -24,6 +24,7 @@ class JournalPage;
 class JournalSaver;
 class JournalStore;
 class QFrame;
+class QPushButton;
 class QWidget;
 class TForm1;
 
@@ -62,6 +63,11 @@ public:
     // A verdict on the pupil's wavelength as typed, or none.
     void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
+    // The pupil's name and class, given before the bench opens.
+    void namePupil(const QString &pupil, const QString &schoolClass);
+    // «Сдать работу» on the page, handing in to the class's shared folder.
+    void offerHandIn(const QString &classFolder);
+
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
 
@@ -71,6 +77,7 @@ public slots:
     void printReport();
     void exportCsv();
     void startNewJournal();
+    void handInWork();
 
 protected:
     // Closing the window with changes unsaved asks first.
@@ -93,6 +100,8 @@ private:
     // Ends before the store: it writes what is pending first.
     std::unique_ptr<JournalSaver> m_saver;
     JournalPage *m_page;
+    QString m_classFolder;
+    QPushButton *m_handIn = nullptr;
     // What is heard changes at every step of a drag; it is saved at most
     // once a second.
     QTimer m_heardSave;

@@ -23,6 +23,7 @@
 #include "answerGrading.h"
 #include "channelSettings.h"
 #include "form/clockRandom.h"
+#include "hiddenFrequency.h"
 #include "form/labJournal.h"
 #include "settings/labSettings.h"
 #include "labState.h"
@@ -169,6 +170,11 @@ private:
     void announceCheck();
     void announceGrade(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
+    // With a deal per pupil: asks the pupil's name before the bench opens.
+    bool pupilNamed();
+    lab::FrequencyDeal pupilDeal() const;
+    // The pupil's deal again when the name or class changed.
+    void dealForPupil();
     void showFrequencyButtons();
     void showGrade(const lab::Grade &grade, const QString &expected);
     // The graded check's verdict on an answer recorded in the journal, if any.
@@ -201,6 +207,8 @@ private:
     ClockRandom random;
 
     lab::LabState selection;
+    // The class's shared folder and seed.
+    const ClassSettings schoolClass;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     // Wrong tries of the graded check since the frequency, the answers or
