@@ -2,6 +2,7 @@
 #include "answerGrading.h"
 
 #include "answers.h"
+#include "teacherSettings.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,17 +25,18 @@ std::optional<double> answerValue(std::string_view text)
     return value;
 }
 
-std::optional<Grade> gradeAnswer(std::string_view answer, int32_t ton, int32_t tolerancePercent, int32_t wrongTries)
+std::optional<Grade> gradeAnswer(std::string_view answer, int32_t ton, const TeacherSettings &teacher,
+                                 int32_t wrongTries)
 {
     const std::optional<double> value = answerValue(answer);
     if (!value)
         return std::nullopt;
     const double expected = expectedWavelength(ton);
-    const bool right = std::abs(*value - expected) <= expected * tolerancePercent / 100.0;
+    const bool right = std::abs(*value - expected) <= expected * teacher.tolerancePercent / 100.0;
     if (right)
-        return Grade{Verdict::Correct, true, wrongTries};
+        return Grade{Verdict::Correct, mayShowExpected(teacher, Verdict::Correct, wrongTries + 1), wrongTries};
     const int32_t wrong = wrongTries + 1;
-    return Grade{Verdict::Wrong, wrong >= kWrongTriesBeforeShown, wrong};
+    return Grade{Verdict::Wrong, mayShowExpected(teacher, Verdict::Wrong, wrong), wrong};
 }
 
 } // namespace lab

@@ -2,7 +2,7 @@
 #pragma once
 // The check as a teacher may have it grade: the pupil's wavelength right or
 // wrong within a tolerance of the expected one, and the expected value shown
-// only once it was found or after three wrong tries.
+// as the teacher chose (teacherSettings.h).
 
 #include <cstdint>
 #include <optional>
@@ -15,9 +15,6 @@ enum class Verdict {
     Wrong,
 };
 
-// Wrong tries of one task after which the expected wavelength is shown.
-inline constexpr int32_t kWrongTriesBeforeShown = 3;
-
 struct Grade {
     Verdict verdict;
     bool showExpected;
@@ -28,10 +25,13 @@ struct Grade {
 // has no digit.
 std::optional<double> answerValue(std::string_view text);
 
+struct TeacherSettings;
+
 // One try at the task of frequency ton: right when the answer lies within
-// tolerancePercent of the expected wavelength, bounds included. wrongTries
-// counts the task's wrong tries before this one. Empty, and no try, when the
-// answer has no digit.
-std::optional<Grade> gradeAnswer(std::string_view answer, int32_t ton, int32_t tolerancePercent, int32_t wrongTries);
+// the teacher's tolerance of the expected wavelength, bounds included.
+// wrongTries counts the task's wrong tries before this one. Empty, and no
+// try, when the answer has no digit.
+std::optional<Grade> gradeAnswer(std::string_view answer, int32_t ton, const TeacherSettings &teacher,
+                                 int32_t wrongTries);
 
 } // namespace lab

@@ -15,8 +15,9 @@ namespace lab {
 
 inline constexpr std::size_t kMaxJournalRecords = 200'000;
 inline constexpr std::size_t kMaxJournalTries = 200'000;
-// One point per place of the rail for each frequency shown or hidden.
-inline constexpr std::size_t kMaxHeardPoints = 8 * 710;
+// One point per place of the rail for each frequency shown, and hidden
+// behind each button.
+inline constexpr std::size_t kMaxHeardPoints = (4 + 4 * 4) * 710;
 // The pupil's name, class and conclusion, in characters: a line edit's own limit.
 inline constexpr std::size_t kMaxJournalText = 32'767;
 // A journal file at the records' limit is about 45 MB.

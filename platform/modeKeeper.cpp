@@ -4,6 +4,7 @@
 #include "childReaper.h"
 #include "modeRecordFile.h"
 #include "runtimeFiles.h"
+#include "x11LabLock.h"
 #include "xrandrDisplayMode.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string_view>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -29,9 +31,12 @@ struct Message {
     uint16_t height = 0;
     uint32_t refreshMilliHertz = 0;
     char record[64] = {};
+    // The display key of the X server the mode was taken on; empty: not known.
+    char displayKey[40] = {};
 };
 
 int watchdogSocket = -1;
+std::string displayKey;
 std::string recordName;
 
 constexpr const char kWatchdogEnded[] =
@@ -56,6 +61,11 @@ enum class Restore { Done, ServerGone, Failed };
 
 Restore putBack(const Message &kept)
 {
+    // Only on the server the mode was taken on: a server restarted under the
+    // same display name has a key of its own, and may have another lab on it.
+    const std::string_view key(kept.displayKey, strnlen(kept.displayKey, sizeof kept.displayKey));
+    if (key.starts_with("x11-") && currentX11DisplayKey() != key)
+        return Restore::ServerGone;
     const VideoMode original{{kept.width, kept.height}, kept.refreshMilliHertz};
     const auto display = XrandrDisplayMode::open();
     if (!display)
@@ -130,9 +140,10 @@ void start()
     childReaper::adopt(child, kWatchdogEnded);
 }
 
-void recordUnder(const std::string &displayKey)
+void recordUnder(const std::string &key)
 {
-    recordName = displayKey.empty() ? std::string() : "display-" + displayKey + ".mode";
+    displayKey = key;
+    recordName = key.empty() ? std::string() : "display-" + key + ".mode";
 }
 
 std::optional<VideoMode> takeLeftBehind()
@@ -147,7 +158,9 @@ void keep(VideoMode original)
 {
     if (watchdogSocket == -1)
         return;
-    Message message{Kind::Keep, original.size.width, original.size.height, original.refreshMilliHertz, {}};
+    Message message{Kind::Keep, original.size.width, original.size.height, original.refreshMilliHertz, {}, {}};
+    if (displayKey.size() < sizeof message.displayKey)
+        displayKey.copy(message.displayKey, sizeof message.displayKey - 1);
     if (!recordName.empty() && recordName.size() < sizeof message.record) {
         if (writeModeRecord(labFolder(), recordName, {::getpid(), original}))
             recordName.copy(message.record, sizeof message.record - 1);

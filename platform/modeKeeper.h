@@ -28,7 +28,8 @@ namespace platform::modeKeeper {
 void start();
 
 // Names this display's record after its key; without a key no record is
-// read or written.
+// read or written. The watchdog puts the mode back only while the X server
+// still carries that key.
 void recordUnder(const std::string &displayKey);
 
 // The mode an earlier run on this display recorded and never put back, and

@@ -100,14 +100,21 @@ std::string randomKey()
     return key;
 }
 
+// The key on the server's root window; empty without a well-formed one.
+std::string keptServerKey(Display *display)
+{
+    std::string key = stringProperty(display, DefaultRootWindow(display), kServerKey);
+    const bool wellFormed = key.size() == 32 && key.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return wellFormed ? key : std::string();
+}
+
 // The server's key, made by the first lab that asks; with the server
 // grabbed, so that two first starts agree on it.
 std::string serverKey(Display *display)
 {
     const Window root = DefaultRootWindow(display);
-    std::string key = stringProperty(display, root, kServerKey);
-    const bool wellFormed = key.size() == 32 && key.find_first_not_of("0123456789abcdef") == std::string::npos;
-    if (!wellFormed) {
+    std::string key = keptServerKey(display);
+    if (key.empty()) {
         key = randomKey();
         if (key.empty())
             return {};
@@ -136,6 +143,16 @@ std::unique_ptr<X11LabLock> X11LabLock::open()
     if (!display)
         return nullptr;
     return std::unique_ptr<X11LabLock>(new X11LabLock(display, XInternAtom(display, kSelection, False)));
+}
+
+std::string currentX11DisplayKey()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    const std::string key = keptServerKey(display);
+    XCloseDisplay(display);
+    return key.empty() ? key : "x11-" + key;
 }
 
 X11LabLock::X11LabLock(Display *display, unsigned long selection)

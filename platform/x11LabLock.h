@@ -55,4 +55,9 @@ private:
     std::string key_;
 };
 
+// The key of the server $DISPLAY reaches now, as displayKey() names it;
+// empty when it does not answer or no lab has given it a key. Nothing is
+// changed on the server.
+std::string currentX11DisplayKey();
+
 } // namespace platform

@@ -48,7 +48,8 @@ package_packages=(dpkg-dev)
 # accessibility tests read the window over AT-SPI, and Orca speaks it (to
 # speech-dispatcher's dummy module, which needs no sound device); the package
 # is checked by lintian, appstream and desktop-file-utils; the journal's
-# reports are read back with pdftotext; the hand-ins go to a private Samba
+# reports are read back with pdftotext and its CSV opened in LibreOffice
+# Calc; the hand-ins go to a private Samba
 # server's share, mounted through FUSE with smbnetfs.
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -59,7 +60,7 @@ test_packages=(
   at-spi2-core python3-pyatspi orca speech-dispatcher procps
   appstream desktop-file-utils lintian
   locales
-  poppler-utils
+  poppler-utils libreoffice-calc-nogui
   samba smbnetfs fuse3
 )
 # The locales the tests start the lab in: British English for the English run.

@@ -3,10 +3,12 @@
 # A private Xorg server with the dummy video driver for the display tests.
 #
 #   scripts/xorg-server.sh start DIR   start it; prints INTERFERENCE_TEST_DISPLAY=:N
+#   scripts/xorg-server.sh start DIR N start it as display :N, as a server
+#                                      restarted after a crash comes back
 #   scripts/xorg-server.sh stop DIR    stop the server started with DIR
 #
-# DIR holds the server's configuration, log and pid. The server picks a free
-# display number itself, listens on no TCP port and starts at 1280x1024 with
+# DIR holds the server's configuration, log and pid. Unless told, the server
+# picks a free display number itself, listens on no TCP port and starts at 1280x1024 with
 # 1024x768 available, which is what the lab switches between. Export the
 # printed line for the tests; they start their programs on that display.
 set -euo pipefail
@@ -18,7 +20,7 @@ start_timeout_s=20
 stop_timeout_s=10
 
 usage() {
-  echo "usage: $0 start|stop DIR" >&2
+  echo "usage: $0 start DIR [NUMBER] | stop DIR" >&2
   exit 2
 }
 
@@ -31,7 +33,7 @@ is_our_server() {
 }
 
 start_server() {
-  local dir="$1"
+  local dir="$1" asked="${2:-}"
   mkdir -p "$dir/xorg.conf.d"
   dir="$(cd "$dir" && pwd)"
   if [ -f "$dir/pid" ] && is_our_server "$(cat "$dir/pid")" "$dir"; then
@@ -46,7 +48,8 @@ start_server() {
 
   # -displayfd makes the server choose a free display and write its number
   # once it accepts connections. -sharevts keeps it off the console's VT.
-  Xorg -noreset -nolisten tcp -novtswitch -sharevts \
+  # With a number asked for, it is written there too once the server listens.
+  Xorg ${asked:+":$asked"} -noreset -nolisten tcp -novtswitch -sharevts \
     -config "$dir/xorg.conf" -configdir "$dir/xorg.conf.d" \
     -logfile "$dir/xorg.log" -displayfd 3 \
     3>"$dir/display" </dev/null >"$dir/xorg.out" 2>&1 &
@@ -75,9 +78,9 @@ stop_server() {
   stop_recorded "$1" "$stop_timeout_s" xorg-server is_our_server
 }
 
-[ $# -eq 2 ] || usage
-case "$1" in
-  start) start_server "$2" ;;
-  stop) stop_server "$2" ;;
+case "$#:${1:-}" in
+  2:start) start_server "$2" ;;
+  3:start) [[ "$3" =~ ^[0-9]+$ ]] || usage; start_server "$2" "$3" ;;
+  2:stop) stop_server "$2" ;;
   *) usage ;;
 esac

@@ -139,6 +139,10 @@
         <source>Буква</source>
         <translation>Letter</translation>
     </message>
+    <message>
+        <source>Попытки</source>
+        <translation>Tries</translation>
+    </message>
 </context>
 <context>
     <name>JournalPage</name>
@@ -355,6 +359,22 @@
         <source>в нём больше %1 записей, а столько журнал не хранит</source>
         <translation>it holds more than %1 records, more than a journal keeps</translation>
     </message>
+    <message>
+        <source>журнал ведёт другое окно программы</source>
+        <translation>another window of the program keeps the journal</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а ссылка, канал, устройство или папка</source>
+        <translation>it is not an ordinary file but a link, a pipe, a device or a folder</translation>
+    </message>
+    <message>
+        <source>он больше %1 МБ, а журнал столько не занимает</source>
+        <translation>it is larger than %1 MB, more than a journal takes</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать (%1)</source>
+        <translation>it could not be read (%1)</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>
@@ -492,6 +512,18 @@
     <message>
         <source>Не закрывать</source>
         <translation>Keep open</translation>
+    </message>
+    <message>
+        <source>Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте другое окно и запустите программу снова.</source>
+        <translation>Another window of the program, perhaps on another screen, already keeps this journal. Here it is open for reading only: this window&apos;s entries are not saved. To keep the journal here, close the other window and start the program again.</translation>
+    </message>
+    <message>
+        <source>его ведёт другое окно программы</source>
+        <translation>another window of the program keeps it</translation>
+    </message>
+    <message>
+        <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
+        <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
     </message>
     <message>
         <source>Сдать работу</source>
@@ -653,20 +685,36 @@
         <translation>the file was not written</translation>
     </message>
     <message>
-        <source>записанное не читается обратно</source>
-        <translation>what was written does not read back</translation>
-    </message>
-    <message>
         <source>%1… (длина %2)</source>
         <translation>%1… (length %2)</translation>
     </message>
     <message>
-        <source>true, false или perPupil</source>
-        <translation>true, false or perPupil</translation>
+        <source>never, afterCorrect или afterTries</source>
+        <translation>never, afterCorrect or afterTries</translation>
     </message>
     <message>
-        <source>целое число от 0 до 4294967295</source>
-        <translation>a whole number from 0 to 4294967295</translation>
+        <source>число от 1 до 20</source>
+        <translation>a number from 1 to 20</translation>
+    </message>
+    <message>
+        <source>число от 0 до 999999999</source>
+        <translation>a number from 0 to 999999999</translation>
+    </message>
+    <message>
+        <source>Когда проверка показывает ожидаемую длину волны: никогда, после «Верно» (по умолчанию) или после --show-expected-tries попыток.</source>
+        <translation>When the check shows the expected wavelength: never, after “Correct” (the default) or after --show-expected-tries tries.</translation>
+    </message>
+    <message>
+        <source>Попыток, после которых видна ожидаемая длина волны (3 по умолчанию).</source>
+        <translation>The tries after which the expected wavelength shows (3 by default).</translation>
+    </message>
+    <message>
+        <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
+        <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
+    </message>
+    <message>
+        <source>true, false или perPupil</source>
+        <translation>true, false or perPupil</translation>
     </message>
 </context>
 <context>
@@ -764,6 +812,42 @@
     <message>
         <source>Только на этот запуск</source>
         <translation>For this run only</translation>
+    </message>
+    <message>
+        <source>Ожидаемое значение видно</source>
+        <translation>Expected value shown</translation>
+    </message>
+    <message>
+        <source>никогда</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>после «Верно»</source>
+        <translation>after “Correct”</translation>
+    </message>
+    <message>
+        <source>после «Верно» или нескольких попыток</source>
+        <translation>after “Correct” or a number of tries</translation>
+    </message>
+    <message>
+        <source>Попыток до показа</source>
+        <translation>Tries before it shows</translation>
+    </message>
+    <message>
+        <source>Одна раздача скрытых частот на весь класс</source>
+        <translation>One deal of the hidden frequencies for the whole class</translation>
+    </message>
+    <message>
+        <source>Номер раздачи</source>
+        <translation>Deal number</translation>
+    </message>
+    <message>
+        <source>%1 — %2 Гц</source>
+        <translation>%1 — %2 Hz</translation>
+    </message>
+    <message>
+        <source>Раздача: %1</source>
+        <translation>Deal: %1</translation>
     </message>
 </context>
 <context>

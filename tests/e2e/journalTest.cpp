@@ -148,7 +148,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
     ASSERT_EQ(table.size(), 8u) << contents(csv);
     EXPECT_EQ(table[0], "\xEF\xBB\xBF" "Ученик;Иванова Мария\r");
     EXPECT_TRUE(table[4].starts_with("№;Время;Частота, Гц;")) << table[4];
-    EXPECT_TRUE(table[6].ends_with(";400;1000;436;515;431;84;1;2000;;\r")) << table[6];
+    EXPECT_TRUE(table[6].ends_with(";400;1000;436;515;431;84;1;2000;;;0\r")) << table[6];
 
     // Killed, the lab finds its journal again at the next start.
     ASSERT_TRUE(lab->sendSignal(SIGKILL));

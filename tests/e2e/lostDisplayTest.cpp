@@ -9,6 +9,7 @@
 #include "realService.h"
 #include "soundAnalysis.h"
 
+#include <csignal>
 #include <filesystem>
 
 namespace e2e {
@@ -52,6 +53,47 @@ TEST(LostDisplay, TheLabEndsOnceWithStatusOne)
     EXPECT_EQ(occurrences(output, "XIO:"), 0u) << output;
     EXPECT_TRUE(recorder.waitUntil([](StereoSamples s) { return endsInSilence(s, kSteadyFrames); }, kHeardWithin))
         << "the tone did not stop";
+    std::filesystem::remove_all(runtime);
+}
+
+// Lab A is frozen while its X server dies and a new one starts under the
+// same display name, with lab B on it. Thawed, A finds its server gone and
+// ends; its watchdog must not put A's mode back on B's server.
+TEST(LostDisplay, TheWatchdogOfADeadServerLeavesTheNewServerAlone)
+{
+    PrivateDisplay x;
+    REQUIRE_REAL_SERVICE(x.start(), "A private Xorg display (scripts/xorg-server.sh)");
+    ASSERT_EQ(x.display().size(), kStartSize);
+    std::string runtime = (std::filesystem::temp_directory_path() / "interference-e2e-run.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(runtime.data()), nullptr);
+    // One user's two runs: the same folders for both.
+    const Environment folders{"XDG_RUNTIME_DIR=" + runtime, "HOME=" + runtime + "/home",
+                              "XDG_CONFIG_HOME=" + runtime + "/config", "XDG_CONFIG_DIRS=" + runtime + "/xdg",
+                              "XDG_DATA_HOME=" + runtime + "/data"};
+
+    LabProgram a(x.display(), LAB_PROGRAM, folders);
+    ASSERT_TRUE(a.start()) << "lab A's window did not appear";
+    ASSERT_EQ(x.display().size(), kLabSize);
+    const pid_t watchdog = watchdogOf(a.process().pid());
+    ASSERT_NE(watchdog, 0) << "no watchdog runs beside lab A";
+    ASSERT_TRUE(a.sendSignal(SIGSTOP));
+
+    ASSERT_TRUE(x.kill()) << "the private X server did not end";
+    ASSERT_TRUE(x.startAgain()) << "no new server under the same display name";
+    ASSERT_EQ(x.display().size(), kStartSize);
+    LabProgram b(x.display(), LAB_PROGRAM, folders);
+    ASSERT_TRUE(b.start()) << "lab B's window did not appear";
+    ASSERT_EQ(x.display().size(), kLabSize);
+
+    ASSERT_TRUE(a.sendSignal(SIGCONT));
+    ASSERT_TRUE(a.waitForExit(kStopsWithin)) << "lab A still runs without its X server";
+    // The watchdog's work is done once it has ended.
+    ASSERT_TRUE(endsWithin(watchdog, kStopsWithin)) << "lab A's watchdog still runs";
+    EXPECT_EQ(x.display().size(), kLabSize) << "lab A's watchdog changed the mode under lab B";
+
+    ASSERT_TRUE(b.close());
+    ASSERT_TRUE(b.waitForExit(kStopsWithin));
+    EXPECT_EQ(x.display().size(), kStartSize) << "lab B did not put its server's mode back";
     std::filesystem::remove_all(runtime);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace e2e {
 
@@ -14,7 +15,10 @@ namespace fs = std::filesystem;
 
 PrivateDisplay::PrivateDisplay()
 {
-    folder_ = fs::temp_directory_path() / ("interference-e2e-xorg-" + std::to_string(::getpid()));
+    // A test may run two at once.
+    static int made = 0;
+    folder_ = fs::temp_directory_path() /
+              ("interference-e2e-xorg-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     fs::create_directories(folder_);
 }
 
@@ -27,8 +31,20 @@ PrivateDisplay::~PrivateDisplay()
 
 bool PrivateDisplay::start()
 {
-    const testsupport::CommandResult started =
-        testsupport::runCommand({XORG_SERVER_SCRIPT, "start", folder_.string()}, {}, 30s);
+    return startAs("");
+}
+
+bool PrivateDisplay::startAgain()
+{
+    return display_ && startAs(display_->name().substr(1));
+}
+
+bool PrivateDisplay::startAs(const std::string &number)
+{
+    std::vector<std::string> command{XORG_SERVER_SCRIPT, "start", folder_.string()};
+    if (!number.empty())
+        command.push_back(number);
+    const testsupport::CommandResult started = testsupport::runCommand(command, {}, 30s);
     const std::string prefix = "INTERFERENCE_TEST_DISPLAY=";
     const std::size_t at = started.output.find(prefix);
     if (!started.succeeded() || at == std::string::npos)

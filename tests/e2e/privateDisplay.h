@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace e2e {
 
@@ -20,12 +21,17 @@ public:
 
     // Starts the server; false if it does not answer.
     bool start();
+    // Starts a new server under the display name of the last one, as one
+    // restarted after a crash; false if it does not answer.
+    bool startAgain();
     // Ends the server at once (SIGKILL), as a crashed one would.
     bool kill();
 
     const testsupport::TestDisplay &display() const { return *display_; }
 
 private:
+    bool startAs(const std::string &number);
+
     std::filesystem::path folder_;
     std::optional<testsupport::TestDisplay> display_;
 };

@@ -10,8 +10,11 @@
 #include "soundAnalysis.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace e2e {
 namespace {
@@ -144,6 +147,32 @@ TEST_F(TeacherSettingsOnX, TheClassFileLockedHidesTheSettingsDialog)
     ASSERT_TRUE(bench);
     EXPECT_TRUE(has(*bench, "Частота генератора: ? Гц"));
     closeAndExpectPromptEnd();
+}
+
+// A class file that is there but cannot be read (here a pipe, which once
+// held the start for good) locks the settings at their defaults, and the
+// journal page says so.
+TEST_F(TeacherSettingsOnX, AClassFileThatCannotBeReadLocksAndIsSaidOnTheJournalPage)
+{
+    std::filesystem::create_directories(systemSettingsFile().parent_path());
+    ASSERT_EQ(::mkfifo(systemSettingsFile().c_str(), 0644), 0);
+    writeSettings(userSettingsFile(), "[teacher]\nhiddenFrequency=true\n");
+    launch();
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
+    const auto names = bus.shownNames();
+    ASSERT_TRUE(names);
+    EXPECT_FALSE(has(*names, "Настройки"));
+    EXPECT_TRUE(has(*names, "Настройки класса не прочитаны, действуют обычные"));
+    // The user's file is not taken either.
+    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
+    const auto bench = bus.shownNames();
+    ASSERT_TRUE(bench);
+    EXPECT_TRUE(has(*bench, "Частота генератора: 400 Гц"));
+    closeAndExpectPromptEnd();
+    const std::string said = lab->process().readAll(1s);
+    EXPECT_NE(said.find(systemSettingsFile().string() + ": файл не читается (не обычный файл); настройки класса закреплены"),
+              std::string::npos)
+        << said;
 }
 
 // 400 Hz, 82,5 cm expected, ±10 %.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerGrading.h"
+#include "teacherSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -39,15 +42,16 @@ TEST(AnswerGrading, JudgesTheAnswerAgainstTheExpectedWavelength)
         {"33,", 1000, 10, 0, Verdict::Correct, true, 0},  // a comma still to be followed
         {"", 400, 10, 0, std::nullopt, false, 0},         // empty: no try
         {",", 400, 10, 1, std::nullopt, false, 1},        // no digit: no try
-        {"50", 400, 10, 2, Verdict::Wrong, true, 3},      // the third wrong try shows it
-        {"50", 400, 10, 5, Verdict::Wrong, true, 6},      // and every one after
+        {"50", 400, 10, 2, Verdict::Wrong, false, 3},     // by default only «Верно» shows it
+        {"50", 400, 10, 5, Verdict::Wrong, false, 6},
     };
     for (const GradeCase &c : cases) {
         SCOPED_TRACE(std::string("answer \"") + c.answer + "\" at " + std::to_string(c.ton) + " Hz, ±"
                      + std::to_string(c.tolerancePercent) + " %, " + std::to_string(c.wrongTriesBefore)
                      + " wrong before");
-        const std::optional<lab::Grade> grade =
-            lab::gradeAnswer(c.answer, c.ton, c.tolerancePercent, c.wrongTriesBefore);
+        lab::TeacherSettings teacher;
+        teacher.tolerancePercent = c.tolerancePercent;
+        const std::optional<lab::Grade> grade = lab::gradeAnswer(c.answer, c.ton, teacher, c.wrongTriesBefore);
         ASSERT_EQ(grade.has_value(), c.verdict.has_value());
         if (!grade)
             continue;
@@ -57,20 +61,35 @@ TEST(AnswerGrading, JudgesTheAnswerAgainstTheExpectedWavelength)
     }
 }
 
-TEST(AnswerGrading, ThreeWrongTriesInARowRevealTheExpectedValue)
+// Three wrong tries and a right one, under each choice of the teacher's.
+TEST(AnswerGrading, ShowsTheExpectedValueAsTheTeacherChose)
 {
-    int32_t wrong = 0;
-    bool shown[3] = {};
-    for (bool &each : shown) {
-        const auto grade = lab::gradeAnswer("40", 600, 10, wrong); // 55 cm expected
-        ASSERT_TRUE(grade);
-        EXPECT_EQ(grade->verdict, Verdict::Wrong);
-        wrong = grade->wrongTries;
-        each = grade->showExpected;
+    using lab::ExpectedShown;
+    const struct {
+        ExpectedShown shown;
+        int32_t tries;
+        std::array<bool, 4> after; // each try
+    } cases[] = {
+        {ExpectedShown::Never, 3, {false, false, false, false}},
+        {ExpectedShown::AfterCorrect, 3, {false, false, false, true}},
+        {ExpectedShown::AfterTries, 3, {false, false, true, true}},
+        {ExpectedShown::AfterTries, 1, {true, true, true, true}},
+        {ExpectedShown::AfterTries, 20, {false, false, false, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.shown)) + " after " + std::to_string(c.tries));
+        lab::TeacherSettings teacher;
+        teacher.expectedShown = c.shown;
+        teacher.expectedShownTries = c.tries;
+        int32_t wrong = 0;
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            const auto grade = lab::gradeAnswer(i < 3 ? "40" : "55", 600, teacher, wrong); // 55 cm expected
+            ASSERT_TRUE(grade);
+            EXPECT_EQ(grade->verdict, i < 3 ? Verdict::Wrong : Verdict::Correct);
+            EXPECT_EQ(grade->showExpected, c.after[i]) << "try " << i + 1;
+            wrong = grade->wrongTries;
+        }
     }
-    EXPECT_FALSE(shown[0]);
-    EXPECT_FALSE(shown[1]);
-    EXPECT_TRUE(shown[2]);
 }
 
 } // namespace

@@ -5,17 +5,15 @@
 // a 1777 folder shared by two users, and a full tmpfs.
 
 #include "safeFiles.h"
-#include "realService.h"
+#include "folderFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <functional>
 #include <grp.h>
 #include <set>
@@ -29,11 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using folders::readAll;
 
 void writeFile(const fs::path &path, const std::string &text)
 {
@@ -63,25 +57,6 @@ bool validUtf8(const std::string &text)
     return true;
 }
 
-fs::path makeFolder(const fs::path &base)
-{
-    std::string pattern = (base / "publish-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        ADD_FAILURE() << pattern << ": " << std::strerror(errno);
-    return pattern;
-}
-
-// Tests that need root (another user, a mount) fail under CI without it.
-#define REQUIRE_ROOT(what)                                                          \
-    do {                                                                            \
-        if (::geteuid() != 0) {                                                     \
-            if (testsupport::runningUnderCi())                                      \
-                FAIL() << (what) << " needs root, and CI must run it";              \
-            else                                                                    \
-                GTEST_SKIP() << (what) << " needs root";                            \
-        }                                                                           \
-    } while (0)
-
 // Runs job in a child process as another user; its exit code (0: fine).
 int runAs(uid_t user, const std::function<int()> &job)
 {
@@ -98,38 +73,11 @@ int runAs(uid_t user, const std::function<int()> &job)
     return WEXITSTATUS(status);
 }
 
-enum class Where { LocalFolder, SambaShare };
+using folders::makeFolder;
+using folders::Where;
 
-const char *nameOf(Where where)
+class PublishIn : public folders::FolderTest
 {
-    return where == Where::SambaShare ? "SambaShare" : "LocalFolder";
-}
-
-void PrintTo(Where where, std::ostream *out)
-{
-    *out << nameOf(where);
-}
-
-class PublishIn : public testing::TestWithParam<Where>
-{
-protected:
-    void SetUp() override
-    {
-        fs::path base = fs::temp_directory_path();
-        if (GetParam() == Where::SambaShare) {
-            const std::string share = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE");
-            REQUIRE_REAL_SERVICE(!share.empty(), "the Samba test share");
-            base = share;
-        }
-        folder = makeFolder(base);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        if (!folder.empty())
-            fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
 };
 
 // On the share hard links and rename without replace are refused, so this
@@ -169,7 +117,7 @@ TEST_P(PublishIn, ALongNameIsCutAtACharacterAndKeepsItsExtension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PublishIn, testing::Values(Where::LocalFolder, Where::SambaShare),
-                         [](const testing::TestParamInfo<Where> &info) { return nameOf(info.param); });
+                         folders::testName);
 
 TEST(Publish, RefusesANameWithAFolderInIt)
 {

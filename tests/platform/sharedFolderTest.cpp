@@ -5,7 +5,7 @@
 // one every hand-in leans on; a hard link or a rename that refuses an
 // existing name may be missing, but must never replace one.
 
-#include "realService.h"
+#include "folderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using folders::readAll;
 
 void writeNew(const fs::path &path, const std::string &text)
 {
@@ -40,42 +36,10 @@ void writeNew(const fs::path &path, const std::string &text)
     ASSERT_EQ(::close(fd), 0) << std::strerror(errno);
 }
 
-enum class Where { LocalFolder, SambaShare };
+using folders::Where;
 
-const char *nameOf(Where where)
+class SharedFolder : public folders::FolderTest
 {
-    return where == Where::SambaShare ? "SambaShare" : "LocalFolder";
-}
-
-void PrintTo(Where where, std::ostream *out)
-{
-    *out << nameOf(where);
-}
-
-class SharedFolder : public testing::TestWithParam<Where>
-{
-protected:
-    void SetUp() override
-    {
-        fs::path base;
-        if (GetParam() == Where::SambaShare) {
-            const std::string share = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE");
-            REQUIRE_REAL_SERVICE(!share.empty(), "the Samba test share");
-            base = share;
-        } else {
-            base = fs::temp_directory_path();
-        }
-        std::string pattern = (base / "shared-folder-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern << ": " << std::strerror(errno);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        if (!folder.empty())
-            fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
 };
 
 TEST_P(SharedFolder, ExclusiveCreateRefusesAnExistingNameAndOneOfManyRacersWins)
@@ -146,7 +110,7 @@ TEST_P(SharedFolder, LinkAndRenameNoReplaceNeverReplaceAnExistingName)
     }
     EXPECT_EQ(readAll(renameWorks ? renamed : temporary), "ours");
     std::printf("%s: linkat %s, renameat2(RENAME_NOREPLACE) %s, O_EXCL works\n",
-                nameOf(GetParam()),
+                folders::nameOf(GetParam()),
                 linkWorks ? "works" : "is refused", renameWorks ? "works" : "is refused");
     if (GetParam() == Where::LocalFolder) {
         EXPECT_TRUE(linkWorks);
@@ -155,6 +119,6 @@ TEST_P(SharedFolder, LinkAndRenameNoReplaceNeverReplaceAnExistingName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SharedFolder, testing::Values(Where::LocalFolder, Where::SambaShare),
-                         [](const testing::TestParamInfo<Where> &info) { return nameOf(info.param); });
+                         folders::testName);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -90,4 +91,16 @@ inline bool machineHasSoundCard()
                                      ? "ctest starts it for the tests that require it" \
                                      : testsupport::serviceStartFailures());           \
         }                                                                            \
+    } while (0)
+
+// Use inside a TEST body that needs root (a mount, a second user): returns
+// from it without root, failing under CI, which runs as root.
+#define REQUIRE_ROOT(what)                                                          \
+    do {                                                                            \
+        if (::geteuid() != 0) {                                                     \
+            if (testsupport::runningUnderCi())                                      \
+                FAIL() << (what) << " needs root, and CI must run it";              \
+            else                                                                    \
+                GTEST_SKIP() << (what) << " needs root";                            \
+        }                                                                           \
     } while (0)

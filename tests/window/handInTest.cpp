@@ -27,7 +27,7 @@ class HandInTest : public WindowTest
 protected:
     void SetUp() override
     {
-        labSettings.schoolClass.folder = classFolder();
+        labSettings.classFolder = classFolder();
         WindowTest::SetUp();
         form->Button2Click();
         form->Button8Click();
@@ -137,7 +137,7 @@ TEST(HandInButton, IsThereOnlyWithAClassFolder)
     for (const bool withFolder : {false, true}) {
         LabSettings settings;
         if (withFolder)
-            settings.schoolClass.folder = scratch.filePath("class");
+            settings.classFolder = scratch.filePath("class");
         tonetest::FakeDevice device{{.playableBlocks = 2}};
         auto display = std::make_shared<FakeDisplayState>();
         platform::ScreenMode screenMode{std::make_unique<FakeDisplayMode>(display)};
@@ -156,7 +156,7 @@ protected:
     void SetUp() override
     {
         labSettings.teacher.hiddenFrequency = labSettings.teacher.hiddenPerPupil = true;
-        labSettings.schoolClass.seed = 20270104;
+        labSettings.teacher.classSeed = 20270104;
         WindowTest::SetUp();
     }
     // The frequency each hidden button plays now, in the buttons' order.

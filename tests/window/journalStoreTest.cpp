@@ -5,7 +5,9 @@
 
 #include "childProcess.h"
 #include "journalFixtures.h"
+#include "journal/journalSaver.h"
 #include "journal/journalStore.h"
+#include "journalLimits.h"
 #include "smallDisk.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <cstring>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 QByteArray readAll(const QString &path)
 {
@@ -37,11 +43,12 @@ void writeAll(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The files of the folder but the journal itself.
+// The files of the folder but the journal itself and its lock.
 QStringList othersIn(const QTemporaryDir &folder)
 {
     QStringList names = QDir(folder.path()).entryList(QDir::Files);
     names.removeAll(QStringLiteral("journal.json"));
+    names.removeAll(QStringLiteral("journal.json.lock"));
     return names;
 }
 
@@ -114,6 +121,33 @@ TEST_F(JournalStoreTest, AKillDuringASaveLeavesTheOldJournalOrTheNew)
     EXPECT_EQ(othersIn(folder), QStringList());
 }
 
+// Keys of the pupil's name come far faster than a long journal is written:
+// while a save is under way the next is only marked, so the journal is
+// copied and written a few times, not once a key, and the last key is on
+// disk when the saver is flushed.
+TEST_F(JournalStoreTest, SavesComeTogetherAndTheLastChangeIsKept)
+{
+    lab::JournalContents journal = journaltest::bigJournal('A');
+    JournalStore store(path);
+    int copies = 0;
+    JournalSaver saver(store, [&] {
+        ++copies;
+        return journal;
+    });
+    int saves = 0;
+    QObject::connect(&saver, &JournalSaver::saved, [&](bool ok, const QString &) { saves += ok; });
+    const std::string name = "Иванова Мария Петровна";
+    journal.pupil.clear();
+    for (char key : name) {
+        journal.pupil += key;
+        saver.changed();
+    }
+    saver.flush();
+    EXPECT_EQ(saves, copies);
+    EXPECT_LE(copies, 5) << "of " << name.size() << " keys";
+    EXPECT_EQ(JournalStore(path).load().contents, journal);
+}
+
 // A 64 KiB disk holds a short journal but not a long one: the save fails
 // as a whole, the short journal stays as it was, and no temporary file is
 // left to fill the disk further.
@@ -179,6 +213,52 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
     }
     // Each file found kept a name of its own: none was lost.
     EXPECT_EQ(othersIn(folder).size(), std::size(cases));
+}
+
+// What stands at the journal's name but is no journal file: the start
+// neither waits on it nor reads it without end; it is moved aside as it is
+// (a link as a link, a FIFO as a FIFO) and a new journal begins.
+TEST_F(JournalStoreTest, WhatIsNotAJournalFileIsSetAsideUnread)
+{
+    const QByteArray good = JournalStore::serialise(journaltest::bigJournal('A', 3));
+    writeAll(folder.filePath("good.json"), good);
+    // More records than a journal keeps, in a file well under the cap.
+    QByteArray tooMany = good;
+    tooMany.replace("\"records\":[", "\"records\":[" + QByteArray("0,").repeated(int(lab::kMaxJournalRecords)));
+    const std::string at = path.toStdString();
+    const struct {
+        const char *name;
+        std::function<void()> plant;
+        fs::file_type type;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink},
+        {"a link to a good journal", [&] { fs::create_symlink(folder.filePath("good.json").toStdString(), at); },
+         fs::file_type::symlink},
+        {"a link to nowhere", [&] { fs::create_symlink(folder.filePath("nowhere").toStdString(), at); },
+         fs::file_type::symlink},
+        {"a folder", [&] { fs::create_directory(at); }, fs::file_type::directory},
+        {"a file over the cap", [&] { writeAll(path, ""); fs::resize_file(at, lab::kMaxJournalBytes + 1); },
+         fs::file_type::regular},
+        {"too many records", [&] { writeAll(path, tooMany); }, fs::file_type::regular},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        JournalStore store(path);
+        const JournalStore::Loaded loaded = store.load();
+        EXPECT_TRUE(loaded.setAside);
+        EXPECT_FALSE(loaded.reason.isEmpty());
+        EXPECT_EQ(loaded.contents, lab::JournalContents{});
+        ASSERT_FALSE(loaded.setAsidePath.isEmpty());
+        EXPECT_EQ(fs::symlink_status(loaded.setAsidePath.toStdString()).type(), c.type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
+
+        ASSERT_TRUE(store.save(journaltest::bigJournal('N', 1))) << store.lastError().toStdString();
+        EXPECT_EQ(JournalStore(path).load().contents, journaltest::bigJournal('N', 1));
+        QFile::remove(path);
+    }
+    EXPECT_EQ(readAll(folder.filePath("good.json")), good) << "the link's target was touched";
 }
 
 TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)

@@ -43,17 +43,6 @@ void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-// Tests that need root (a mount, another user) fail under CI without it.
-#define REQUIRE_ROOT(what)                                                          \
-    do {                                                                            \
-        if (::geteuid() != 0) {                                                     \
-            if (testsupport::runningUnderCi())                                      \
-                FAIL() << (what) << " needs root, and CI must run it";              \
-            else                                                                    \
-                GTEST_SKIP() << (what) << " needs root";                            \
-        }                                                                           \
-    } while (0)
-
 // Types the text into the field key by key, as the keyboard would.
 void type(QWidget *field, const QString &text)
 {
@@ -325,7 +314,7 @@ TEST_F(JournalTest, TheReportAndTheTableGoToTheReportFolder)
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Ученик;Иванова/Мария\r");
     EXPECT_EQ(lines[2], "Дата;" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\r");
     EXPECT_TRUE(lines[4].startsWith("№;Время;Частота, Гц;Уровень;Место, см;"));
-    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;\r")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(";400;1000;387;472;472;0;0;2000;82,5;;0\r")) << lines[5].toStdString();
     EXPECT_EQ(status(), "Таблица сохранена: " + QDir::toNativeSeparators(reports.filePath(csvs[0])));
 }
 
@@ -405,7 +394,7 @@ TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
     QApplication::processEvents();
     EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, kept);
     EXPECT_EQ(QDir(scratch.filePath("data")).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"filler", "journal.json"}))
+              QStringList({"filler", "journal.json", "journal.json.lock"}))
         << "a temporary file was left";
 
     // Another change fails too: the status line says so over what the
@@ -437,6 +426,50 @@ TEST_F(JournalTest, AFullDiskIsSaidUntilASaveSucceedsAndClosingAsksFirst)
     EXPECT_EQ(onDisk(), journal().contents());
     EXPECT_TRUE(form->close()) << "nothing is unsaved";
     form.reset();
+}
+
+// A second lab of the same user, on another display, finds the journal
+// held by the first: it shows it, says it only reads it, never writes it,
+// and asks before closing with records of its own.
+TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
+{
+    form->Button8Click();
+    recordAt(487);
+    const lab::JournalContents first = onDisk();
+    ASSERT_EQ(first.records.size(), 1u);
+
+    std::unique_ptr<TForm1> firstLab = std::move(form);
+    WindowTest::SetUp();
+    QApplication::processEvents();
+    QMessageBox *box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "JournalReadOnlyMessage");
+    const QString said = box->text();
+    EXPECT_TRUE(said.contains("только для чтения")) << said.toStdString();
+    box->close();
+    EXPECT_EQ(journal().contents(), first);
+
+    form->Button2Click();
+    form->Button8Click();
+    recordAt(536);
+    form->labJournal().waitUntilSaved();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, first);
+    EXPECT_EQ(status(), said);
+    EXPECT_FALSE(form->close());
+    QApplication::processEvents();
+    QMessageBox *question = openMessage();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->objectName(), "JournalUnsavedQuestion");
+    question->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    form.reset();
+    EXPECT_EQ(JournalStore(journalFolders().journalFile).load().contents, first);
+
+    // The first lab still keeps it.
+    form = std::move(firstLab);
+    recordAt(585);
+    EXPECT_EQ(onDisk().records.size(), 2u);
 }
 
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)

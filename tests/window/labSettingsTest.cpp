@@ -19,6 +19,7 @@
 
 namespace {
 
+using lab::ExpectedShown;
 using lab::Phase;
 using lab::SoundModel;
 using lab::TeacherSettings;
@@ -73,8 +74,18 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
         {"no files", nullptr, nullptr, {}, false, {}},
         {"every key good", nullptr,
          "[teacher]\nsoundModel=physical\nphase=antiphase\nleftLevel=0\nrightLevel=70\n"
-         "hiddenFrequency=true\ngradeAnswer=true\ntolerance=25\n",
-         {SoundModel::Physical, Phase::Antiphase, 0, 70, true, true, 25}, false, {}},
+         "hiddenFrequency=true\ngradeAnswer=true\ntolerance=25\nshowExpected=afterTries\nshowExpectedTries=5\n"
+         "[class]\nseed=999999999\n",
+         {SoundModel::Physical, Phase::Antiphase, 0, 70, true, true, 25, ExpectedShown::AfterTries, 5, 999'999'999},
+         false, {}},
+        {"the expected value never shown, the deal of seed 0", nullptr,
+         "[teacher]\nshowExpected=never\n[class]\nseed=0\n",
+         with([](TeacherSettings &s) { s.expectedShown = ExpectedShown::Never; s.classSeed = 0; }), false, {}},
+        {"bad choices of the expected value and the deal", nullptr,
+         "[teacher]\nshowExpected=after3\nshowExpectedTries=0\n[class]\nseed=1000000000\n", {}, false,
+         {"showExpected=after3", "showExpectedTries=0", "seed=1000000000"}},
+        {"more bad ones", nullptr, "[teacher]\nshowExpectedTries=21\n[class]\nseed=-1\n", {}, false,
+         {"showExpectedTries=21", "seed=-1"}},
         {"bad values each fall back, good ones stay", nullptr,
          "[teacher]\nsoundModel=loud\nphase=antiphase\nleftLevel=55\nrightLevel=110\n"
          "hiddenFrequency=yes\ngradeAnswer=true\ntolerance=0\n",
@@ -237,20 +248,13 @@ TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
     EXPECT_EQ(read(nullptr, nullptr).reportFolder, documents);
 }
 
-TEST_F(LabSettingsTest, TheClassKeysNameAnAbsoluteFolderAndAPlainNumberSeed)
+TEST_F(LabSettingsTest, TheClassFolderIsAnAbsolutePathOrNone)
 {
-    LabSettings settings = read(nullptr, "[class]\nfolder=/srv/school/9b/\nseed=4294967295\n");
-    EXPECT_EQ(settings.schoolClass, (ClassSettings{"/srv/school/9b", 4294967295u}));
+    EXPECT_EQ(read(nullptr, "[class]\nfolder=/srv/school/9b/\n").classFolder, "/srv/school/9b");
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    for (const char *seed : {"4294967296", "-1", "+7", "7x", "0x10", ""}) {
-        SCOPED_TRACE(seed);
-        const QByteArray text = QByteArray("[class]\nfolder=9b\nseed=") + seed + '\n';
-        settings = read(nullptr, text.constData());
-        EXPECT_EQ(settings.schoolClass, ClassSettings{});
-        ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
-        EXPECT_TRUE(problems[0].contains("folder=9b"));
-        EXPECT_TRUE(problems[1].contains("seed="));
-    }
+    EXPECT_EQ(read(nullptr, "[class]\nfolder=9b\n").classFolder, QString());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("folder=9b"));
 }
 
 struct CommandCase {
@@ -268,8 +272,11 @@ TEST(CommandLineSettings, AreTakenAllOrNone)
         {"none", {}, with([](TeacherSettings &s) { s.tolerancePercent = 20; })},
         {"all good",
          {{"soundModel", "physical"}, {"phase", "antiphase"}, {"leftLevel", "30"}, {"rightLevel", "100"},
-          {"hiddenFrequency", "true"}, {"gradeAnswer", "true"}, {"tolerance", "15"}},
-         TeacherSettings{SoundModel::Physical, Phase::Antiphase, 30, 100, true, true, 15}},
+          {"hiddenFrequency", "true"}, {"gradeAnswer", "true"}, {"tolerance", "15"}, {"showExpected", "never"},
+          {"showExpectedTries", "7"}, {"seed", "42"}},
+         TeacherSettings{SoundModel::Physical, Phase::Antiphase, 30, 100, true, true, 15, ExpectedShown::Never, 7, 42}},
+        {"a seed too big", {{"seed", "4294967295"}}, std::nullopt, "--class-seed=4294967295"},
+        {"a choice not known", {{"showExpected", "aftercorrect"}}, std::nullopt, "--show-expected=aftercorrect"},
         {"a bad one after good ones", {{"phase", "antiphase"}, {"leftLevel", "35"}}, std::nullopt,
          "--left-level=35"},
         {"an unknown model", {{"soundModel", "Physical"}}, std::nullopt, "--sound-model=Physical"},
@@ -304,7 +311,7 @@ TEST(CommandLineSettings, AreRefusedWhenTheClassFileLocksTheSettings)
 TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBackWithTheFilesOtherKeys)
 {
     write(files.user, "[journal]\nreportFolder=/srv/reports\n");
-    TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7};
+    TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7, ExpectedShown::AfterTries, 4, 77};
     for (const bool perPupil : {false, true}) {
         chosen.hiddenPerPupil = perPupil;
         EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
@@ -315,6 +322,12 @@ TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBackWithTheFilesOtherKeys)
         EXPECT_EQ(read.userFile, files.user);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    // No class deal chosen: none kept.
+    chosen.classSeed.reset();
+    EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
+    QFile kept(files.user);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(kept.readAll().contains("seed")) << "the old deal stays";
 }
 
 // A folder the user may not write, or a file in the way of the folder: the

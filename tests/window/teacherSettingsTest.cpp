@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <set>
@@ -151,8 +153,12 @@ TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
               "Результат проверки: Верно (82,50)");
 }
 
-TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueAndANewTaskStartsAgain)
+TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueWhenTheTeacherSaysSoAndANewTaskStartsAgain)
 {
+    lab::TeacherSettings afterThree = form->teacherSettings();
+    afterThree.expectedShown = lab::ExpectedShown::AfterTries;
+    afterThree.expectedShownTries = 3;
+    form->setTeacherSettings(afterThree);
     QSignalSpy graded(form.get(), &TForm1::answerGraded);
     for (const char *shownAfter : {"Неверно", "Неверно", "Неверно (82,50)"}) {
         check("70");
@@ -281,6 +287,58 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
     EXPECT_EQ(keptFile(), "[teacher]\ntolerance=20\n");
+}
+
+// When the expected value shows and the class's deal come back as chosen in
+// the dialog, and the deal it names is the one the buttons play.
+TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
+{
+    auto *shownWhen = dialog->findChild<QComboBox *>("showExpected");
+    auto *tries = dialog->findChild<QSpinBox *>("showExpectedTries");
+    auto *classDeal = dialog->findChild<QCheckBox *>("classDeal");
+    auto *seed = dialog->findChild<QSpinBox *>("classSeed");
+    auto *deal = dialog->findChild<QLabel *>("classDealShown");
+    ASSERT_TRUE(shownWhen && tries && classDeal && seed && deal);
+    EXPECT_EQ(shownWhen->currentText(), "после «Верно»") << "the default";
+    EXPECT_FALSE(tries->isEnabled());
+    EXPECT_FALSE(classDeal->isChecked());
+    EXPECT_FALSE(seed->isEnabled());
+    EXPECT_FALSE(deal->isVisibleTo(dialog));
+
+    shownWhen->setCurrentIndex(shownWhen->findData(int(lab::ExpectedShown::AfterTries)));
+    EXPECT_TRUE(tries->isEnabled());
+    tries->setValue(5);
+    classDeal->setChecked(true);
+    EXPECT_TRUE(seed->isEnabled());
+    EXPECT_TRUE(deal->isVisibleTo(dialog));
+    seed->setValue(2027);
+    const QString dealShown = deal->text();
+    okButton()->click();
+
+    const lab::TeacherSettings chosen = form->teacherSettings();
+    EXPECT_EQ(chosen.expectedShown, lab::ExpectedShown::AfterTries);
+    EXPECT_EQ(chosen.expectedShownTries, 5);
+    EXPECT_EQ(chosen.classSeed, 2027u);
+    EXPECT_TRUE(keptFile().contains("seed=2027")) << keptFile().toStdString();
+    // «А — 600 Гц, Б — …»: each letter plays what the dialog said.
+    QStringList played;
+    form->Button2Click();
+    for (const char *name : kFrequencyButtons) {
+        control<QPushButton>(name)->click();
+        played << control<QPushButton>(name)->text() + " — " + QString::number(form->labState().ton) + " Гц";
+    }
+    EXPECT_EQ(played.join(", "), dealShown);
+    // And another seed, another deal, the same again.
+    control<QPushButton>("ButtonSettings")->click();
+    for (QDialog *open : form->findChildren<QDialog *>("SettingsDialog"))
+        if (open->isVisible())
+            dialog = open;
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>("classDealShown")->text(), dealShown);
+    dialog->findChild<QSpinBox *>("classSeed")->setValue(7);
+    EXPECT_NE(dialog->findChild<QLabel *>("classDealShown")->text(), dealShown);
+    okButton()->click();
+    EXPECT_EQ(form->teacherSettings().classSeed, 7u);
 }
 
 class LockedSettingsTest : public TeacherSettingsTest

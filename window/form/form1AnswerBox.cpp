@@ -149,8 +149,8 @@ void TForm1::Button6Click()
         Lbl_prov->setText(expected);
         return;
     }
-    const std::optional<lab::Grade> grade = lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton,
-                                                             selection.teacher.tolerancePercent, wrongTries);
+    const std::optional<lab::Grade> grade =
+        lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton, selection.teacher, wrongTries);
     if (!grade)
         return;
     wrongTries = grade->wrongTries;

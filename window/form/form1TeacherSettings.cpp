@@ -74,6 +74,8 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
         frequencyButtons = lab::kFrequencyTable;
     else if (teacher.hiddenPerPupil)
         frequencyButtons = lab::hiddenFrequencyButtons(pupilDeal());
+    else if (teacher.classSeed) // the class's deal, which the teacher knows
+        frequencyButtons = lab::hiddenFrequencyButtons(lab::dealFrequencies(*teacher.classSeed));
     else if (!dealt) // a deal stays for the whole run while hidden
         frequencyButtons = lab::hiddenFrequencyButtons(
             lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
@@ -98,7 +100,7 @@ lab::RecordedFrequency TForm1::recordedFrequency() const
 lab::FrequencyDeal TForm1::pupilDeal() const
 {
     const lab::JournalContents &contents = journal->journal().contents();
-    return lab::pupilDeal(schoolClass.seed, contents.schoolClass, contents.pupil);
+    return lab::pupilDeal(selection.teacher.classSeed.value_or(0), contents.schoolClass, contents.pupil);
 }
 
 void TForm1::dealForPupil()
@@ -161,7 +163,7 @@ std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) cons
     if (!selection.teacher.gradeAnswer)
         return std::nullopt;
     const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(answer, selection.ton, selection.teacher.tolerancePercent, 0);
+        lab::gradeAnswer(answer, selection.ton, selection.teacher, 0);
     return grade ? std::optional(grade->verdict) : std::nullopt;
 }
 

@@ -49,7 +49,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
-    , schoolClass(labSettings.schoolClass)
+    , classFolder(labSettings.classFolder)
     , sound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -78,8 +78,8 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
-    if (!schoolClass.folder.isEmpty())
-        journal->offerHandIn(schoolClass.folder);
+    if (!classFolder.isEmpty())
+        journal->offerHandIn(classFolder);
     connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
     buildSettingsButton(labSettings);
     arrangeTabOrder();

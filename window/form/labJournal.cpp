@@ -11,6 +11,7 @@
 #include "journal/journalSaver.h"
 #include "journal/journalStore.h"
 #include "journal/journalTexts.h"
+#include "journalLimits.h"
 #include "journal/reportFiles.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
@@ -86,7 +87,7 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
     form.installEventFilter(this);
 
     load();
-    m_saver = std::make_unique<JournalSaver>(*m_store);
+    m_saver = std::make_unique<JournalSaver>(*m_store, [this] { return m_journal->contents(); });
     connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
     connect(m_journal, &Journal::changed, this, &LabJournal::save);
     m_heardSave.setSingleShot(true);
@@ -175,9 +176,11 @@ void LabJournal::load()
     JournalStore::Loaded loaded = m_store->load();
     m_journal->replace(std::move(loaded.contents));
     m_page->showPupilTexts();
-    if (!loaded.setAside)
+    m_readOnly = loaded.readOnly;
+    if (!loaded.setAside && !m_readOnly)
         return;
-    const QString text = loaded.setAsidePath.isEmpty()
+    const QString text = m_readOnly ? readOnlyText()
+        : loaded.setAsidePath.isEmpty()
         ? tr("Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал "
              "не будет сохраняться, пока учитель не уберёт этот файл.")
               .arg(loaded.reason, m_store->filePath())
@@ -185,7 +188,7 @@ void LabJournal::load()
               .arg(loaded.reason, loaded.setAsidePath);
     m_page->showStatus(text);
     QMessageBox *box = nonModalBox(&m_form, QMessageBox::Warning, text);
-    box->setObjectName("JournalSetAsideMessage");
+    box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
     // Once the window is up, so the message stands over it.
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
@@ -197,10 +200,22 @@ void LabJournal::waitUntilSaved()
     m_saver->flush();
 }
 
+QString LabJournal::readOnlyText() const
+{
+    return tr("Этот журнал уже ведёт другое окно программы, может быть на другом экране. Здесь он открыт "
+              "только для чтения: записи этого окна не сохранятся. Чтобы вести журнал здесь, закройте "
+              "другое окно и запустите программу снова.");
+}
+
 void LabJournal::save()
 {
     m_heardSave.stop();
-    m_saver->save(m_journal->contents());
+    if (m_readOnly) {
+        m_changedReadOnly = true;
+        m_page->showStatus(readOnlyText());
+        return;
+    }
+    m_saver->changed();
 }
 
 void LabJournal::saved(bool ok, const QString &error)
@@ -240,16 +255,14 @@ bool LabJournal::eventFilter(QObject *watched, QEvent *event)
 bool LabJournal::mayClose()
 {
     waitUntilSaved();
-    // The result of the last save comes as a queued signal.
-    QCoreApplication::sendPostedEvents(this);
-    if (!m_saveFailed || m_closeUnsaved)
+    if (!unsaved() || m_closeUnsaved)
         return true;
     if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
         return false;
     auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
                                 tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
                                    "Закрыть её всё равно?")
-                                    .arg(m_saveError),
+                                    .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
                                 QMessageBox::Yes | QMessageBox::No, &m_form);
     box->setObjectName("JournalUnsavedQuestion");
     box->setDefaultButton(QMessageBox::No);
@@ -275,6 +288,12 @@ void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult
 
 void LabJournal::record()
 {
+    // A journal beyond the limit would not be read back.
+    if (size_t(m_journal->rowCount()) >= lab::kMaxJournalRecords) {
+        tell(tr("В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.")
+                 .arg(lab::kMaxJournalRecords));
+        return;
+    }
     const lab::LabState &state = m_form.labState();
     const int32_t left = m_form.findChild<QWidget *>("Img_polz")->x();
     const lab::InterferenceResult result = lab::evaluateInterference(left, state.lambda_cm, state.lev);

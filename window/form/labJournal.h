@@ -54,8 +54,8 @@ public:
     // Waits until every change so far is on disk, or its save has failed.
     void waitUntilSaved();
     // Whether the journal on disk lacks changes the window holds: its last
-    // save failed.
-    bool unsaved() const { return m_saveFailed; }
+    // save failed, or another lab keeps it and this one only reads it.
+    bool unsaved() const { return m_saveFailed || m_changedReadOnly; }
 
     // The frequency as a record keeps it: shown, unless set otherwise (its
     // button, when the pupil must find the frequency).
@@ -86,6 +86,7 @@ protected:
 private:
     bool mayClose();
     void load();
+    QString readOnlyText() const;
     void save();
     void saved(bool ok, const QString &error);
     void tell(const QString &text);
@@ -108,6 +109,8 @@ private:
     bool m_saveFailed = false;
     QString m_saveError;
     bool m_closeUnsaved = false; // the pupil chose to close all the same
+    bool m_readOnly = false;
+    bool m_changedReadOnly = false;
     std::function<lab::RecordedFrequency(int32_t)> m_frequency;
     std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;
 };

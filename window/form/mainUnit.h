@@ -207,8 +207,8 @@ private:
     ClockRandom random;
 
     lab::LabState selection;
-    // The class's shared folder and seed.
-    const ClassSettings schoolClass;
+    // The class's shared folder; empty: nothing is handed in.
+    const QString classFolder;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     // Wrong tries of the graded check since the frequency, the answers or

@@ -14,9 +14,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(JournalCsv)
 };
 
-// The journal's columns after the frequency, as the page shows them.
+// The one column the table splits in two: the frequency in Hz, and the
+// letter beside it where the frequency was hidden.
 constexpr int kFrequencyColumn = 2;
-constexpr int kAnswerColumn = 10;
+
+// The checks made at the record's frequency up to the moment it was
+// recorded: how many tries its answer took.
+int triesBefore(const lab::JournalRecord &record, const std::vector<lab::JournalTry> &tries)
+{
+    int count = 0;
+    for (const lab::JournalTry &attempt : tries)
+        count += attempt.frequency == record.frequency && attempt.time <= record.time;
+    return count;
+}
 
 std::string text(const QString &s)
 {
@@ -51,25 +61,25 @@ QByteArray journalCsv(const Journal &journal, QDate date)
         if (anyHidden)
             header.push_back(text(Texts::tr("Буква")));
     }
+    header.push_back(text(Texts::tr("Попытки")));
     rows.push_back(header);
 
     for (int row = 0; row < journal.rowCount(); ++row) {
         const lab::JournalRecord &record = contents.records[size_t(row)];
         std::vector<std::string> cells;
         for (int column = 0; column < journal.columnCount(); ++column) {
-            if (column == kFrequencyColumn) {
-                // Beside a letter the frequency stays hidden: it is what the
-                // pupil has to find.
-                const bool hidden = record.frequency.hidden();
-                cells.push_back(hidden ? std::string() : std::to_string(record.frequency.hz));
-                if (anyHidden)
-                    cells.push_back(hidden ? text(hiddenLetter(record.frequency.hiddenButton)) : std::string());
-            } else if (column == kAnswerColumn) {
-                cells.push_back(record.answer ? text(answerText(*record.answer)) : std::string());
-            } else {
+            if (column != kFrequencyColumn) {
                 cells.push_back(text(journal.cellText(row, column)));
+                continue;
             }
+            // Beside a letter the frequency stays hidden: it is what the
+            // pupil has to find.
+            const lab::RecordedFrequency &frequency = record.frequency;
+            cells.push_back(frequency.hidden() ? std::string() : std::to_string(frequency.hz));
+            if (anyHidden)
+                cells.push_back(frequency.hidden() ? text(hiddenLetter(frequency.hiddenButton)) : std::string());
         }
+        cells.push_back(std::to_string(triesBefore(record, contents.tries)));
         rows.push_back(cells);
     }
     return QByteArray::fromStdString(lab::csvDocument(rows, separator));

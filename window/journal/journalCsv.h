@@ -2,7 +2,7 @@
 #pragma once
 // The journal as a table for spreadsheets: who and when at the top, then
 // the records with numbers in number columns (the frequency in Hz, the
-// pupil's wavelength) in the format of the lab's language: ";" and "," in
+// pupil's wavelength, the checks it took) in the format of the lab's language: ";" and "," in
 // Russian, "," and "." in English.
 
 #include <QByteArray>

@@ -3,9 +3,13 @@
 
 #include "journal/journalStore.h"
 
-JournalSaver::JournalSaver(JournalStore &store, QObject *parent)
+#include <QCoreApplication>
+#include <QMetaObject>
+
+JournalSaver::JournalSaver(JournalStore &store, std::function<lab::JournalContents()> snapshot, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_snapshot(std::move(snapshot))
 {
     // Where no thread can be made (a tight process limit), each save is
     // written at once instead: slower, but nothing is lost.
@@ -17,6 +21,8 @@ JournalSaver::JournalSaver(JournalStore &store, QObject *parent)
 
 JournalSaver::~JournalSaver()
 {
+    if (m_changed)
+        handOver();
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -26,46 +32,81 @@ JournalSaver::~JournalSaver()
         m_thread.join();
 }
 
-void JournalSaver::save(lab::JournalContents contents)
+void JournalSaver::changed()
 {
-    if (!m_thread.joinable()) {
-        write(contents);
-        return;
-    }
+    m_changed = true;
+    bool busy;
     {
         std::lock_guard lock(m_mutex);
-        m_pending = std::move(contents);
+        busy = m_busy;
+    }
+    // Else the save under way hands the next over when it is done.
+    if (!busy)
+        handOver();
+}
+
+void JournalSaver::handOver()
+{
+    m_changed = false;
+    if (!m_thread.joinable()) {
+        const bool ok = m_store.save(m_snapshot());
+        emit saved(ok, ok ? QString() : m_store.lastError());
+        return;
+    }
+    lab::JournalContents contents = m_snapshot();
+    {
+        std::lock_guard lock(m_mutex);
+        m_handed = std::move(contents);
+        m_busy = true;
     }
     m_wake.notify_one();
 }
 
+void JournalSaver::written(bool ok, const QString &error)
+{
+    emit saved(ok, error);
+    bool busy;
+    {
+        std::lock_guard lock(m_mutex);
+        busy = m_busy;
+    }
+    if (m_changed && !busy)
+        handOver();
+}
+
 void JournalSaver::flush()
 {
-    std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return !m_pending && !m_writing; });
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_done.wait(lock, [this] { return !m_busy; });
+        }
+        // The results of the saves so far, then what changed meanwhile.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (m_changed)
+            handOver();
+        std::lock_guard lock(m_mutex);
+        if (!m_busy)
+            return;
+    }
 }
 
 void JournalSaver::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_pending || m_stop; });
-        // What is pending is written before the thread ends.
-        if (!m_pending)
+        m_wake.wait(lock, [this] { return m_handed || m_stop; });
+        // What was handed over is written before the thread ends.
+        if (!m_handed)
             return;
-        const lab::JournalContents contents = std::move(*m_pending);
-        m_pending.reset();
-        m_writing = true;
+        const lab::JournalContents contents = std::move(*m_handed);
+        m_handed.reset();
         lock.unlock();
-        write(contents);
+        const bool ok = m_store.save(contents);
+        const QString error = ok ? QString() : m_store.lastError();
         lock.lock();
-        m_writing = false;
+        m_busy = false;
         m_done.notify_all();
+        QMetaObject::invokeMethod(this, [this, ok, error] { written(ok, error); }, Qt::QueuedConnection);
     }
-}
-
-void JournalSaver::write(const lab::JournalContents &contents)
-{
-    const bool ok = m_store.save(contents);
-    emit saved(ok, ok ? QString() : m_store.lastError());
 }

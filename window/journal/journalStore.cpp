@@ -2,7 +2,9 @@
 #include "journal/journalStore.h"
 
 #include "journal/journalFormat.h"
+#include "folderLock.h"
 #include "journalLimits.h"
+#include "safeFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,6 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 
 namespace {
@@ -28,16 +36,45 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
-// A free name beside the file: journal.json → journal.broken-20261224-140509.json
-QString asideName(const QString &filePath, const char *kind)
+// Moves whatever stands at the name (a link or a FIFO itself included) to
+// a free name beside it, never over another name:
+// journal.json → journal.broken-20261224-140509.json. Empty when it cannot.
+QString setAside(const QString &filePath, const char *kind)
 {
     const QFileInfo info(filePath);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = info.dir().filePath(info.completeBaseName() + '.' + QLatin1String(kind) + '-' + stamp);
-    QString candidate = base + '.' + info.suffix();
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = base + '-' + QString::number(n) + '.' + info.suffix();
-    return candidate;
+    const QByteArray from = QFile::encodeName(filePath);
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = (n == 1 ? base : base + '-' + QString::number(n)) + '.' + info.suffix();
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(candidate).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return candidate;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+QString reasonFor(const platform::ReadResult &read, journalformat::Problem problem)
+{
+    using Status = platform::ReadResult::Status;
+    using journalformat::Problem;
+    switch (read.status) {
+    case Status::NotRegular: return JournalStore::tr("это не обычный файл, а ссылка, канал, устройство или папка");
+    case Status::TooLarge:
+        return JournalStore::tr("он больше %1 МБ, а журнал столько не занимает").arg(lab::kMaxJournalBytes >> 20);
+    case Status::Failed:
+        return JournalStore::tr("его не удалось прочитать (%1)").arg(QString::fromLocal8Bit(std::strerror(read.error)));
+    default: break;
+    }
+    switch (problem) {
+    case Problem::Newer: return JournalStore::tr("он записан более новой версией программы");
+    case Problem::OutOfRange: return JournalStore::tr("в нём есть числа, каких не бывает на стенде");
+    case Problem::TooMany:
+        return JournalStore::tr("в нём больше %1 записей, а столько журнал не хранит").arg(lab::kMaxJournalRecords);
+    default: return JournalStore::tr("он повреждён или не дописан");
+    }
 }
 
 } // namespace
@@ -47,37 +84,39 @@ JournalStore::JournalStore(QString filePath)
 {
 }
 
+JournalStore::~JournalStore() = default;
+
 JournalStore::Loaded JournalStore::load()
 {
     Loaded loaded;
-    QFile file(m_filePath);
-    if (!file.exists())
-        return loaded;
+    // A folder that cannot be made or locked is left to the save to report.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!m_lock && QDir().mkpath(folder))
+        m_lock = std::make_unique<platform::FolderLock>(QFile::encodeName(folder).toStdString(),
+                                                        QFile::encodeName(QFileInfo(m_filePath).fileName() + ".lock").toStdString());
+    m_readOnly = m_lock && m_lock->state() == platform::FolderLock::State::HeldElsewhere;
+    loaded.readOnly = m_readOnly;
 
+    using Status = platform::ReadResult::Status;
+    const platform::ReadResult read =
+        platform::readRegularFile(QFile::encodeName(m_filePath).toStdString(), lab::kMaxJournalBytes);
+    if (read.status == Status::Missing)
+        return loaded;
     using journalformat::Problem;
-    Problem problem = Problem::Broken;
-    if (file.open(QIODevice::ReadOnly)) {
-        problem = journalformat::parse(file.readAll(), loaded.contents);
-        file.close();
-    }
+    const Problem problem = read.status == Status::Ok
+        ? journalformat::parse(QByteArray::fromRawData(read.bytes.data(), qsizetype(read.bytes.size())), loaded.contents)
+        : Problem::Broken;
     if (problem == Problem::None)
         return loaded;
 
     loaded.contents = {};
     loaded.setAside = true;
-    switch (problem) {
-    case Problem::Newer: loaded.reason = tr("он записан более новой версией программы"); break;
-    case Problem::OutOfRange: loaded.reason = tr("в нём есть числа, каких не бывает на стенде"); break;
-    case Problem::TooMany:
-        loaded.reason = tr("в нём больше %1 записей, а столько журнал не хранит").arg(lab::kMaxJournalRecords);
-        break;
-    default: loaded.reason = tr("он повреждён или не дописан"); break;
-    }
-    const QString aside = asideName(m_filePath, problem == Problem::Newer ? "newer" : "broken");
-    if (QFile::rename(m_filePath, aside))
-        loaded.setAsidePath = aside;
-    else
-        m_blocked = true;
+    loaded.reason = reasonFor(read, problem);
+    // The lab that keeps the journal decides what becomes of it.
+    if (m_readOnly)
+        return loaded;
+    loaded.setAsidePath = setAside(m_filePath, problem == Problem::Newer ? "newer" : "broken");
+    m_blocked = loaded.setAsidePath.isEmpty();
     return loaded;
 }
 
@@ -88,6 +127,10 @@ QByteArray JournalStore::serialise(const lab::JournalContents &contents)
 
 bool JournalStore::save(const lab::JournalContents &contents)
 {
+    if (m_readOnly) {
+        m_lastError = tr("журнал ведёт другое окно программы");
+        return false;
+    }
     if (m_blocked) {
         m_lastError = tr("прежний файл журнала не удалось отложить, и он оставлен как есть");
         return false;

@@ -4,12 +4,20 @@
 // temporary file beside it, then a rename), so a crash or a kill during a
 // save leaves the old journal or the new one. A file that cannot be read
 // back (broken, cut short, empty, or from a newer version of the lab) is set
-// aside under a new name, never overwritten.
+// aside under a new name, never overwritten. One lab at a time keeps the
+// journal: the first to load it holds a lock on its folder, and another lab
+// of the same user, on another display, reads it but never writes.
 
 #include "journalRecord.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <memory>
+
+namespace platform {
+class FolderLock;
+}
 
 class JournalStore
 {
@@ -17,6 +25,7 @@ class JournalStore
 
 public:
     explicit JournalStore(QString filePath);
+    ~JournalStore();
 
     struct Loaded {
         lab::JournalContents contents;
@@ -25,6 +34,8 @@ public:
         bool setAside = false;
         QString setAsidePath;
         QString reason; // for the pupil, in Russian
+        // Another lab keeps this journal: it was read, and is never saved here.
+        bool readOnly = false;
     };
     Loaded load();
 
@@ -40,4 +51,6 @@ private:
     QString m_filePath;
     QString m_lastError;
     bool m_blocked = false; // a file that could not be set aside is kept as it is
+    std::unique_ptr<platform::FolderLock> m_lock;
+    bool m_readOnly = false;
 };

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -28,6 +27,9 @@ constexpr Name<lab::SoundModel> kModels[] = {{lab::SoundModel::Described, "descr
                                              {lab::SoundModel::Physical, "physical"}};
 constexpr Name<lab::Phase> kPhases[] = {{lab::Phase::InPhase, "inphase"}, {lab::Phase::Antiphase, "antiphase"}};
 constexpr Name<bool> kSwitch[] = {{false, "false"}, {true, "true"}};
+constexpr Name<lab::ExpectedShown> kExpectedShown[] = {{lab::ExpectedShown::Never, "never"},
+                                                       {lab::ExpectedShown::AfterCorrect, "afterCorrect"},
+                                                       {lab::ExpectedShown::AfterTries, "afterTries"}};
 
 template <typename E, size_t N>
 bool readName(const Name<E> (&names)[N], const QString &text, E &into)
@@ -87,16 +89,13 @@ bool readFolder(const QString &text, QString &into)
     return true;
 }
 
-// Digits only: no sign, no spaces, nothing a number parser would let by.
-bool readSeed(const QString &text, uint32_t &into)
+bool readSeed(const QString &text, std::optional<uint32_t> &into)
 {
-    if (text.isEmpty() || text.size() > 10 ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    bool number = false;
+    const uint32_t value = text.toUInt(&number);
+    if (!number || value > lab::kMostClassSeed)
         return false;
-    const qulonglong seed = text.toULongLong();
-    if (seed > 0xffffffffull)
-        return false;
-    into = uint32_t(seed);
+    into = value;
     return true;
 }
 
@@ -106,7 +105,8 @@ struct Key {
     const char *name;
     const char *expected; // what the value may be, for the message
     bool (*read)(const QString &text, LabSettings &into);
-    QString (*write)(const lab::TeacherSettings &teacher); // null: not the dialog's to write
+    // Null: not the dialog's to write; an empty value leaves the key out.
+    QString (*write)(const lab::TeacherSettings &teacher);
 };
 
 const Key kKeys[] = {
@@ -130,15 +130,20 @@ const Key kKeys[] = {
     {"teacher/tolerance", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 50"),
      [](const QString &t, LabSettings &s) { return readPercent(t, 1, 50, 1, s.teacher.tolerancePercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.tolerancePercent); }},
+    {"teacher/showExpected", QT_TRANSLATE_NOOP("LabSettings", "never, afterCorrect или afterTries"),
+     [](const QString &t, LabSettings &s) { return readName(kExpectedShown, t, s.teacher.expectedShown); },
+     [](const lab::TeacherSettings &t) { return nameOf(kExpectedShown, t.expectedShown); }},
+    {"teacher/showExpectedTries", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 20"),
+     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 20, 1, s.teacher.expectedShownTries); },
+     [](const lab::TeacherSettings &t) { return QString::number(t.expectedShownTries); }},
+    {"class/seed", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 999999999"),
+     [](const QString &t, LabSettings &s) { return readSeed(t, s.teacher.classSeed); },
+     [](const lab::TeacherSettings &t) { return t.classSeed ? QString::number(*t.classSeed) : QString(); }},
     {"journal/reportFolder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
      [](const QString &t, LabSettings &s) { return readFolder(t, s.reportFolder); },
      nullptr},
     {"class/folder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
-     [](const QString &t, LabSettings &s) { return readFolder(t, s.schoolClass.folder); },
-     nullptr},
-    {"class/seed", QT_TRANSLATE_NOOP("LabSettings", "целое число от 0 до 4294967295"),
-     [](const QString &t, LabSettings &s) { return readSeed(t, s.schoolClass.seed); },
-     nullptr},
+     [](const QString &t, LabSettings &s) { return readFolder(t, s.classFolder); }, nullptr},
 };
 const QString kLockedKey = QStringLiteral("teacher/locked");
 // Far above any settings file a teacher writes.
@@ -317,6 +322,13 @@ constexpr SettingOption kOptions[] = {
      QT_TRANSLATE_NOOP("LabSettings", "Оценивать ответ: «Проверить» говорит «Верно» или «Неверно».")},
     {"tolerance", "tolerance", "1-50",
      QT_TRANSLATE_NOOP("LabSettings", "Допуск оценки в процентах от ожидаемой длины волны (10 по умолчанию).")},
+    {"show-expected", "showExpected", "never|afterCorrect|afterTries",
+     QT_TRANSLATE_NOOP("LabSettings", "Когда проверка показывает ожидаемую длину волны: никогда, после «Верно» "
+                                      "(по умолчанию) или после --show-expected-tries попыток.")},
+    {"show-expected-tries", "showExpectedTries", "1-20",
+     QT_TRANSLATE_NOOP("LabSettings", "Попыток, после которых видна ожидаемая длина волны (3 по умолчанию).")},
+    {"class-seed", "seed", "0-999999999",
+     QT_TRANSLATE_NOOP("LabSettings", "Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.")},
 };
 
 } // namespace
@@ -345,53 +357,26 @@ QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choi
     return {};
 }
 
-namespace {
-
-// Whether the file on disk, not QSettings' copy of it in memory, holds each
-// value as section/key: a file cut short on a full disk does not.
-bool holdsOnDisk(const QString &path, const QList<std::pair<QString, QString>> &values)
-{
-    QString why;
-    QFile file(path);
-    if (lookAt(path, why) != Found::File || !file.open(QIODevice::ReadOnly))
-        return false;
-    QHash<QString, QString> found;
-    QString section;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
-            section = text.mid(1, text.size() - 2);
-        else if (const qsizetype equals = text.indexOf(QLatin1Char('=')); equals > 0)
-            found.insert(section + QLatin1Char('/') + text.left(equals).trimmed(), text.mid(equals + 1).trimmed());
-    }
-    return std::all_of(values.begin(), values.end(),
-                       [&](const auto &value) { return found.value(value.first) == value.second; });
-}
-
-} // namespace
-
 QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher)
 {
     const QString folder = QFileInfo(userFile).absolutePath();
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("LabSettings", "папку %1 не создать").arg(folder);
-    QList<std::pair<QString, QString>> values;
-    for (const Key &key : kKeys)
-        if (key.write)
-            values.append({QString::fromLatin1(key.name), key.write(teacher)});
-    {
-        QSettings file(userFile, QSettings::IniFormat);
-        for (const auto &[key, value] : values)
-            file.setValue(key, value);
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            const QFileInfo info(userFile);
-            return !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())
-                       ? QCoreApplication::translate("LabSettings", "запись запрещена")
-                       : QCoreApplication::translate("LabSettings", "файл не записан");
-        }
+    QSettings file(userFile, QSettings::IniFormat);
+    for (const Key &key : kKeys) {
+        if (!key.write)
+            continue;
+        const QString name = QString::fromLatin1(key.name);
+        if (const QString value = key.write(teacher); value.isEmpty())
+            file.remove(name);
+        else
+            file.setValue(name, value);
     }
-    if (!holdsOnDisk(userFile, values))
-        return QCoreApplication::translate("LabSettings", "записанное не читается обратно");
-    return {};
+    file.sync();
+    if (file.status() == QSettings::NoError)
+        return {};
+    const QFileInfo info(userFile);
+    return !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())
+               ? QCoreApplication::translate("LabSettings", "запись запрещена")
+               : QCoreApplication::translate("LabSettings", "файл не записан");
 }

@@ -23,22 +23,15 @@
 
 #include <span>
 
-#include <cstdint>
-
-// The class's shared folder, where pupils hand in and the teacher reads.
-struct ClassSettings {
-    QString folder;     // [class] folder=, absolute; empty: nothing is handed in
-    uint32_t seed = 0;  // [class] seed=, of the hidden frequencies' deal
-    bool operator==(const ClassSettings &) const = default;
-};
-
 struct LabSettings {
     lab::TeacherSettings teacher;
     bool locked = false;
     // The class's file is there but could not be read: locked, at the defaults.
     bool classFileUnread = false;
     QString reportFolder;
-    ClassSettings schoolClass;
+    // [class] folder=: the class's shared folder, where pupils hand in and
+    // the teacher reads; empty: nothing is handed in.
+    QString classFolder;
     // Where «Настройки» keeps the teacher's choices; empty: nowhere.
     QString userFile;
 };
@@ -79,5 +72,6 @@ struct SettingChoice {
 QString applyCommandLine(LabSettings &settings, const QList<SettingChoice> &choices);
 
 // Keeps the teacher's settings in the user's file, its other keys as they
-// were; empty when they are there to read back, else why not.
+// were; empty when they were written, else why not (the file then stays as
+// it was).
 QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings &teacher);

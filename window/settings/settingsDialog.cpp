@@ -2,9 +2,11 @@
 #include "settings/settingsDialog.h"
 
 #include "accessibility/accessibleControls.h"
+#include "hiddenFrequency.h"
 #include "settings/labSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace {
 
@@ -80,6 +84,34 @@ SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QStri
     tolerance->setEnabled(settings.gradeAnswer);
     connect(gradeAnswer, &QCheckBox::toggled, tolerance, &QWidget::setEnabled);
 
+    expectedShown = named(new QComboBox(this), "showExpected", tr("Ожидаемое значение видно"), form);
+    expectedShown->addItem(tr("никогда"), int(lab::ExpectedShown::Never));
+    expectedShown->addItem(tr("после «Верно»"), int(lab::ExpectedShown::AfterCorrect));
+    expectedShown->addItem(tr("после «Верно» или нескольких попыток"), int(lab::ExpectedShown::AfterTries));
+    expectedShown->setCurrentIndex(expectedShown->findData(int(settings.expectedShown)));
+    expectedShownTries = named(new QSpinBox(this), "showExpectedTries", tr("Попыток до показа"), form);
+    expectedShownTries->setRange(1, 20);
+    expectedShownTries->setValue(settings.expectedShownTries);
+    auto afterTries = [this] {
+        expectedShownTries->setEnabled(expectedShown->currentData().toInt() == int(lab::ExpectedShown::AfterTries));
+    };
+    afterTries();
+    connect(expectedShown, &QComboBox::currentIndexChanged, this, afterTries);
+
+    classDeal = new QCheckBox(tr("Одна раздача скрытых частот на весь класс"), this);
+    classDeal->setObjectName(QStringLiteral("classDeal"));
+    classDeal->setChecked(settings.classSeed.has_value());
+    form->addRow(classDeal);
+    classSeed = named(new QSpinBox(this), "classSeed", tr("Номер раздачи"), form);
+    classSeed->setRange(0, int(lab::kMostClassSeed));
+    classSeed->setValue(int(settings.classSeed.value_or(0)));
+    classDealShown = new QLabel(this);
+    classDealShown->setObjectName(QStringLiteral("classDealShown"));
+    form->addRow(classDealShown);
+    showClassDeal();
+    connect(classDeal, &QCheckBox::toggled, this, &SettingsDialog::showClassDeal);
+    connect(classSeed, &QSpinBox::valueChanged, this, &SettingsDialog::showClassDeal);
+
     notKept = new QLabel(this);
     notKept->setObjectName(QStringLiteral("notKept"));
     notKept->setWordWrap(true);
@@ -98,6 +130,20 @@ SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QStri
     layout->addLayout(form);
     layout->addWidget(notKept);
     layout->addWidget(buttons);
+}
+
+void SettingsDialog::showClassDeal()
+{
+    classSeed->setEnabled(classDeal->isChecked());
+    classDealShown->setVisible(classDeal->isChecked());
+    QStringList letters;
+    for (const lab::FrequencyRow &row : lab::hiddenFrequencyButtons(lab::dealFrequencies(uint32_t(classSeed->value())))) {
+        // The letter as the frequency buttons show it in this language.
+        const QString letter = QCoreApplication::translate("TForm1", std::string(row.caption).c_str());
+        letters << tr("%1 — %2 Гц").arg(letter).arg(row.ton);
+    }
+    classDealShown->setText(letters.join(QStringLiteral(", ")));
+    classDealShown->setAccessibleName(tr("Раздача: %1").arg(classDealShown->text()));
 }
 
 void SettingsDialog::accept()
@@ -128,5 +174,9 @@ lab::TeacherSettings SettingsDialog::chosen() const
     settings.hiddenPerPupil = settings.hiddenFrequency && hiddenPerPupil;
     settings.gradeAnswer = gradeAnswer->isChecked();
     settings.tolerancePercent = tolerance->value();
+    settings.expectedShown = lab::ExpectedShown(expectedShown->currentData().toInt());
+    settings.expectedShownTries = expectedShownTries->value();
+    if (classDeal->isChecked())
+        settings.classSeed = uint32_t(classSeed->value());
     return settings;
 }

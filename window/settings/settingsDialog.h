@@ -38,6 +38,8 @@ private:
     QPushButton *okButton;
     accessibility::LiveAnnouncer *announcer;
 
+    void showClassDeal();
+
     QComboBox *soundModel;
     QComboBox *phase;
     QComboBox *leftLevel;
@@ -45,6 +47,12 @@ private:
     QCheckBox *hiddenFrequency;
     QCheckBox *gradeAnswer;
     QSpinBox *tolerance;
+    QComboBox *expectedShown;
+    QSpinBox *expectedShownTries;
+    QCheckBox *classDeal;
+    QSpinBox *classSeed;
+    // Which letter plays which frequency under the class's deal.
+    QLabel *classDealShown;
     // Kept as given: only the class's file deals per pupil.
     bool hiddenPerPupil;
 };
