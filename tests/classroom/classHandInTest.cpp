@@ -6,6 +6,7 @@
 
 #include "childProcess.h"
 #include "classJournals.h"
+#include "classroom/classFolder.h"
 #include "journal/journalFormat.h"
 #include "realService.h"
 
@@ -148,6 +149,22 @@ TEST_P(ClassHandIn, ThirtyPupilsAtOnceThenThirtyAgainLoseAndReplaceNothing)
         QFile pdf(QDir(folder).filePath(name.chopped(5) + ".pdf"));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF")) << name.toStdString();
+    }
+    // The teacher's view: each pupil once, with both hand-ins counted and the latest marked.
+    const auto start = std::chrono::steady_clock::now();
+    const ClassFolder read = readClassFolder(folder, {});
+    std::printf("%s: the teacher's view read %d hand-ins in %.3f s\n", nameOf(GetParam()), 2 * kPupils,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_TRUE(read.unreadable.empty());
+    ASSERT_EQ(read.latest.size(), size_t(kPupils));
+    for (const HandedIn &h : read.latest) {
+        SCOPED_TRACE(h.journal.pupil);
+        EXPECT_EQ(h.versions, 2);
+        EXPECT_FALSE(h.reportName.isEmpty());
+        ASSERT_TRUE(h.marks.speed);
+        EXPECT_NEAR(*h.marks.speed, 332.0, 1e-9);
+        EXPECT_FALSE(h.marks.odd);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "hiddenFrequency.h"
 #include "form/mainUnit.h"
 #include "settings/settingsEntry.h"
+#include "classroom/classView.h"
 #include "classroom/pupilNameDialog.h"
 #include "journal/journal.h"
 #include "pupilDeal.h"
@@ -59,6 +60,19 @@ void TForm1::buildSettingsButton(const LabSettings &settings)
 {
     settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
     connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
+    // The teacher's view of the class's folder, beside the teacher's settings.
+    if (!settingsEntry->button() || classFolder.isEmpty())
+        return;
+    QPushButton *classButton = addButton(journal->page(), {"ButtonClassView", {572, 348, 200, 28}, "", kArial16});
+    classButton->setText(tr("Работы класса"));
+    classButton->setAccessibleDescription(tr("Таблица работ, сданных классом: λ, v, ответы и отметки"));
+    connect(classButton, &QPushButton::clicked, this, [this] {
+        LabSettings settings;
+        settings.teacher = selection.teacher;
+        auto *view = new ClassView(classFolder, classMarking(settings));
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    });
 }
 
 void TForm1::settingsClick()
