@@ -1,14 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerGrading.h"
 
-#include "answers.h"
-#include "teacherSettings.h"
+#include "soundModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace lab {
+
+namespace {
+
+std::optional<int32_t> wholeNumber(std::string_view text)
+{
+    int32_t value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The maxima the pupil's reading points at: those of the pupil's order, and
+// of them those with the pupil's path difference, each step only when it
+// leaves any.
+std::vector<MarkedMaximum> pupilsMaxima(const AnswerKey &key, const PupilReading &pupil)
+{
+    std::vector<MarkedMaximum> honest;
+    for (const MarkedMaximum &maximum : key.maxima)
+        if (honestWavelength(maximum, key.halfTurn))
+            honest.push_back(maximum);
+    const auto narrowed = [&honest](auto keeps) {
+        std::vector<MarkedMaximum> kept;
+        std::copy_if(honest.begin(), honest.end(), std::back_inserter(kept), keeps);
+        if (!kept.empty())
+            honest = std::move(kept);
+    };
+    if (pupil.order)
+        narrowed([&pupil](const MarkedMaximum &m) { return m.order == *pupil.order; });
+    if (pupil.pathDifference)
+        narrowed([&pupil](const MarkedMaximum &m) {
+            return m.d == *pupil.pathDifference && (!pupil.order || m.order == *pupil.order);
+        });
+    return honest;
+}
+
+} // namespace
 
 std::optional<double> answerValue(std::string_view text)
 {
@@ -25,18 +65,54 @@ std::optional<double> answerValue(std::string_view text)
     return value;
 }
 
-std::optional<Grade> gradeAnswer(std::string_view answer, int32_t ton, const TeacherSettings &teacher,
-                                 int32_t wrongTries)
+AnswerKey answerKey(int32_t lambda_cm, const TeacherSettings &settings)
+{
+    AnswerKey key;
+    key.halfTurn = settings.soundModel == SoundModel::Physical && settings.phase == Phase::Antiphase;
+    // Whether a place is a maximum does not depend on the level.
+    constexpr int32_t kAnyLevel = 1000;
+    for (int32_t left = bench::kMicrophoneMinLeft; left <= bench::kMicrophoneMaxLeft; ++left) {
+        const InterferenceResult reading = evaluateInterference(left, lambda_cm, kAnyLevel, settings);
+        if (reading.maximum)
+            key.maxima.push_back({reading.d, reading.order});
+    }
+    return key;
+}
+
+std::optional<double> honestWavelength(const MarkedMaximum &maximum, bool halfTurn)
+{
+    const double turns = maximum.order + (halfTurn ? 0.5 : 0.0);
+    if (turns <= 0)
+        return std::nullopt;
+    return maximum.d / turns;
+}
+
+PupilReading pupilReading(std::string_view pathLeft, std::string_view pathRight, std::string_view order)
+{
+    PupilReading reading;
+    reading.order = wholeNumber(order);
+    const std::optional<int32_t> a = wholeNumber(pathLeft);
+    const std::optional<int32_t> b = wholeNumber(pathRight);
+    if (a && b && std::abs(int64_t(*a) - *b) <= INT32_MAX)
+        reading.pathDifference = int32_t(std::abs(int64_t(*a) - *b));
+    return reading;
+}
+
+std::optional<Verdict> judgeAnswer(std::string_view answer, const AnswerKey &key, const PupilReading &pupil,
+                                   int32_t tolerancePercent)
 {
     const std::optional<double> value = answerValue(answer);
     if (!value)
         return std::nullopt;
-    const double expected = expectedWavelength(ton);
-    const bool right = std::abs(*value - expected) <= expected * teacher.tolerancePercent / 100.0;
-    if (right)
-        return Grade{Verdict::Correct, mayShowExpected(teacher, Verdict::Correct, wrongTries + 1), wrongTries};
-    const int32_t wrong = wrongTries + 1;
-    return Grade{Verdict::Wrong, mayShowExpected(teacher, Verdict::Wrong, wrong), wrong};
+    const auto within = [&](double wavelength) {
+        return std::abs(*value - wavelength) <= wavelength * tolerancePercent / 100.0;
+    };
+    if (key.journalWavelength && within(*key.journalWavelength))
+        return Verdict::Correct;
+    for (const MarkedMaximum &maximum : pupilsMaxima(key, pupil))
+        if (within(*honestWavelength(maximum, key.halfTurn)))
+            return Verdict::Correct;
+    return Verdict::Wrong;
 }
 
 } // namespace lab

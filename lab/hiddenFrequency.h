@@ -4,10 +4,12 @@
 // keep their places but are lettered «А Б В Г», and the four frequencies
 // are dealt to them in an order drawn at start.
 
+#include "journalRecord.h"
 #include "labState.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace lab {
 
@@ -22,5 +24,16 @@ std::array<FrequencyRow, kFrequencyTable.size()> hiddenFrequencyButtons(const Fr
 
 // A deal drawn from the seed: each row once, in an order the seed decides.
 FrequencyDeal dealFrequencies(uint32_t seed);
+
+// A new journal's deal (kept until «Новый журнал») from a random draw: the
+// button chosen at start is dealt too, so that it tells nothing. A class
+// seed fixes the letters' frequencies for the whole class, as
+// dealFrequencies deals them; the start button is the draw's still.
+JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed = std::nullopt);
+// A journal's deal of the rows given, a pupil's own; the start button is the draw's.
+JournalDeal dealJournal(uint32_t draw, const FrequencyDeal &rows);
+
+// The rows of kFrequencyTable a journal's deal gives the buttons.
+FrequencyDeal dealtRows(const JournalDeal &deal);
 
 } // namespace lab

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numeric>
 
@@ -71,6 +72,17 @@ std::vector<FrequencyResult> frequencyResults(const std::vector<JournalRecord> &
     for (const RecordedFrequency &frequency : frequencies)
         results.push_back(resultOf(frequency, records));
     return results;
+}
+
+std::optional<double> journalWavelength(const std::vector<JournalRecord> &records, int32_t frequencyHz)
+{
+    std::vector<JournalRecord> atFrequency;
+    std::copy_if(records.begin(), records.end(), std::back_inserter(atFrequency),
+                 [frequencyHz](const JournalRecord &record) { return record.frequency.hz == frequencyHz; });
+    for (JournalRecord &record : atFrequency)
+        record.frequency.hiddenButton = RecordedFrequency::kShown;
+    const std::vector<FrequencyResult> results = frequencyResults(atFrequency);
+    return results.empty() ? std::nullopt : results.front().lambda;
 }
 
 } // namespace lab

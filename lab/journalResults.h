@@ -33,4 +33,8 @@ struct FrequencyResult {
 // recorded, k < m, give (d_m − d_k) / (m − k).
 std::vector<FrequencyResult> frequencyResults(const std::vector<JournalRecord> &records);
 
+// The wavelength the records at that frequency give, shown or hidden;
+// empty below one pair of neighbouring maxima.
+std::optional<double> journalWavelength(const std::vector<JournalRecord> &records, int32_t frequencyHz);
+
 } // namespace lab

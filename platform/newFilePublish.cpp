@@ -22,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr int kMaxNumber = 999; // "name (999).pdf" is the last one tried
+constexpr size_t kNumberRoom = 6; // " (999)"
+constexpr int kTemporaryNames = 100; // tried before giving up on a folder full of them
 
 class Descriptor
 {
@@ -156,7 +158,7 @@ PublishResult publishNewFile(const std::string &folderPath, const std::string &s
     PublishResult result;
     const std::string pieces = stem + extension;
     if (stem.empty() || pieces.find('/') != std::string::npos || pieces.find('\0') != std::string::npos ||
-        extension.size() + 6 > NAME_MAX) {
+        extension.size() + kNumberRoom > NAME_MAX) {
         result.error = EINVAL;
         return result;
     }
@@ -171,7 +173,7 @@ PublishResult publishNewFile(const std::string &folderPath, const std::string &s
 
     std::string temporary;
     Written written;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
         temporary = temporaryName();
         written = writeNewFile(folder.get(), temporary, bytes);
         if (written.error != EEXIST)

@@ -25,7 +25,7 @@ echo "== through the sound server"
 "$build/bench/soundServerBench"
 echo "== one microphone move on the bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" --benchmark_min_time=0.2
-echo "== the journal: a record with 1,000 kept, the PDF of 100 records"
+echo "== the journal: a record with 1,000 kept, the PDF of 100 records, load, start and typing with 10,000 and 100,000"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/journal_bench" --benchmark_min_time=0.5
 echo "== the class folder: 1,000 hand-ins, locally and on the Samba share"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/class_bench"

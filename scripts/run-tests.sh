@@ -43,6 +43,17 @@ run_tests() {
   ctest --preset "$preset" -j "$jobs" "$@"
 }
 
+# The plain suite runs on this machine made into a school's, with a class
+# file in /etc/xdg and a calculator installed, which no test may notice
+# (scripts/school-machine.sh); that takes root, which CI has.
+school=()
+if [ "$(id -u)" -eq 0 ]; then
+  school=(scripts/school-machine.sh)
+elif [ "${CI:-}" = true ]; then
+  echo "run-tests: CI runs the plain suite on a school's machine, which takes root" >&2
+  exit 1
+fi
+
 if $quick; then
   build plain ""
   run_tests quick
@@ -50,9 +61,9 @@ if $quick; then
 fi
 
 # The programs that run the tests the test preset PRESET chooses, as the
-# built plain tree lists them: each test's command, by the name of its
-# target. The service fixtures the tests pull in run a script, not a program
-# of the build.
+# built plain tree lists them: each test's command after the sealing
+# wrapper, by the name of its target. The service fixtures the tests pull in
+# run a script, not a program of the build.
 test_programs() {
   local labels
   labels=$(python3 -c '
@@ -61,13 +72,13 @@ presets = {p["name"]: p for p in json.load(open("CMakePresets.json"))["testPrese
 print(presets[sys.argv[1]]["filter"]["include"]["label"])' "$1")
   ctest --test-dir build/plain -L "$labels" --show-only=json-v1 | python3 -c '
 import json, os, sys
-tests = json.load(sys.stdin)["tests"]
-print(" ".join(sorted({os.path.basename(test["command"][0]) for test in tests
-                       if test.get("command") and not test["command"][0].endswith(".sh")})))'
+commands = [test["command"] for test in json.load(sys.stdin)["tests"] if test.get("command")]
+commands = [c[1:] if c[0].endswith("/sealedTest.sh") else c for c in commands]
+print(" ".join(sorted({os.path.basename(c[0]) for c in commands if c and not c[0].endswith(".sh")})))'
 }
 
 build plain ""
-run_tests plain
+"${school[@]}" ctest --preset plain -j "$jobs"
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.

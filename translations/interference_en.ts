@@ -549,6 +549,10 @@
         <source>Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.</source>
         <translation>The speed of sound in air: %1 m/s at 0 °C, %2 m/s at 20 °C.</translation>
     </message>
+    <message>
+        <source>%1: попыток проверки — %2, из них «Верно» — %3</source>
+        <translation>%1: checks tried — %2, of them “Correct” — %3</translation>
+    </message>
 </context>
 <context>
     <name>JournalStore</name>
@@ -954,7 +958,7 @@
     </message>
     <message>
         <source>Фамилия и имя:</source>
-        <translation>Name:</translation>
+        <translation>Surname and name:</translation>
     </message>
     <message>
         <source>Класс:</source>
@@ -1281,10 +1285,6 @@
         <translation>Generator: off</translation>
     </message>
     <message>
-        <source>Ваш ответ: %1 см. Ожидаемая длина волны: %2 см</source>
-        <translation>Your answer: %1 cm. Expected wavelength: %2 cm</translation>
-    </message>
-    <message>
         <source>Длина хода левой волны :</source>
         <translation>Path of the left wave:</translation>
     </message>
@@ -1459,10 +1459,6 @@ Enter your result in the box and check it.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Ваш ответ: %1 см. %2</source>
-        <translation>Your answer: %1 cm. %2</translation>
-    </message>
-    <message>
         <source>. Ожидаемая длина волны: %1 см</source>
         <translation>. Expected wavelength: %1 cm</translation>
     </message>
@@ -1481,6 +1477,38 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Г</source>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>Попыток проверки на этой частоте: %1</source>
+        <translation>Checks tried at this frequency: %1</translation>
+    </message>
+    <message>
+        <source>Попыток: %1</source>
+        <translation>Tries: %1</translation>
+    </message>
+    <message>
+        <source>Ответ принят</source>
+        <translation>Answer taken</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1 см</source>
+        <translation>Your answer: %1 cm</translation>
+    </message>
+    <message>
+        <source>. %1</source>
+        <translation>. %1</translation>
+    </message>
+    <message>
+        <source>. Ответ принят</source>
+        <translation>. Answer taken</translation>
+    </message>
+    <message>
+        <source>. Попытка %1</source>
+        <translation>. Try %1</translation>
+    </message>
+    <message>
+        <source>Стенд: %1</source>
+        <translation>Bench: %1</translation>
     </message>
     <message>
         <source>Работы класса</source>

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <random>
 #include <string>
@@ -55,13 +57,14 @@ std::uint32_t driveSeed()
     return std::random_device{}();
 }
 
-// Whether one of the calculators the lab looks for is on PATH.
-bool calculatorInstalled()
+// How often the test's own calculator was started (tests/support/sealedTest.sh).
+int calculatorStarts()
 {
-    for (const char *name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"})
-        if (!findOnPath(name).empty())
-            return true;
-    return false;
+    const char *log = std::getenv("INTERFERENCE_TEST_CALCULATOR_LOG");
+    if (!log)
+        return -1;
+    std::ifstream starts(log);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(starts), {}, '\n'));
 }
 
 // Waits until the program has worked off the events sent to it: its
@@ -100,6 +103,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     const std::optional<TestDisplay> display = TestDisplay::fromEnvironment();
     REQUIRE_REAL_SERVICE(display && display->answers(), "The Xorg test display (INTERFERENCE_TEST_DISPLAY)");
     REQUIRE_REAL_SERVICE(!serviceVariable("PULSE_SERVER").empty(), "The PulseAudio test server (PULSE_SERVER)");
+    ASSERT_GE(calculatorStarts(), 0) << "not run sealed: no calculator of the test's own";
 
     const std::uint32_t seed = driveSeed();
     std::cout << "random drive: seed " << seed << " (repeat with INTERFERENCE_DRIVE_SEED=" << seed << ")"
@@ -114,7 +118,7 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
     ASSERT_TRUE(lab.start()) << "the lab's window did not appear";
     const pid_t pid = lab.process().pid();
 
-    drive::RandomDrive pupil(seed, lab.window(), !calculatorInstalled());
+    drive::RandomDrive pupil(seed, lab.window());
     const auto deadline = Clock::now() + kDriveLimit;
     std::optional<long> warmResident;
     for (int sent = 0; sent < kEvents;) {
@@ -137,6 +141,12 @@ TEST(RandomDrive, TheLabSurvivesThousandsOfRandomEvents)
         }
     }
     ASSERT_TRUE(settles(pid)) << "the program stayed busy after the last event";
+    // The clicks started the test's calculator, never one of the machine's.
+    std::cout << "random drive: " << pupil.calculatorClicks() << " clicks on \"Калькулятор\", "
+              << calculatorStarts() << " starts of the test's calculator" << std::endl;
+    if (pupil.calculatorClicks() > 0) {
+        EXPECT_GT(calculatorStarts(), 0) << "the clicks on \"Калькулятор\" started no calculator of the test's";
+    }
     const std::optional<long> lastResident = residentKilobytes(pid);
     ASSERT_TRUE(warmResident && lastResident) << "no VmRSS in /proc/" << pid << "/status";
     std::cout << "random drive: resident " << *warmResident << " kB after " << kWarmUpEvents << " events, "

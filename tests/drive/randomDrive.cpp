@@ -82,10 +82,9 @@ void append(std::vector<std::string> &to, std::vector<std::string> more)
 
 } // namespace
 
-RandomDrive::RandomDrive(std::uint32_t seed, std::string window, bool withCalculator)
+RandomDrive::RandomDrive(std::uint32_t seed, std::string window)
     : random_(seed)
     , window_(std::move(window))
-    , withCalculator_(withCalculator)
 {
 }
 
@@ -115,7 +114,7 @@ std::vector<std::string> RandomDrive::nextEvent()
 std::vector<std::string> RandomDrive::clickNavigation()
 {
     // The bench is chosen most, since most of the lab is there.
-    const int roll = uniform(0, withCalculator_ ? 7 : 6);
+    const int roll = uniform(0, 6);
     Point at;
     if (roll < 4) {
         at = controls::kExperimentButton;
@@ -127,12 +126,9 @@ std::vector<std::string> RandomDrive::clickNavigation()
         at = controls::kProcedurePageButton;
         model_.page = Page::Procedure;
     } else {
-        // No calculator here: the lab says so in a message, which the pupil
-        // closes with Escape before going on.
-        model_.answerFocused = false;
-        std::vector<std::string> commands = click(controls::kCalculatorButton);
-        append(commands, {"sleep", "0.3", "key", "Escape"});
-        return commands;
+        // The test's calculator opens no window: the lab keeps the focus.
+        at = controls::kCalculatorButton;
+        ++calculatorClicks_;
     }
     model_.answerFocused = false; // the button takes the focus
     return click(at);

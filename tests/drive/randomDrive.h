@@ -32,14 +32,16 @@ struct LabModel {
 
 class RandomDrive {
 public:
-    // Events go to the X window `window`. withCalculator: "Калькулятор" is
-    // among the buttons clicked, for a machine without a calculator, where
-    // the click shows a message that Escape closes.
-    RandomDrive(std::uint32_t seed, std::string window, bool withCalculator);
+    // Events go to the X window `window`. "Калькулятор" is among the
+    // buttons clicked: it starts the test's own calculator, which ends at
+    // once (tests/support/sealedTest.sh), never one the machine has.
+    RandomDrive(std::uint32_t seed, std::string window);
 
     // xdotool commands for the next event, which the model then follows.
     std::vector<std::string> nextEvent();
     const LabModel &model() const { return model_; }
+    // How often "Калькулятор" was clicked.
+    int calculatorClicks() const { return calculatorClicks_; }
 
 private:
     std::vector<std::string> clickNavigation();
@@ -56,8 +58,8 @@ private:
 
     std::mt19937 random_;
     std::string window_;
-    bool withCalculator_;
     LabModel model_;
+    int calculatorClicks_ = 0;
 };
 
 } // namespace drive

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiddenFrequency.h"
+#include "journalLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,35 @@ TEST(HiddenFrequency, DealsGiveEachFrequencyOnceAndDifferBySeed)
     }
     // Neighbours' seeds differ; so, nearly always, do their tasks.
     EXPECT_GT(seen.size(), 20u);
+}
+
+// Six new journals are enough for the start button to tell nothing: it is
+// not always the same one, nor the one that plays 400 Hz.
+TEST(HiddenFrequency, AJournalsDealChoosesTheStartButtonToo)
+{
+    std::set<int32_t> startButtons, startTons;
+    for (uint32_t draw = 1; draw <= 6; ++draw) {
+        const lab::JournalDeal deal = lab::dealJournal(draw);
+        EXPECT_TRUE(lab::inRange(deal)) << "draw " << draw;
+        startButtons.insert(deal.startButton);
+        startTons.insert(deal.buttonHz[size_t(deal.startButton)]);
+        const auto buttons = lab::hiddenFrequencyButtons(lab::dealtRows(deal));
+        for (size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i].ton, deal.buttonHz[i]);
+    }
+    EXPECT_GT(startButtons.size(), 1u);
+    EXPECT_GT(startTons.size(), 1u);
+}
+
+TEST(HiddenFrequency, AClassSeedFixesTheLettersButNotTheStartButton)
+{
+    std::set<int32_t> startButtons;
+    for (uint32_t draw = 1; draw <= 12; ++draw) {
+        const lab::JournalDeal deal = lab::dealJournal(draw, 4242u);
+        EXPECT_EQ(lab::dealtRows(deal), lab::dealFrequencies(4242u));
+        startButtons.insert(deal.startButton);
+    }
+    EXPECT_GT(startButtons.size(), 1u);
 }
 
 } // namespace

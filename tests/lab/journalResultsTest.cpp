@@ -109,4 +109,18 @@ TEST(JournalResults, WavelengthFromNeighbouringMaxima)
     }
 }
 
+// The grading's own wavelength of the journal: by frequency, so a letter
+// whose records came from an earlier deal still counts where it was heard.
+TEST(JournalResults, TheWavelengthAtAFrequencyTakesItsRecordsWhateverTheirLabel)
+{
+    std::vector<lab::JournalRecord> records;
+    for (const Maximum &m : std::vector<Maximum>{{"А", 800, 0, 0}, {"Б", 800, 42, 1}, {"Б", 400, 83, 1},
+                                                 {"В", 400, 170, 2}, {"В", 600, 55, 1}})
+        records.push_back(record(m));
+    expectNear(lab::journalWavelength(records, 800), 42, "800 Hz");
+    expectNear(lab::journalWavelength(records, 400), 87, "400 Hz");
+    EXPECT_EQ(lab::journalWavelength(records, 600), std::nullopt);
+    EXPECT_EQ(lab::journalWavelength(records, 1000), std::nullopt);
+}
+
 } // namespace

@@ -153,11 +153,13 @@ TEST(Publish, NeverFollowsOrReplacesWhatAnotherUserPlantedInASharedFolder)
     ASSERT_EQ(::chmod(privateFolder.c_str(), 0700), 0);
 
     const std::string stem = "Отчёт Иванов 9 Б 2027-01-04 10-15-00";
+    // Where a followed link would create a file the pupil may write.
+    const fs::path nowhere = shared / "nowhere";
     ASSERT_EQ(runAs(kOther,
                     [&] {
                         const bool planted =
                             ::symlink(pupilsOwn.c_str(), (shared / (stem + ".csv")).c_str()) == 0 &&
-                            ::symlink("/nonexistent", (shared / (stem + " (2).csv")).c_str()) == 0;
+                            ::symlink(nowhere.c_str(), (shared / (stem + " (2).csv")).c_str()) == 0;
                         const int fd = ::open((shared / (stem + " (3).csv")).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
                         return planted && fd >= 0 && ::write(fd, "other's", 7) == 7 && ::close(fd) == 0 ? 0 : 1;
                     }),
@@ -174,7 +176,7 @@ TEST(Publish, NeverFollowsOrReplacesWhatAnotherUserPlantedInASharedFolder)
     EXPECT_EQ(readAll(pupilsOwn), "pupil's own");
     EXPECT_TRUE(fs::is_symlink(shared / (stem + ".csv")));
     EXPECT_TRUE(fs::is_symlink(shared / (stem + " (2).csv")));
-    EXPECT_FALSE(fs::exists(fs::path("/nonexistent")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere))) << "a dangling link was followed";
     EXPECT_EQ(readAll(shared / (stem + " (3).csv")), "other's");
     EXPECT_EQ(readAll(shared / (stem + " (4).csv")), "the table");
     struct stat made {};

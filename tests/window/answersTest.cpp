@@ -79,7 +79,7 @@ TEST_F(AnswersTest, TypingLetsThroughDigitsAndOneComma)
     }
 }
 
-TEST_F(AnswersTest, EditingKeysWorkAndShortcutCharactersAreRefused)
+TEST_F(AnswersTest, EditingKeysAndTheStandardShortcutsWork)
 {
     QLineEdit *field = edit("Ed_o");
     field->setFocus();
@@ -94,15 +94,36 @@ TEST_F(AnswersTest, EditingKeysWorkAndShortcutCharactersAreRefused)
     QTest::keyClicks(field, "7");
     EXPECT_EQ(field->text(), "27,");
 
-    // Copy, cut, paste and undo from the keyboard do nothing here.
+    // The standard shortcuts work: select all, copy, cut, paste, undo.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "27,");
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "27,");
+    // A new answer replaces the selected old one, rather than joining it.
+    QTest::keyClicks(field, "4");
+    EXPECT_EQ(field->text(), "4");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "27,");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "27,");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "27,");
+    // What Ctrl+V brings in meets the rule: a full stop becomes the comma,
+    // letters and a second comma are refused.
+    const struct {
+        const char *before, *clipboard, *after;
+    } pastes[] = {{"", "1.5", "1,5"}, {"", "abc", ""}, {"3,", "4,5", "3,"}, {"7", "12", "712"}};
+    for (const auto &paste : pastes) {
+        field->setText(paste.before);
+        QGuiApplication::clipboard()->setText(paste.clipboard);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), paste.after) << "Ctrl+V of " << paste.clipboard << " into " << paste.before;
+    }
+    // Pasting digits from the context menu replaces the selection.
     QGuiApplication::clipboard()->setText("99");
     field->selectAll();
-    for (char letter : {'c', 'x', 'v', 'z'}) {
-        QTest::keyClick(field, letter, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), "27,") << "Ctrl+" << letter;
-    }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "99");
-    // Pasting digits from the context menu replaces the selection.
     field->paste();
     EXPECT_EQ(field->text(), "99");
 
@@ -216,9 +237,11 @@ TEST_F(AnswersTest, TheCheckShowsTheExpectedWavelengthForTheCurrentTone)
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
     // An emptied answer leaves the last result standing.
     edit("Ed_o")->clear();
-    form->Button13Click(); // 800 Hz
     check->click();
     EXPECT_EQ(shown("Lbl_prov"), "82.50");
+    // Another frequency takes away the result that spoke of the one before.
+    form->Button13Click(); // 800 Hz
+    EXPECT_EQ(shown("Lbl_prov"), "");
 }
 
 TEST_F(AnswersTest, ResetEmptiesTheFieldsAndTheResultOnly)

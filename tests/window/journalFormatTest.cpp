@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 namespace {
@@ -95,6 +100,105 @@ TEST(JournalFormat, OneResultPerFrequencyWithItsSpeedInEitherLanguage)
         EXPECT_EQ(resultLines(results), c.lines);
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// One value of a good journal file changed: the file as JSON, the array
+// and item (or none for a top-level object), the field and its new value.
+struct Change {
+    const char *name;
+    const char *array; // "records", "heard", "tries", or "deal" for the deal's object
+    const char *field;
+    QJsonValue value;
+};
+
+QByteArray changed(const QByteArray &good, const Change &change)
+{
+    QJsonObject top = QJsonDocument::fromJson(good).object();
+    QJsonValue holder = top.value(change.array);
+    if (holder.isArray()) {
+        QJsonArray array = holder.toArray();
+        QJsonObject item = array.first().toObject();
+        item.insert(change.field, change.value);
+        array.replace(0, item);
+        holder = array;
+    } else {
+        QJsonObject object = holder.toObject();
+        object.insert(change.field, change.value);
+        holder = object;
+    }
+    top.insert(change.array, holder);
+    return QJsonDocument(top).toJson(QJsonDocument::Compact);
+}
+
+// Numbers the bench and the answer field never give, as an edited file may
+// hold them: the file is refused whole and set aside, the lab neither
+// overflows on them (UBSan) nor shows a wavelength made of them.
+TEST(JournalFormat, ValuesTheBenchCannotGiveAreRefused)
+{
+    lab::JournalContents journal = format1AsValues();
+    journal.deal = lab::JournalDeal{{800, 400, 1000, 600}, 1};
+    journal.tries = {{"2026-12-24T10:16:00", {800, 0}, 41.5, Verdict::Wrong}};
+    const QByteArray good = JournalStore::serialise(journal);
+    constexpr int kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const Change changes[] = {
+        {"place at INT_MAX", "records", "place", kMax},
+        {"place at INT_MIN", "records", "place", kMin},
+        {"place left of the rail", "records", "place", 99},
+        {"place right of the rail", "records", "place", 810},
+        {"order at INT_MAX", "records", "order", kMax},
+        {"order at INT_MIN", "records", "order", kMin},
+        {"an order the path difference cannot have", "records", "order", 3},
+        {"a path longer than the bench", "records", "a", 5000},
+        {"a negative path", "records", "b", -472},
+        {"d that is not |a − b|", "records", "d", 84},
+        {"a level above the generator's", "records", "level", 4001},
+        {"a negative amplitude", "records", "amplitude", -1},
+        {"a frequency the generator has not", "records", "frequencyHz", 401},
+        {"no frequency", "records", "frequencyHz", 0},
+        {"a fifth hidden button", "records", "hiddenButton", 4},
+        {"a negative answer", "records", "answer", -82.5},
+        {"an answer of nine digits", "records", "answer", 123456789.0},
+        {"a number where text belongs", "records", "verdict", 1},
+        {"a verdict of another kind", "records", "verdict", "maybe"},
+        {"a heard place at INT_MAX", "heard", "place", kMax},
+        {"a heard amplitude at INT_MIN", "heard", "amplitude", kMin},
+        {"a deal with a frequency twice", "deal", "buttonHz", QJsonArray{400, 400, 1000, 600}},
+        {"a deal of three buttons", "deal", "buttonHz", QJsonArray{400, 800, 1000}},
+        {"a start button that is not there", "deal", "startButton", 4},
+        {"a try without a verdict", "tries", "verdict", QJsonValue::Null},
+        {"a try's answer below zero", "tries", "answer", -1},
+        {"a try of a frequency the generator has not", "tries", "frequencyHz", 123},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath("journal.json");
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        const QByteArray bytes = changed(good, change);
+        ASSERT_NE(bytes, good);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const JournalStore::Loaded loaded = JournalStore(path).load();
+        EXPECT_TRUE(loaded.setAside);
+        EXPECT_EQ(loaded.contents, lab::JournalContents{});
+        QFile::remove(loaded.setAsidePath);
+    }
+
+    // The first format's numbers are held to the same ranges.
+    QFile format1(kFormat1);
+    ASSERT_TRUE(format1.open(QIODevice::ReadOnly));
+    const QByteArray old = format1.readAll();
+    for (const Change &change : {Change{"place at INT_MAX", "records", "place", kMax},
+                                 Change{"order at INT_MIN", "records", "order", kMin},
+                                 Change{"an answer the field refuses", "records", "answer", "8x"}}) {
+        SCOPED_TRACE(std::string("format 1, ") + change.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(changed(old, change));
+        file.close();
+        EXPECT_TRUE(JournalStore(path).load().setAside);
+    }
 }
 
 } // namespace

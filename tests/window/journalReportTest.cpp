@@ -72,18 +72,19 @@ TEST(JournalReport, ALongConclusionRunsOnOverPagesAndKeepsAllItsText)
     EXPECT_GE(read.pages, 6) << read.pages;
 }
 
-// A short report keeps its whole conclusion on the page it starts on.
+// A short report keeps its whole conclusion on the page it starts on, a
+// line break in it (an edited journal may hold one) where it stands.
 TEST(JournalReport, AShortConclusionStaysInOnePiece)
 {
     REQUIRE_REAL_SERVICE(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                          "pdftotext (poppler-utils)");
     lab::JournalContents contents = journaltest::bigJournal('A', 5);
-    contents.conclusion = "λ ≈ 83 см; v ≈ 332 м/с";
+    contents.conclusion = "λ ≈ 83 см;\nv ≈ 332 м/с";
     Journal journal;
     journal.replace(contents);
     const PdfText read = readBack(reportPdf(journal, QDate(2027, 1, 4)));
     EXPECT_EQ(read.pages, 1);
-    EXPECT_TRUE(read.text.contains(QStringLiteral("Вывод: λ ≈ 83 см; v ≈ 332 м/с"))) << read.text.toStdString();
+    EXPECT_TRUE(read.text.contains(QStringLiteral("Вывод: λ ≈ 83 см;\nv ≈ 332 м/с"))) << read.text.toStdString();
 }
 
 } // namespace

@@ -52,6 +52,16 @@ QStringList othersIn(const QTemporaryDir &folder)
     return names;
 }
 
+// What the load of a file that cannot be read gives: nothing, a reason,
+// and the new name the file was moved to.
+void expectSetAside(const JournalStore::Loaded &loaded)
+{
+    EXPECT_TRUE(loaded.setAside);
+    EXPECT_FALSE(loaded.reason.isEmpty());
+    EXPECT_EQ(loaded.contents, lab::JournalContents{});
+    EXPECT_FALSE(loaded.setAsidePath.isEmpty());
+}
+
 class JournalStoreTest : public testing::Test {
 protected:
     QTemporaryDir folder;
@@ -61,7 +71,7 @@ protected:
 TEST_F(JournalStoreTest, WhatIsSavedComesBack)
 {
     lab::JournalContents journal = journaltest::bigJournal('A', 20);
-    journal.pupil = "Пётр \"Петя\" Сидоров";
+    journal.pupil = "Пётр \"Петя\" Сидоров \\ 🙂\t\x01";
     journal.conclusion = "две строки\nи ; точка с запятой";
     journal.records[3].verdict = lab::Verdict::Correct;
     journal.records[4].verdict = lab::Verdict::Wrong;
@@ -198,10 +208,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideAndANewJournalBegins)
         writeAll(path, c.bytes);
         JournalStore store(path);
         const JournalStore::Loaded loaded = store.load();
-        EXPECT_TRUE(loaded.setAside);
-        EXPECT_FALSE(loaded.reason.isEmpty());
-        EXPECT_EQ(loaded.contents, lab::JournalContents{});
-        ASSERT_FALSE(loaded.setAsidePath.isEmpty());
+        expectSetAside(loaded);
         EXPECT_TRUE(QFileInfo(loaded.setAsidePath).fileName().startsWith(QLatin1String("journal.") + c.kind))
             << loaded.setAsidePath.toStdString();
         EXPECT_EQ(readAll(loaded.setAsidePath), c.bytes) << "the file set aside is not the one found";
@@ -247,10 +254,7 @@ TEST_F(JournalStoreTest, WhatIsNotAJournalFileIsSetAsideUnread)
         c.plant();
         JournalStore store(path);
         const JournalStore::Loaded loaded = store.load();
-        EXPECT_TRUE(loaded.setAside);
-        EXPECT_FALSE(loaded.reason.isEmpty());
-        EXPECT_EQ(loaded.contents, lab::JournalContents{});
-        ASSERT_FALSE(loaded.setAsidePath.isEmpty());
+        expectSetAside(loaded);
         EXPECT_EQ(fs::symlink_status(loaded.setAsidePath.toStdString()).type(), c.type);
         EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
 

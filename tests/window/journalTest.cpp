@@ -206,15 +206,25 @@ TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
     labSettings.teacher.gradeAnswer = true;
     WindowTest::SetUp();
     form->Button2Click();
+    // The letter that plays 400 Hz, wherever the deal put it.
+    for (const char *button : {"Button12", "Button11", "Button13", "Button14"})
+        if (form->labState().ton != 400)
+            control<QPushButton>(button)->click();
     form->Button8Click();
+    // A record carries the check's verdict on its answer; «Записать» alone grades nothing.
     control<QLineEdit>("Ed_o")->setText("83");
+    control<QPushButton>("Button6")->click();
     recordAt(487);
     control<QLineEdit>("Ed_o")->setText("41");
+    control<QPushButton>("Button6")->click();
+    recordAt(536);
+    control<QLineEdit>("Ed_o")->setText("42");
     recordAt(536);
     EXPECT_EQ(cell(0, 2), form->frequencyLabel());
     EXPECT_FALSE(cell(0, 2).contains("Гц")) << cell(0, 2).toStdString();
     EXPECT_EQ(cell(0, 11), "Верно");
     EXPECT_EQ(cell(1, 11), "Неверно");
+    EXPECT_EQ(cell(2, 11), "");
 
     form->ButtonJournalClick();
     // λ from the pair, but no v = λ·f that would give the frequency away.

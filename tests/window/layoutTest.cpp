@@ -236,7 +236,9 @@ TEST_F(WindowTest, ControlsAreStackedAsDesigned)
     // Labels under the fields and buttons of the answers.
     const QStringList answers = namesOfChildren(control("GroupBox4"));
     EXPECT_EQ(answers.indexOf("Lbl_prov"), 7);
-    EXPECT_EQ(answers.mid(8), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "ButtonRecord"}));
+    EXPECT_EQ(answers.indexOf("Lbl_tries"), 8);
+    EXPECT_EQ(answers.indexOf("Lbl_status"), 9);
+    EXPECT_EQ(answers.mid(10), names({"Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "ButtonRecord"}));
 }
 
 // The names of the controls the Tab key visits from Button1 on, once round.

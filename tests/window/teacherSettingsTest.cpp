@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "journal/journal.h"
+
 #include <set>
 
 namespace {
@@ -67,6 +69,7 @@ protected:
 TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
 {
     EXPECT_EQ(shown("Lbl_ton"), "? Гц");
+    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
     const QString letters[] = {"А", "Б", "В", "Г"};
     std::set<int32_t> played;
     for (int i = 0; i < 4; ++i) {
@@ -83,10 +86,14 @@ TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
         const int32_t ton = form->labState().ton;
         EXPECT_EQ(form->channels().frequencies().left, ton);
         played.insert(ton);
-        // The check still shows the wavelength of what plays.
+        // Ungraded, the check takes the answer but shows no wavelength,
+        // which would give the frequency away (f = v / λ).
         check("50");
-        EXPECT_EQ(shown("Lbl_prov").toStdString(), lab::checkText(ton, ","));
-        for (const char *other : {"Lbl_ton", "Button12", "Button11", "Button13", "Button14"})
+        EXPECT_EQ(shown("Lbl_prov"), "Ответ принят");
+        const QString expected = QString::fromStdString(lab::checkText(ton, ","));
+        EXPECT_FALSE(announcer->message().contains(expected)) << announcer->message().toStdString();
+        EXPECT_TRUE(announcer->message().startsWith("Ваш ответ: 50 см. Ответ принят")) << announcer->message().toStdString();
+        for (const char *other : {"Lbl_ton", "Button12", "Button11", "Button13", "Button14", "Lbl_prov"})
             EXPECT_FALSE(control(other)->accessibleName().contains(QString::number(ton))) << other;
     }
     EXPECT_EQ(played, (std::set<int32_t>{400, 600, 800, 1000}));
@@ -122,14 +129,15 @@ struct Try {
 TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
 {
     auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
-    QSignalSpy graded(form.get(), &TForm1::answerGraded);
+    QSignalSpy graded(form.get(), &TForm1::answerChecked);
     const Try tries[] = {
         {"", "", false, ""},
-        {"50", "Неверно", true, "Ваш ответ: 50 см. Неверно"},
+        {"50", "Неверно", true, "Ваш ответ: 50 см. Неверно. Попытка 1"},
         {",", "Неверно", true, ""}, // no digit: no try, the verdict stays
-        {"91", "Неверно", true, "Ваш ответ: 91 см. Неверно"},
-        {"82,5", "Верно (82,50)", false, "Ваш ответ: 82,5 см. Верно. Ожидаемая длина волны: 82,50 см"},
-        {"90", "Верно (82,50)", false, "Ваш ответ: 90 см. Верно. Ожидаемая длина волны: 82,50 см"},
+        {"105", "Неверно", true, "Ваш ответ: 105 см. Неверно. Попытка 2"}, // beyond every maximum's reading
+        {"82,5", "Верно (82,50)", false, "Ваш ответ: 82,5 см. Верно. Ожидаемая длина волны: 82,50 см. Попытка 3"},
+        // Found once, the value stays earned.
+        {"70", "Неверно (82,50)", true, "Ваш ответ: 70 см. Неверно. Ожидаемая длина волны: 82,50 см. Попытка 4"},
     };
     int tried = 0;
     for (const Try &t : tries) {
@@ -148,18 +156,77 @@ TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
         }
         EXPECT_EQ(graded.size(), tried);
     }
-    EXPECT_EQ(graded.back()[0].toString(), "90");
+    EXPECT_EQ(graded.back()[0].toString(), "70");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Lbl_prov"))->text(QAccessible::Name),
-              "Результат проверки: Верно (82,50)");
+              "Результат проверки: Неверно (82,50)");
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 4");
 }
 
-TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueWhenTheTeacherSaysSoAndANewTaskStartsAgain)
+// The first maximum at 400 Hz reaches d = 91 (a = 428, b = 519): an honest
+// 91 cm lies 10,3 % over 82,5, and is right all the same; 15 % over is not.
+TEST_F(GradedCheckTest, AnHonestReadingOfTheBenchIsRight)
+{
+    control<QLineEdit>("Ed_a")->setText("428");
+    control<QLineEdit>("Ed_b")->setText("519");
+    control<QLineEdit>("Ed_v")->setText("1");
+    check("104,65");
+    EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+    check("91");
+    EXPECT_EQ(shown("Lbl_prov"), "Верно (82,50)");
+}
+
+// Each check is a try the journal keeps: neither «Сброс», another
+// frequency nor a restart sets the count back, and wrong tries alone never
+// show the expected value.
+TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
+{
+    QSignalSpy graded(form.get(), &TForm1::answerChecked);
+    for (const char *answer : {"10", "11", "12"}) {
+        check(answer);
+        EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+    }
+    ASSERT_EQ(graded.size(), 3);
+    const auto third = graded.back()[1].value<lab::Grade>();
+    EXPECT_EQ(third.verdict, lab::Verdict::Wrong);
+    EXPECT_FALSE(third.showExpected);
+    EXPECT_EQ(third.tries, 3);
+    EXPECT_TRUE(control("Lbl_tries")->isVisible());
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 3");
+
+    control<QPushButton>("Button7")->click();
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 3");
+    control<QPushButton>("Button11")->click(); // 600 Hz: its own count
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 0");
+    check("70");
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 1");
+    control<QPushButton>("Button12")->click();
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 3");
+
+    form.reset();
+    WindowTest::SetUp();
+    form->Button2Click();
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 3");
+    check("82,5");
+    EXPECT_EQ(shown("Lbl_prov"), "Верно (82,50)");
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 4");
+    const std::vector<lab::JournalTry> &kept = form->labJournal().journal().contents().tries;
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(kept[1].answer, 11);
+    EXPECT_EQ(kept[1].verdict, lab::Verdict::Wrong);
+    EXPECT_EQ(kept[3].frequency, (lab::RecordedFrequency{600, lab::RecordedFrequency::kShown}));
+    EXPECT_EQ(kept[4].answer, 82.5);
+    EXPECT_EQ(kept[4].verdict, lab::Verdict::Correct);
+}
+
+// The teacher may let the tries earn the expected value; each frequency
+// has its own count, which a reset does not set back.
+TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueWhenTheTeacherSaysSo)
 {
     lab::TeacherSettings afterThree = form->teacherSettings();
     afterThree.expectedShown = lab::ExpectedShown::AfterTries;
     afterThree.expectedShownTries = 3;
     form->setTeacherSettings(afterThree);
-    QSignalSpy graded(form.get(), &TForm1::answerGraded);
+    QSignalSpy graded(form.get(), &TForm1::answerChecked);
     for (const char *shownAfter : {"Неверно", "Неверно", "Неверно (82,50)"}) {
         check("70");
         EXPECT_EQ(shown("Lbl_prov"), shownAfter);
@@ -168,16 +235,25 @@ TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueWhenTheTeacherSaysSoAndANewTa
     const auto third = graded.back()[1].value<lab::Grade>();
     EXPECT_EQ(third.verdict, lab::Verdict::Wrong);
     EXPECT_TRUE(third.showExpected);
-    EXPECT_EQ(third.wrongTries, 3);
-    // Another frequency is another task.
+    EXPECT_EQ(third.tries, 3);
+    // Another frequency has tries of its own.
     control<QPushButton>("Button11")->click();
     check("70");
     EXPECT_EQ(shown("Lbl_prov"), "Неверно");
-    // So is a reset of the answers.
-    check("70");
+    // A reset of the answers takes nothing earned away.
+    control<QPushButton>("Button12")->click();
     control<QPushButton>("Button7")->click();
     check("70");
-    EXPECT_EQ(shown("Lbl_prov"), "Неверно");
+    EXPECT_EQ(shown("Lbl_prov"), "Неверно (82,50)");
+}
+
+TEST_F(TeacherSettingsTest, TheLabAsAlwaysShowsNoTries)
+{
+    EXPECT_FALSE(control("Lbl_tries")->isVisible());
+    check("50");
+    EXPECT_EQ(shown("Lbl_prov"), "82,50");
+    EXPECT_EQ(form->findChild<accessibility::LiveAnnouncer *>()->message(),
+              "Ваш ответ: 50 см. Ожидаемая длина волны: 82,50 см");
 }
 
 TEST_F(GradedCheckTest, TurnedOffTheCheckShowsTheExpectedValueInGreenAgain)

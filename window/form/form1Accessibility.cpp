@@ -103,8 +103,7 @@ void TForm1::describeForScreenReader()
 
     // Connected after the handler, so it tells what the handler has done.
     connect(Button8, &QPushButton::clicked, this, &TForm1::tellGeneratorState);
-    connect(findChild<QPushButton *>("Button6"), &QPushButton::clicked, this, &TForm1::announceCheck);
-    connect(this, &TForm1::answerGraded, this, &TForm1::announceGrade);
+    connect(this, &TForm1::answerChecked, this, &TForm1::announceCheck);
 
     announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
@@ -121,17 +120,9 @@ void TForm1::tellGeneratorState()
 
 void TForm1::describeCheck()
 {
-    accessibility::setReadOutName(Lbl_prov, selection.teacher.gradeAnswer
-                                                ? tr("Результат проверки: %1")
-                                                : tr("Результат проверки: ожидаемая длина волны %1 см"));
-}
-
-void TForm1::announceCheck()
-{
-    // An empty answer is not checked, and the result stays as it was; a
-    // graded one is told by announceGrade.
-    if (selection.teacher.gradeAnswer || Ed_o->text().isEmpty() || Lbl_prov->text().isEmpty())
-        return;
-    announcer->announce(tr("Ваш ответ: %1 см. Ожидаемая длина волны: %2 см")
-                            .arg(Ed_o->text(), Lbl_prov->text()));
+    const bool plainCheck = !selection.teacher.gradeAnswer && !selection.teacher.hiddenFrequency;
+    accessibility::setReadOutName(Lbl_prov, plainCheck ? tr("Результат проверки: ожидаемая длина волны %1 см")
+                                                       : tr("Результат проверки: %1"));
+    accessibility::setReadOutName(Lbl_tries, tr("Попыток проверки на этой частоте: %1"));
+    accessibility::setReadOutName(Lbl_status, tr("Стенд: %1"));
 }

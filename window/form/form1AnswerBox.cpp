@@ -4,12 +4,15 @@
 // check that shows the expected wavelength beside it.
 
 #include "answers.h"
+#include "journal/journal.h"
+#include "tries.h"
 #include "controls/formControls.h"
 #include "language/labLanguage.h"
 #include "labState.h"
 #include "form/mainUnit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,12 +32,23 @@ constexpr LabelSpec kAnswerLabels[] = {
     {"Label15", {653, 44, 20, 18}, QT_TRANSLATE_NOOP("TForm1", "см"), kArial16BoldItalic, AutoSize},
     {"Label4", {6, 44, 225, 18}, QT_TRANSLATE_NOOP("TForm1", "Длина хода правой волны :"), kArial16BoldItalic, WordWrap},
     {"Lbl_prov", {694, 15, 259, 18}, QT_TRANSLATE_NOOP("TForm1", "Проверка"), kArial16BoldItalic, WordWrap, kGreen},
+    {"Lbl_tries", {832, 75, 140, 18}, "", kArial16BoldItalic, 0},
+    {"Lbl_status", {6, 76, 684, 18}, "", kArial15Bold, 0},
 };
 
 constexpr ButtonSpec kAnswerButtons[] = {
     {"Button6", {696, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Проверить"), kArial16BoldItalic},
     {"Button7", {832, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Сброс"), kArial16BoldItalic},
 };
+
+bool isEditingShortcut(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey shortcut : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                     QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(shortcut))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -45,6 +59,8 @@ void TForm1::buildAnswerBox()
     for (const LabelSpec &label : kAnswerLabels)
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
+    Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
+    Lbl_status = box->findChild<QLabel *>("Lbl_status");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
 
@@ -55,6 +71,22 @@ void TForm1::buildAnswerBox()
     QPalette green = Ed_o->palette();
     green.setColor(QPalette::Text, kGreen);
     Ed_o->setPalette(green);
+    // A verdict speaks of the answer it was given.
+    connect(Ed_o, &QLineEdit::textEdited, Lbl_prov, &QLabel::clear);
+}
+
+void TForm1::showBenchStatus(const QString &text)
+{
+    Lbl_status->setText(text);
+}
+
+void TForm1::forgetBenchMessages()
+{
+    // Only what stands is cleared: a drag comes here at every step.
+    if (!Lbl_prov->text().isEmpty())
+        Lbl_prov->clear();
+    if (!Lbl_status->text().isEmpty())
+        Lbl_status->clear();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -88,12 +120,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
     // Only typed characters go through the filter: Delete, the arrows and
     // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The control characters of shortcuts
-    // such as Ctrl+C or Ctrl+V are typed characters and are refused.
+    // usual, Tab keeps moving the focus. The standard editing shortcuts carry
+    // a control character but type nothing: the edit acts on them, and what
+    // a paste brings in meets the answer rule in the edit's validator.
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int keyCode = keyEvent->key();
     const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)
+    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab
+        || isEditingShortcut(*keyEvent))
         return false;
     // Beyond ASCII there are only letters and signs, none of which an answer takes.
     const char16_t code = typed.front().unicode();
@@ -139,23 +173,23 @@ void TForm1::Button6Click()
 {
     if (Ed_o->text().isEmpty())
         return;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    const QString expected = QString::fromStdString(lab::checkText(selection.ton, separator));
-    if (!selection.teacher.gradeAnswer) {
-        // The answer is not compared: the expected value is shown beside it.
-        QPalette green = Lbl_prov->palette();
-        green.setColor(QPalette::WindowText, kGreen);
-        Lbl_prov->setPalette(green);
-        Lbl_prov->setText(expected);
-        return;
+    const std::string answer = Ed_o->text().toStdString();
+    std::optional<lab::Verdict> verdict;
+    if (selection.teacher.gradeAnswer) {
+        const lab::PupilReading reading =
+            lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
+        verdict = lab::judgeAnswer(answer, answerKeyAt(selection.ton), reading, selection.teacher.tolerancePercent);
+        if (!verdict)
+            return; // no digit: no try, and the verdict before stays
     }
-    const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(Ed_o->text().toStdString(), selection.ton, selection.teacher, wrongTries);
-    if (!grade)
-        return;
-    wrongTries = grade->wrongTries;
-    showGrade(*grade, expected);
-    emit answerGraded(Ed_o->text(), *grade);
+    if (verdict)
+        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
+                          *lab::answerValue(answer), *verdict});
+    const lab::Grade grade{verdict, expectedEarned(),
+                           lab::triesAt(journal->journal().contents().tries, selection.ton)};
+    showGrade(grade);
+    showTries();
+    emit answerChecked(Ed_o->text(), grade);
 }
 
 void TForm1::Button7Click()
@@ -163,5 +197,4 @@ void TForm1::Button7Click()
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o})
         edit->clear();
     Lbl_prov->clear();
-    wrongTries = 0;
 }

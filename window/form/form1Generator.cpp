@@ -158,9 +158,10 @@ void TForm1::Button8Click()
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
     selection.ton = row.ton;
+    forgetBenchMessages();
     showFrequency();
     showChosenButtons();
-    wrongTries = 0; // a new task
+    showTries();
     channelSettings.setBothFrequencies(row.ton);
     selection.lambda_cm = row.lambda_cm;
     // In the physical model the new wavelength moves the maxima under the microphone.

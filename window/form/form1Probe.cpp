@@ -55,6 +55,8 @@ void TForm1::Img_polzMouseMove(QPoint position)
         return;
     const int newLeft = std::clamp(left + position.x() - drag.press_x, kMicrophoneMinLeft, kMicrophoneMaxLeft);
     Img_polz->move(newLeft, Img_polz->y());
+    if (newLeft != left)
+        forgetBenchMessages();
     if (selection.gen_on != 1)
         return;
 

@@ -6,6 +6,8 @@
 #include "answers.h"
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
+#include "journal/journal.h"
+#include "journalResults.h"
 #include "form/mainUnit.h"
 #include "settings/settingsEntry.h"
 #include "classroom/classView.h"
@@ -27,9 +29,9 @@ namespace {
 
 constexpr QColor kRed(192, 0, 0);
 
-QString verdictText(const lab::Grade &grade)
+QString verdictText(lab::Verdict verdict)
 {
-    return grade.verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
+    return verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
 }
 
 QString fromView(std::string_view text)
@@ -82,24 +84,43 @@ void TForm1::settingsClick()
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
+    const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
+    const bool newClassDeal =
+        teacher.classSeed != selection.teacher.classSeed || teacher.hiddenPerPupil != selection.teacher.hiddenPerPupil;
     applySoundModel(teacher);
-    const bool dealt = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
-    if (!teacher.hiddenFrequency)
+    if (!teacher.hiddenFrequency) {
         frequencyButtons = lab::kFrequencyTable;
-    else if (teacher.hiddenPerPupil)
-        frequencyButtons = lab::hiddenFrequencyButtons(pupilDeal());
-    else if (teacher.classSeed) // the class's deal, which the teacher knows
-        frequencyButtons = lab::hiddenFrequencyButtons(lab::dealFrequencies(*teacher.classSeed));
-    else if (!dealt) // a deal stays for the whole run while hidden
-        frequencyButtons = lab::hiddenFrequencyButtons(
-            lab::dealFrequencies(uint32_t(random.below(std::numeric_limits<int>::max()))));
-    showFrequencyButtons();
+        showFrequencyButtons();
+    } else if (!wasHidden || newClassDeal) {
+        takeJournalDeal();
+    }
     showFrequency();
     showChosenButtons();
     // A verdict given under other settings no longer counts.
-    wrongTries = 0;
     Lbl_prov->clear();
     describeCheck();
+    showTries();
+}
+
+void TForm1::takeJournalDeal()
+{
+    std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
+    // A deal the teacher knows over one the journal had before: the pupil's
+    // own, or the class's.
+    std::optional<lab::FrequencyDeal> known;
+    if (selection.teacher.hiddenPerPupil)
+        known = pupilDeal();
+    else if (selection.teacher.classSeed)
+        known = lab::dealFrequencies(*selection.teacher.classSeed);
+    if (!deal || (known && lab::dealtRows(*deal) != *known)) {
+        const uint32_t draw = uint32_t(random.below(std::numeric_limits<int>::max()));
+        deal = known ? lab::dealJournal(draw, *known) : lab::dealJournal(draw);
+        journal->keepDeal(*deal);
+    }
+    frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
+    showFrequencyButtons();
+    // The frequency chosen before would tell its letter.
+    selectFrequency(frequencyButtons[size_t(deal->startButton)]);
 }
 
 lab::RecordedFrequency TForm1::recordedFrequency() const
@@ -119,16 +140,10 @@ lab::FrequencyDeal TForm1::pupilDeal() const
 
 void TForm1::dealForPupil()
 {
-    if (!selection.teacher.hiddenPerPupil)
-        return;
-    const auto dealt = lab::hiddenFrequencyButtons(pupilDeal());
-    if (std::equal(dealt.begin(), dealt.end(), frequencyButtons.begin(),
-                   [](const lab::FrequencyRow &a, const lab::FrequencyRow &b) { return a.ton == b.ton; }))
-        return;
-    frequencyButtons = dealt;
-    showFrequencyButtons();
-    showFrequency();
-    showChosenButtons();
+    const std::optional<lab::JournalDeal> &deal = journal->journal().contents().deal;
+    if (selection.teacher.hiddenFrequency && selection.teacher.hiddenPerPupil &&
+        (!deal || lab::dealtRows(*deal) != pupilDeal()))
+        takeJournalDeal();
 }
 
 bool TForm1::pupilNamed()
@@ -174,28 +189,70 @@ void TForm1::showFrequencyButtons()
 
 std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
-    if (!selection.teacher.gradeAnswer)
-        return std::nullopt;
-    const std::optional<lab::Grade> grade =
-        lab::gradeAnswer(answer, selection.ton, selection.teacher, 0);
-    return grade ? std::optional(grade->verdict) : std::nullopt;
+    const std::optional<double> value = lab::answerValue(answer);
+    return value ? lab::checkedVerdict(journal->journal().contents().tries, selection.ton, *value) : std::nullopt;
 }
 
-void TForm1::showGrade(const lab::Grade &grade, const QString &expected)
+lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
 {
-    const bool right = grade.verdict == lab::Verdict::Correct;
-    Lbl_prov->setText(grade.showExpected ? tr("%1 (%2)").arg(verdictText(grade), expected) : verdictText(grade));
+    const auto row = std::find_if(lab::kFrequencyTable.begin(), lab::kFrequencyTable.end(),
+                                  [ton](const lab::FrequencyRow &each) { return each.ton == ton; });
+    lab::AnswerKey key = row == lab::kFrequencyTable.end() ? lab::AnswerKey() : lab::answerKey(row->lambda_cm, selection.teacher);
+    key.journalWavelength = lab::journalWavelength(journal->journal().contents().records, ton);
+    return key;
+}
+
+bool TForm1::triesCount() const
+{
+    return selection.teacher.gradeAnswer;
+}
+
+bool TForm1::expectedEarned() const
+{
+    // Ungraded, the lab shows it beside any answer, as it always has, but
+    // for a hidden frequency, which it would give away (f = v / λ).
+    if (!selection.teacher.gradeAnswer)
+        return !selection.teacher.hiddenFrequency;
+    // Once earned, by a «Верно» or by the tries the teacher allows, it stays.
+    const std::vector<lab::JournalTry> &tries = journal->journal().contents().tries;
+    return lab::mayShowExpected(selection.teacher,
+                                lab::foundAt(tries, selection.ton) ? lab::Verdict::Correct : lab::Verdict::Wrong,
+                                lab::triesAt(tries, selection.ton));
+}
+
+QString TForm1::expectedText() const
+{
+    return QString::fromStdString(lab::checkText(selection.ton, QLocale().decimalPoint().toStdString()));
+}
+
+void TForm1::showTries()
+{
+    Lbl_tries->setVisible(triesCount());
+    Lbl_tries->setText(tr("Попыток: %1").arg(lab::triesAt(journal->journal().contents().tries, selection.ton)));
+}
+
+void TForm1::showGrade(const lab::Grade &grade)
+{
+    QString text = grade.showExpected ? expectedText() : tr("Ответ принят");
+    if (grade.verdict)
+        text = grade.showExpected ? tr("%1 (%2)").arg(verdictText(*grade.verdict), expectedText())
+                                  : verdictText(*grade.verdict);
+    Lbl_prov->setText(text);
     QPalette colour = Lbl_prov->palette();
-    colour.setColor(QPalette::WindowText, right ? kGreen : kRed);
+    colour.setColor(QPalette::WindowText, grade.verdict == lab::Verdict::Wrong ? kRed : kGreen);
     Lbl_prov->setPalette(colour);
 }
 
-void TForm1::announceGrade(const QString &answer, const lab::Grade &grade)
+void TForm1::announceCheck(const QString &answer, const lab::Grade &grade)
 {
-    QString message = tr("Ваш ответ: %1 см. %2").arg(answer, verdictText(grade));
-    if (grade.showExpected) {
-        const std::string separator = QLocale().decimalPoint().toStdString();
-        message += tr(". Ожидаемая длина волны: %1 см").arg(QString::fromStdString(lab::checkText(selection.ton, separator)));
-    }
+    QString message = tr("Ваш ответ: %1 см").arg(answer);
+    if (grade.verdict)
+        message += tr(". %1").arg(verdictText(*grade.verdict));
+    else if (!grade.showExpected)
+        message += tr(". Ответ принят");
+    if (grade.showExpected)
+        message += tr(". Ожидаемая длина волны: %1 см").arg(expectedText());
+    if (triesCount())
+        message += tr(". Попытка %1").arg(grade.tries);
     announcer->announce(message);
 }

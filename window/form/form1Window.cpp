@@ -81,6 +81,13 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     if (!classFolder.isEmpty())
         journal->offerHandIn(classFolder);
     connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
+    // A new journal deals the hidden frequencies afresh.
+    connect(journal, &LabJournal::newJournalStarted, this, [this] {
+        if (selection.teacher.hiddenFrequency)
+            takeJournalDeal();
+        showTries();
+        forgetBenchMessages();
+    });
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();

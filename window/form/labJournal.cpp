@@ -39,6 +39,30 @@ QMessageBox *nonModalBox(QWidget *parent, QMessageBox::Icon icon, const QString 
     return box;
 }
 
+struct Question {
+    const char *name;
+    QString text;
+    QString yes; // the button that goes ahead
+    QString no;  // the default, which leaves things as they are
+};
+
+// Asks without waiting; yes runs if the pupil goes ahead.
+void ask(QWidget *parent, const Question &question, std::function<void()> yes)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, labTitle(), question.text, QMessageBox::Yes | QMessageBox::No,
+                                parent);
+    box->setObjectName(question.name);
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(question.yes);
+    box->button(QMessageBox::No)->setText(question.no);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, yes = std::move(yes)](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            yes();
+    });
+    box->open();
+}
+
 } // namespace
 
 JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFolder)
@@ -259,25 +283,27 @@ bool LabJournal::mayClose()
         return true;
     if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
         return false;
-    auto *box = new QMessageBox(QMessageBox::Warning, labTitle(),
-                                tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
-                                   "Закрыть её всё равно?")
-                                    .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
-                                QMessageBox::Yes | QMessageBox::No, &m_form);
-    box->setObjectName("JournalUnsavedQuestion");
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Закрыть"));
-    box->button(QMessageBox::No)->setText(tr("Не закрывать"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_closeUnsaved = true;
-        // Once the question is gone.
-        QTimer::singleShot(0, m_form.window(), &QWidget::close);
-    });
-    box->open();
+    ask(&m_form, {"JournalUnsavedQuestion",
+                  tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
+                     "Закрыть её всё равно?")
+                      .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
+                  tr("Закрыть"), tr("Не закрывать")},
+        [this] {
+            m_closeUnsaved = true;
+            // Once the question is gone.
+            QTimer::singleShot(0, m_form.window(), &QWidget::close);
+        });
     return false;
+}
+
+void LabJournal::keepDeal(const lab::JournalDeal &deal)
+{
+    m_journal->setDeal(deal);
+}
+
+void LabJournal::keepTry(const lab::JournalTry &attempt)
+{
+    m_journal->addTry(attempt);
 }
 
 void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
@@ -313,11 +339,17 @@ void LabJournal::record()
     r.answer = lab::answerValue(answer);
     if (m_verdict)
         r.verdict = m_verdict(answer);
-    m_journal->addRecord(r);
 
     const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
-    m_announcer->announce(tr("Записано: %1, %2").arg(place, finding));
+    const QString told = tr("Записано: %1, %2").arg(place, finding);
+    // On the bench and on the journal page, where an older message would
+    // speak of records before this one; before the record is saved, so that
+    // what the save has to say (read only, not saved) stands over it.
+    m_form.showBenchStatus(told);
+    m_page->showStatus(told);
+    m_journal->addRecord(r);
+    m_announcer->announce(told);
 }
 
 bool LabJournal::reportFolderReady()
@@ -376,22 +408,14 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    auto *box = new QMessageBox(QMessageBox::Question, labTitle(),
-                                tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                                QMessageBox::Yes | QMessageBox::No, &m_form);
-    box->setObjectName("NewJournalQuestion");
-    box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(tr("Начать новый"));
-    box->button(QMessageBox::No)->setText(tr("Отмена"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
-        if (box->standardButton(button) != QMessageBox::Yes)
-            return;
-        m_journal->replace({});
-        m_page->showPupilTexts();
-        tell(tr("Начат новый журнал."));
-    });
-    box->open();
+    ask(&m_form, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
+                  tr("Начать новый"), tr("Отмена")},
+        [this] {
+            m_journal->replace({});
+            m_page->showPupilTexts();
+            emit newJournalStarted();
+            tell(tr("Начат новый журнал."));
+        });
 }
 
 void LabJournal::tell(const QString &text)

@@ -63,6 +63,10 @@ public:
     // A verdict on the pupil's wavelength as typed, or none.
     void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
+    // Keeps the hidden frequencies' deal until «Новый журнал».
+    void keepDeal(const lab::JournalDeal &deal);
+    // Keeps a try of the check for good.
+    void keepTry(const lab::JournalTry &attempt);
     // The pupil's name and class, given before the bench opens.
     void namePupil(const QString &pupil, const QString &schoolClass);
     // «Сдать работу» on the page, handing in to the class's shared folder.
@@ -70,6 +74,10 @@ public:
 
     // The microphone was heard at this place with the generator on.
     void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
+
+signals:
+    // «Новый журнал» was confirmed: the journal is empty, with no deal.
+    void newJournalStarted();
 
 public slots:
     void record();

@@ -21,6 +21,7 @@
 // The journal page and its buttons are the journal's own (labJournal.h).
 
 #include "answerGrading.h"
+#include "tries.h"
 #include "channelSettings.h"
 #include "form/clockRandom.h"
 #include "hiddenFrequency.h"
@@ -116,6 +117,11 @@ public slots:
 
     void Button6Click();
     void Button7Click();
+    // The bench's status line, under the answers: what «Записать» did.
+    void showBenchStatus(const QString &text);
+    // The check's result and the status line speak of the place and the
+    // frequency they were given at: a move or another frequency clears them.
+    void forgetBenchMessages();
     // The handbook, also on F1.
     void Btn_helpClick();
     // Opens «Настройки»; absent when the settings are locked.
@@ -136,8 +142,8 @@ public slots:
     void Img_polzKeyUp();
 
 signals:
-    // Each try of a graded check, with the answer as typed.
-    void answerGraded(const QString &answer, const lab::Grade &grade);
+    // Each try of the check, with the answer as typed.
+    void answerChecked(const QString &answer, const lab::Grade &grade);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -167,8 +173,7 @@ private:
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
-    void announceCheck();
-    void announceGrade(const QString &answer, const lab::Grade &grade);
+    void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
     // With a deal per pupil: asks the pupil's name before the bench opens.
     bool pupilNamed();
@@ -176,9 +181,22 @@ private:
     // The pupil's deal again when the name or class changed.
     void dealForPupil();
     void showFrequencyButtons();
-    void showGrade(const lab::Grade &grade, const QString &expected);
-    // The graded check's verdict on an answer recorded in the journal, if any.
+    // Letters the buttons as the journal's deal has them, dealing one if it
+    // has none yet, and chooses the deal's start button.
+    void takeJournalDeal();
+    void showGrade(const lab::Grade &grade);
+    // Tries count for the lesson, and are shown, when the check grades.
+    bool triesCount() const;
+    void showTries();
+    // The expected wavelength may be shown: always when neither graded nor
+    // hidden; never while hidden but not graded; else once found.
+    bool expectedEarned() const;
+    QString expectedText() const;
+    // The verdict a record carries: the latest check's on the same answer.
     std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
+    // What the answers at that frequency are judged against: the bench's
+    // maxima under the teacher's model and the journal's own wavelength.
+    lab::AnswerKey answerKeyAt(int32_t ton) const;
     void showFrequency();
     void describeCheck();
 
@@ -200,6 +218,8 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
+    QLabel *Lbl_tries = nullptr;
+    QLabel *Lbl_status = nullptr; // what «Записать» did
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
     SettingsEntry *settingsEntry = nullptr;
@@ -211,9 +231,6 @@ private:
     const QString classFolder;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
-    // Wrong tries of the graded check since the frequency, the answers or
-    // the settings last changed.
-    int32_t wrongTries = 0;
     MicrophoneDrag drag;
     // What the audio thread plays; declared before the thread, which must
     // end before they go.

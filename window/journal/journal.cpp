@@ -72,6 +72,18 @@ void Journal::setConclusion(const QString &conclusion)
     emit changed();
 }
 
+void Journal::setDeal(const lab::JournalDeal &deal)
+{
+    m_contents.deal = deal;
+    emit changed();
+}
+
+void Journal::addTry(const lab::JournalTry &attempt)
+{
+    m_contents.tries.push_back(attempt);
+    emit changed();
+}
+
 void Journal::noteHeard(const lab::HeardPoint &point)
 {
     for (lab::HeardPoint &each : m_contents.heard) {

@@ -23,6 +23,8 @@ public:
     void setPupil(const QString &pupil);
     void setSchoolClass(const QString &schoolClass);
     void setConclusion(const QString &conclusion);
+    void setDeal(const lab::JournalDeal &deal);
+    void addTry(const lab::JournalTry &attempt);
     // The latest amplitude heard at a place replaces the one before.
     void noteHeard(const lab::HeardPoint &point);
 

@@ -2,6 +2,7 @@
 #include "journal/journalFormat.h"
 
 #include "answerGrading.h"
+#include "answers.h"
 #include "journalLimits.h"
 
 #include <QJsonArray>
@@ -9,6 +10,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 #include <cstdlib>
 #include <map>
 
@@ -16,66 +20,172 @@ namespace journalformat {
 
 namespace {
 
-const QString kFormat = QStringLiteral("interference-journal");
+constexpr char kFormat[] = "interference-journal";
 
-QJsonValue verdictValue(const std::optional<lab::Verdict> &verdict)
+// The file written straight as text: a journal of 100,000 records is
+// written in a fraction of the time a QJsonDocument takes to build and
+// write, and a save stays well within the second the last key of the
+// pupil's name may wait. Compact, as QJsonDocument reads it back.
+class JsonOut
 {
+public:
+    explicit JsonOut(std::size_t expected) { m_text.reserve(expected); }
+
+    JsonOut &open(char bracket)
+    {
+        m_text += bracket;
+        m_first = true;
+        return *this;
+    }
+    JsonOut &close(char bracket)
+    {
+        m_text += bracket;
+        m_first = false;
+        return *this;
+    }
+    // The key of the next value in an object, or none in an array.
+    JsonOut &key(std::string_view name)
+    {
+        separate();
+        string(name);
+        m_text += ':';
+        m_first = true;
+        return *this;
+    }
+    JsonOut &item()
+    {
+        separate();
+        return *this;
+    }
+    JsonOut &value(std::string_view text)
+    {
+        string(text);
+        m_first = false;
+        return *this;
+    }
+    JsonOut &value(int32_t number) { return digits(number); }
+    JsonOut &value(double number) { return digits(number); }
+    JsonOut &value(bool flag)
+    {
+        m_text += flag ? "true" : "false";
+        m_first = false;
+        return *this;
+    }
+    JsonOut &null()
+    {
+        m_text += "null";
+        m_first = false;
+        return *this;
+    }
+    QByteArray bytes() const { return QByteArray(m_text.data(), qsizetype(m_text.size())); }
+
+private:
+    void separate()
+    {
+        if (!m_first)
+            m_text += ',';
+        m_first = false;
+    }
+    template <typename Number>
+    JsonOut &digits(Number number)
+    {
+        char buffer[32];
+        const auto end = std::to_chars(std::begin(buffer), std::end(buffer), number).ptr;
+        m_text.append(buffer, end);
+        m_first = false;
+        return *this;
+    }
+    // UTF-8 as it is, with quotes, backslashes and control characters escaped.
+    void string(std::string_view text)
+    {
+        m_text += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                m_text += '\\';
+                m_text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                m_text += "\\u00";
+                m_text += kHex[(c >> 4) & 0xf];
+                m_text += kHex[c & 0xf];
+            } else {
+                m_text += c;
+            }
+        }
+        m_text += '"';
+    }
+
+    std::string m_text;
+    bool m_first = true;
+};
+
+void putVerdict(JsonOut &out, const std::optional<lab::Verdict> &verdict)
+{
+    out.key("verdict");
     if (!verdict)
-        return QJsonValue::Null;
-    return *verdict == lab::Verdict::Correct ? QStringLiteral("correct") : QStringLiteral("wrong");
+        out.null();
+    else
+        out.value(std::string_view(*verdict == lab::Verdict::Correct ? "correct" : "wrong"));
 }
 
-void putFrequency(QJsonObject &object, const lab::RecordedFrequency &frequency)
+void putFrequency(JsonOut &out, const lab::RecordedFrequency &frequency)
 {
-    object.insert(QLatin1String("frequencyHz"), frequency.hz);
-    object.insert(QLatin1String("hiddenButton"), frequency.hiddenButton);
+    out.key("frequencyHz").value(frequency.hz).key("hiddenButton").value(frequency.hiddenButton);
 }
 
-QJsonObject recordObject(const lab::JournalRecord &r)
+void putRecord(JsonOut &out, const lab::JournalRecord &r)
 {
-    QJsonObject object{
-        {"time", QString::fromStdString(r.time)},
-        {"level", r.level},
-        {"place", r.place},
-        {"a", r.a},
-        {"b", r.b},
-        {"d", r.d},
-        {"maximum", r.maximum},
-        {"order", r.order},
-        {"amplitude", r.amplitude},
-        {"answer", r.answer ? QJsonValue(*r.answer) : QJsonValue(QJsonValue::Null)},
-        {"verdict", verdictValue(r.verdict)},
-    };
-    putFrequency(object, r.frequency);
-    return object;
+    out.item().open('{').key("time").value(r.time);
+    putFrequency(out, r.frequency);
+    out.key("level").value(r.level).key("place").value(r.place);
+    out.key("a").value(r.a).key("b").value(r.b).key("d").value(r.d);
+    out.key("maximum").value(r.maximum).key("order").value(r.order).key("amplitude").value(r.amplitude);
+    out.key("answer");
+    if (r.answer)
+        out.value(*r.answer);
+    else
+        out.null();
+    putVerdict(out, r.verdict);
+    out.close('}');
 }
 
-QJsonObject heardObject(const lab::HeardPoint &p)
+void putHeard(JsonOut &out, const lab::HeardPoint &p)
 {
-    QJsonObject object{{"place", p.place}, {"amplitude", p.amplitude}, {"maximum", p.maximum}};
-    putFrequency(object, p.frequency);
-    return object;
+    out.item().open('{');
+    putFrequency(out, p.frequency);
+    out.key("place").value(p.place).key("amplitude").value(p.amplitude).key("maximum").value(p.maximum);
+    out.close('}');
 }
 
-QJsonValue dealValue(const std::optional<lab::JournalDeal> &deal)
+void putDeal(JsonOut &out, const std::optional<lab::JournalDeal> &deal)
 {
-    if (!deal)
-        return QJsonValue::Null;
-    QJsonArray buttons;
-    for (int32_t hz : deal->buttonHz)
-        buttons.append(hz);
-    return QJsonObject{{"buttonHz", buttons}, {"startButton", deal->startButton}};
+    out.key("deal");
+    if (!deal) {
+        out.null();
+        return;
+    }
+    out.open('{').key("buttonHz").open('[');
+    for (const int32_t hz : deal->buttonHz)
+        out.item().value(hz);
+    out.close(']').key("startButton").value(deal->startButton).close('}');
 }
 
-QJsonObject tryObject(const lab::JournalTry &t)
+void putTry(JsonOut &out, const lab::JournalTry &t)
 {
-    QJsonObject object{
-        {"time", QString::fromStdString(t.time)},
-        {"answer", t.answer},
-        {"verdict", verdictValue(t.verdict)},
-    };
-    putFrequency(object, t.frequency);
-    return object;
+    out.item().open('{').key("time").value(t.time);
+    putFrequency(out, t.frequency);
+    out.key("answer").value(t.answer);
+    putVerdict(out, t.verdict);
+    out.close('}');
+}
+
+template <typename Item>
+void putArray(JsonOut &out, std::string_view name, const std::vector<Item> &items, void (*put)(JsonOut &, const Item &))
+{
+    out.key(name).open('[');
+    for (const Item &item : items)
+        put(out, item);
+    out.close(']');
 }
 
 // Reads the fields of one object, failing as a whole on any missing or
@@ -289,11 +399,15 @@ bool verdict(const std::string &text, std::optional<lab::Verdict> &out)
     return true;
 }
 
+// As the answer field would have taken it, typed with either separator.
 bool answer(const std::string &text, std::optional<double> &out)
 {
     out.reset();
     if (text.empty())
         return true;
+    constexpr std::size_t kFieldLength = 8;
+    if (text.size() > kFieldLength || !lab::filterAnswerText(text, "", ','))
+        return false;
     out = lab::answerValue(text);
     return out.has_value();
 }
@@ -355,25 +469,18 @@ bool allInRange(const std::vector<Item> &items)
 
 QByteArray serialise(const lab::JournalContents &contents)
 {
-    QJsonArray records, heard, tries;
-    for (const lab::JournalRecord &record : contents.records)
-        records.append(recordObject(record));
-    for (const lab::HeardPoint &point : contents.heard)
-        heard.append(heardObject(point));
-    for (const lab::JournalTry &tried : contents.tries)
-        tries.append(tryObject(tried));
-    const QJsonObject top{
-        {"format", kFormat},
-        {"version", kVersion},
-        {"pupil", QString::fromStdString(contents.pupil)},
-        {"class", QString::fromStdString(contents.schoolClass)},
-        {"conclusion", QString::fromStdString(contents.conclusion)},
-        {"records", records},
-        {"heard", heard},
-        {"deal", dealValue(contents.deal)},
-        {"tries", tries},
-    };
-    return QJsonDocument(top).toJson(QJsonDocument::Compact);
+    // About 230 bytes a record.
+    JsonOut out(4096 + contents.conclusion.size() + 256 * (contents.records.size() + contents.tries.size()) +
+                100 * contents.heard.size());
+    out.open('{').key("format").value(std::string_view(kFormat)).key("version").value(kVersion);
+    out.key("pupil").value(contents.pupil).key("class").value(contents.schoolClass);
+    out.key("conclusion").value(contents.conclusion);
+    putArray(out, "records", contents.records, putRecord);
+    putArray(out, "heard", contents.heard, putHeard);
+    putDeal(out, contents.deal);
+    putArray(out, "tries", contents.tries, putTry);
+    out.close('}');
+    return out.bytes();
 }
 
 Problem parse(const QByteArray &bytes, lab::JournalContents &out)
@@ -384,7 +491,7 @@ Problem parse(const QByteArray &bytes, lab::JournalContents &out)
         return Problem::Broken;
     const QJsonObject top = document.object();
     const QJsonValue version = top.value("version");
-    if (top.value("format").toString() != kFormat || !version.isDouble() || version.toDouble() < 1 ||
+    if (top.value("format").toString() != QLatin1String(kFormat) || !version.isDouble() || version.toDouble() < 1 ||
         version.toDouble() != double(version.toInt(-1)))
         return Problem::Broken;
     if (version.toDouble() > kVersion)

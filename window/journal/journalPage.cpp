@@ -194,7 +194,7 @@ QList<QWidget *> JournalPage::tabOrder() const
 void JournalPage::refresh()
 {
     QStringList lines = resultLines(lab::frequencyResults(m_journal.contents().records));
-    lines << referenceLine();
+    lines << triesLines(m_journal.contents().tries) << referenceLine();
     m_results->setText(lines.join('\n'));
     m_results->setAccessibleName(tr("Результаты: %1").arg(lines.join(' ')));
     m_plot->update();

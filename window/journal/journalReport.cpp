@@ -63,7 +63,11 @@ public:
     // one, else line by line over as many pages as it takes.
     void paragraph(const QString &text, const QFont &font, qreal after = 4)
     {
-        QTextLayout layout(text, font, m_painter.device());
+        // A line break in the text (an edited journal may hold one) still
+        // breaks the line.
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(lines, font, m_painter.device());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -135,7 +139,7 @@ void paintReport(QPagedPaintDevice &device, const Journal &journal, QDate date)
     page.advance(10);
 
     page.paragraph(Texts::tr("Результаты"), reportFont(12, true));
-    for (const QString &line : resultLines(lab::frequencyResults(contents.records)))
+    for (const QString &line : resultLines(lab::frequencyResults(contents.records)) + triesLines(contents.tries))
         page.paragraph(line, reportFont(10));
     page.paragraph(referenceLine(), reportFont(10), 10);
 

@@ -57,6 +57,17 @@ QStringList resultLines(const std::vector<lab::FrequencyResult> &results)
     return lines;
 }
 
+QStringList triesLines(const std::vector<lab::JournalTry> &tries)
+{
+    QStringList lines;
+    for (const lab::TriesAtFrequency &each : lab::triesByFrequency(tries))
+        lines << Texts::tr("%1: попыток проверки — %2, из них «Верно» — %3")
+                     .arg(frequencyText(each.frequency))
+                     .arg(each.tries)
+                     .arg(each.right);
+    return lines;
+}
+
 QString referenceLine()
 {
     return Texts::tr("Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.")

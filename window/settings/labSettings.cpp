@@ -71,7 +71,7 @@ QString hiddenName(const lab::TeacherSettings &teacher)
                                                              : nameOf(kSwitch, teacher.hiddenFrequency);
 }
 
-bool readPercent(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
+bool readNumber(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
 {
     bool number = false;
     const int32_t value = text.toInt(&number);
@@ -117,10 +117,10 @@ const Key kKeys[] = {
      [](const QString &t, LabSettings &s) { return readName(kPhases, t, s.teacher.phase); },
      [](const lab::TeacherSettings &t) { return nameOf(kPhases, t.phase); }},
     {"teacher/leftLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.leftLevelPercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 0, 100, 10, s.teacher.leftLevelPercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.leftLevelPercent); }},
     {"teacher/rightLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 0, 100, 10, s.teacher.rightLevelPercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 0, 100, 10, s.teacher.rightLevelPercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.rightLevelPercent); }},
     {"teacher/hiddenFrequency", QT_TRANSLATE_NOOP("LabSettings", "true, false или perPupil"),
      [](const QString &t, LabSettings &s) { return readHidden(t, s.teacher); }, hiddenName},
@@ -128,13 +128,13 @@ const Key kKeys[] = {
      [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.gradeAnswer); },
      [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.gradeAnswer); }},
     {"teacher/tolerance", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 50"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 50, 1, s.teacher.tolerancePercent); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 1, 50, 1, s.teacher.tolerancePercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.tolerancePercent); }},
     {"teacher/showExpected", QT_TRANSLATE_NOOP("LabSettings", "never, afterCorrect или afterTries"),
      [](const QString &t, LabSettings &s) { return readName(kExpectedShown, t, s.teacher.expectedShown); },
      [](const lab::TeacherSettings &t) { return nameOf(kExpectedShown, t.expectedShown); }},
     {"teacher/showExpectedTries", QT_TRANSLATE_NOOP("LabSettings", "число от 1 до 20"),
-     [](const QString &t, LabSettings &s) { return readPercent(t, 1, 20, 1, s.teacher.expectedShownTries); },
+     [](const QString &t, LabSettings &s) { return readNumber(t, 1, 20, 1, s.teacher.expectedShownTries); },
      [](const lab::TeacherSettings &t) { return QString::number(t.expectedShownTries); }},
     {"class/seed", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 999999999"),
      [](const QString &t, LabSettings &s) { return readSeed(t, s.teacher.classSeed); },
