@@ -83,10 +83,11 @@ const HandedIn *ClassTable::handedIn(int row) const
 
 QStringList ClassTable::headers()
 {
-    QStringList names{Texts::tr("Ученик"), Texts::tr("Класс"), Texts::tr("Сдано"), Texts::tr("Сдач"), Texts::tr("Записей")};
+    QStringList names{Texts::tr("Ученик"), Texts::tr("Класс"), Texts::tr("Отметка"), Texts::tr("Сдано"),
+                      Texts::tr("Сдач"), Texts::tr("Записей")};
     for (const lab::FrequencyRow &row : lab::kFrequencyTable)
         names << Texts::tr("λ при %1 Гц, см").arg(row.ton);
-    names << Texts::tr("v, м/с") << Texts::tr("Ответы") << Texts::tr("Частоты ученика") << Texts::tr("Отметка");
+    names << Texts::tr("v, м/с") << Texts::tr("Ответы") << Texts::tr("Частоты ученика");
     return names;
 }
 

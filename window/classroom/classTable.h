@@ -14,8 +14,10 @@ class ClassTable : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Pupil, SchoolClass, HandedInAt, Versions, Records, Lambda400, Lambda600, Lambda800, Lambda1000,
-                  Speed, Answers, Deal, Marks, ColumnCount };
+    // What is off comes early, where the teacher's eye and a screen reader
+    // reach it first.
+    enum Column { Pupil, SchoolClass, Marks, HandedInAt, Versions, Records, Lambda400, Lambda600, Lambda800,
+                  Lambda1000, Speed, Answers, Deal, ColumnCount };
     // The number a column sorts by, when it is not its text.
     static constexpr int SortRole = Qt::UserRole;
 
