@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerGrading.h"
 
-#include "soundModel.h"
+#include "bench.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,10 +69,14 @@ AnswerKey answerKey(int32_t lambda_cm, const TeacherSettings &settings)
 {
     AnswerKey key;
     key.halfTurn = settings.soundModel == SoundModel::Physical && settings.phase == Phase::Antiphase;
-    // Whether a place is a maximum does not depend on the level.
-    constexpr int32_t kAnyLevel = 1000;
+    // The bench as the pupil reads it; whether a place is a maximum does
+    // not depend on the tone's frequency or level.
+    Bench rail;
+    rail.setTeacher(settings);
+    rail.chooseFrequency(0, lambda_cm);
     for (int32_t left = bench::kMicrophoneMinLeft; left <= bench::kMicrophoneMaxLeft; ++left) {
-        const InterferenceResult reading = evaluateInterference(left, lambda_cm, kAnyLevel, settings);
+        rail.moveMicrophone(left);
+        const BenchReading reading = rail.reading();
         if (reading.maximum)
             key.maxima.push_back({reading.d, reading.order});
     }

@@ -28,30 +28,15 @@ FrequencyDeal dealFrequencies(uint32_t seed)
     return deal;
 }
 
-namespace {
-
-JournalDeal dealRows(const FrequencyDeal &rows, std::mt19937 &engine)
+JournalDeal dealJournal(uint32_t draw, std::optional<FrequencyDeal> classDeal)
 {
+    std::mt19937 engine(draw);
+    const FrequencyDeal rows = classDeal ? *classDeal : dealFrequencies(uint32_t(engine()));
     JournalDeal deal;
     for (size_t i = 0; i < rows.size(); ++i)
         deal.buttonHz[i] = kFrequencyTable[size_t(rows[i])].ton;
     deal.startButton = std::uniform_int_distribution<int32_t>(0, int32_t(rows.size()) - 1)(engine);
     return deal;
-}
-
-} // namespace
-
-JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed)
-{
-    std::mt19937 engine(draw);
-    const FrequencyDeal rows = dealFrequencies(classSeed ? *classSeed : uint32_t(engine()));
-    return dealRows(rows, engine);
-}
-
-JournalDeal dealJournal(uint32_t draw, const FrequencyDeal &rows)
-{
-    std::mt19937 engine(draw);
-    return dealRows(rows, engine);
 }
 
 FrequencyDeal dealtRows(const JournalDeal &deal)

@@ -26,12 +26,11 @@ std::array<FrequencyRow, kFrequencyTable.size()> hiddenFrequencyButtons(const Fr
 FrequencyDeal dealFrequencies(uint32_t seed);
 
 // A new journal's deal (kept until «Новый журнал») from a random draw: the
-// button chosen at start is dealt too, so that it tells nothing. A class
-// seed fixes the letters' frequencies for the whole class, as
-// dealFrequencies deals them; the start button is the draw's still.
-JournalDeal dealJournal(uint32_t draw, std::optional<uint32_t> classSeed = std::nullopt);
-// A journal's deal of the rows given, a pupil's own; the start button is the draw's.
-JournalDeal dealJournal(uint32_t draw, const FrequencyDeal &rows);
+// button chosen at start is dealt too, so that it tells nothing. The
+// class's deal, when the teacher fixed one (dealFrequencies of the class
+// seed, or pupilDeal), gives the letters' frequencies; the start button is
+// the draw's still.
+JournalDeal dealJournal(uint32_t draw, std::optional<FrequencyDeal> classDeal = std::nullopt);
 
 // The rows of kFrequencyTable a journal's deal gives the buttons.
 FrequencyDeal dealtRows(const JournalDeal &deal);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The physics of the bench: path lengths from both loudspeakers to the
-// microphone and the test for an interference maximum. Distances are whole
-// centimetres; one bench pixel stands for one centimetre.
+// The bench's geometry and what the sound model finds at one place: the
+// path lengths from both loudspeakers to the microphone, the test for an
+// interference maximum and the amplitude. Distances are whole centimetres;
+// one bench pixel stands for one centimetre.
 
 #include <cstdint>
-#include <string>
 
 namespace lab {
 
@@ -32,19 +32,5 @@ struct InterferenceResult {
 
     bool operator==(const InterferenceResult &) const = default;
 };
-
-// micLeft is the microphone picture's left edge, not its centre; a position
-// off the rail counts as the nearest end. lambda_cm is one of the table's.
-InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev);
-
-// What the four read-outs show: decimal integers, the order empty when the
-// microphone is not at a maximum.
-struct InterferenceTexts {
-    std::string pathLeft;  // Ed_a
-    std::string pathRight; // Ed_b
-    std::string order;     // Ed_v
-    std::string level;     // Lbl_lev
-};
-InterferenceTexts interferenceTexts(const InterferenceResult &result);
 
 } // namespace lab

@@ -5,10 +5,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace lab {
 
 namespace {
+
+int32_t pathLength(int64_t horizontal)
+{
+    return roundToNearestEven(std::sqrt(static_cast<long double>(horizontal * horizontal + bench::kHeightSquared)));
+}
+
+// The described model: twice the level at a maximum, the level elsewhere.
+// micLeft is the microphone picture's left edge, not its centre; a position
+// off the rail counts as the nearest end.
+InterferenceResult describedInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev)
+{
+    // The microphone cannot leave the rail; far outside it the path lengths
+    // would not fit the integers they are shown as.
+    micLeft = std::clamp(micLeft, bench::kMicrophoneMinLeft, bench::kMicrophoneMaxLeft);
+
+    InterferenceResult r;
+    r.a = pathLength(int64_t(micLeft) - bench::kLeftSourceX);
+    r.b = pathLength(int64_t(bench::kRightSourceX) - micLeft);
+    r.d = std::abs(r.a - r.b);
+
+    // One-sided test: only quotients just above a whole number count.
+    const long double q = static_cast<long double>(r.d) / lambda_cm;
+    r.maximum = q - std::trunc(q) < 0.1L;
+    r.order = r.d / lambda_cm;
+    r.amplitude = r.maximum ? lev + lev : lev;
+    return r;
+}
 
 constexpr long double kTwoPi = 6.283185307179586477L;
 constexpr long double kTolerance = 0.1L; // of a wavelength, as the described model's
@@ -26,8 +54,8 @@ long double turnsPastInStep(int32_t d, int32_t lambda_cm, Phase phase)
 InterferenceResult physicalInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev, Phase phase,
                                         int32_t leftLevelPercent, int32_t rightLevelPercent)
 {
-    InterferenceResult r = evaluateInterference(micLeft, lambda_cm, lev);
-    const long double centrePath = evaluateInterference(bench::kCentreLeft, lambda_cm, lev).a;
+    InterferenceResult r = describedInterference(micLeft, lambda_cm, lev);
+    const long double centrePath = describedInterference(bench::kCentreLeft, lambda_cm, lev).a;
 
     // |x e^{iα} + y e^{iβ}|² = x² + y² + 2xy cos(α − β); antiphase turns the
     // cosine's sign, which keeps the centre's cancellation exact.
@@ -50,7 +78,7 @@ InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int3
                                         const TeacherSettings &settings)
 {
     if (settings.soundModel == SoundModel::Described)
-        return evaluateInterference(micLeft, lambda_cm, lev);
+        return describedInterference(micLeft, lambda_cm, lev);
     return physicalInterference(micLeft, lambda_cm, lev, settings.phase, settings.leftLevelPercent,
                                 settings.rightLevelPercent);
 }

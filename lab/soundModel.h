@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound at the microphone, in the model the teacher chose: the described
-// model of interference.h (twice the level at a maximum, the level elsewhere)
-// or the physical one, two spherical waves summed where the microphone
-// stands. Both give the path lengths as interference.h has them.
+// model (twice the level at a maximum, the level elsewhere) or the physical
+// one, two spherical waves summed where the microphone stands. Both give the
+// path lengths the same. lab::Bench is the one caller in the program; the
+// others read its reading.
 
 #include "interference.h"
 #include "teacherSettings.h"
@@ -28,8 +29,10 @@ constexpr int32_t kLargestAmplitude = 32767;
 InterferenceResult physicalInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev, Phase phase,
                                         int32_t leftLevelPercent, int32_t rightLevelPercent);
 
-// The model the settings choose. The described model is the one the lab has
-// always had and takes neither the phase nor the loudspeakers' levels.
+// The model the settings choose. micLeft is the microphone picture's left
+// edge, off the rail its nearest end; lambda_cm is one of the table's. The
+// described model is the one the lab has always had and takes neither the
+// phase nor the loudspeakers' levels.
 InterferenceResult evaluateInterference(int32_t micLeft, int32_t lambda_cm, int32_t lev,
                                         const TeacherSettings &settings);
 

@@ -29,5 +29,6 @@ echo "== the journal: a record with 1,000 kept, the PDF of 100 records, load, st
 QT_QPA_PLATFORM=offscreen "$build/bench/window/journal_bench" --benchmark_min_time=0.5
 echo "== the class folder: 1,000 hand-ins, locally and on the Samba share"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/class_bench"
-echo "== the whole program on the test display"
-"$build/bench/program/programBench"
+echo "== the whole program on the test display, beside a bare Qt window"
+# With a HOME and settings of its own, as the tests run it.
+"$scripts/../tests/support/sealedTest.sh" "$build/bench/program/programBench"

@@ -26,6 +26,26 @@ scripts/setup.sh test
 
 jobs=$(nproc)
 
+# The suites run on this machine made into a school's, with a class file in
+# /etc/xdg and a calculator installed, which no test may notice
+# (scripts/school-machine.sh); that takes root, which CI has.
+school=()
+if [ "$(id -u)" -eq 0 ]; then
+  school=(scripts/school-machine.sh)
+elif [ "${CI:-}" = true ]; then
+  echo "run-tests: CI runs the suites on a school's machine, which takes root" >&2
+  exit 1
+fi
+
+# timed STAGE COMMAND...: runs a stage and says how long it took; CI has 90
+# minutes on two cores for them all.
+timed() {
+  local stage=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "run-tests: $stage took $((SECONDS - started)) s"
+}
+
 # The build trees are CMakePresets.json's: plain, asan, tsan and fuzz, each
 # configured and built by its preset, and tested by the test preset of the
 # same name (quick: the plain build's suites that need no server).
@@ -40,23 +60,12 @@ build() {
 run_tests() {
   local preset=$1
   shift
-  ctest --preset "$preset" -j "$jobs" "$@"
+  "${school[@]}" ctest --preset "$preset" -j "$jobs" "$@"
 }
 
-# The plain suite runs on this machine made into a school's, with a class
-# file in /etc/xdg and a calculator installed, which no test may notice
-# (scripts/school-machine.sh); that takes root, which CI has.
-school=()
-if [ "$(id -u)" -eq 0 ]; then
-  school=(scripts/school-machine.sh)
-elif [ "${CI:-}" = true ]; then
-  echo "run-tests: CI runs the plain suite on a school's machine, which takes root" >&2
-  exit 1
-fi
-
 if $quick; then
-  build plain ""
-  run_tests quick
+  timed "the plain build" build plain ""
+  timed "the quick suites" run_tests quick
   exit 0
 fi
 
@@ -77,25 +86,25 @@ commands = [c[1:] if c[0].endswith("/sealedTest.sh") else c for c in commands]
 print(" ".join(sorted({os.path.basename(c[0]) for c in commands if c and not c[0].endswith(".sh")})))'
 }
 
-build plain ""
-"${school[@]}" ctest --preset plain -j "$jobs"
+timed "the plain build" build plain ""
+timed "the plain suite" run_tests plain
 
 # A short fuzzing run over the model's rules, seeded with the kept corpus;
 # what it finds goes to a scratch folder, never into the repository.
-build fuzz ""
+timed "the fuzzer's build" build fuzz ""
 findings=$(mktemp -d /tmp/interference-fuzz.XXXXXX)
 trap 'rm -rf "$findings"' EXIT
-build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$findings" tests/fuzz/corpus
+timed "fuzzing" build/fuzz/tests/fuzz/lab_fuzzer -max_total_time=30 -print_final_stats=1 "$findings" tests/fuzz/corpus
 
-scripts/run-benchmarks.sh build/plain
+timed "the benchmarks" scripts/run-benchmarks.sh build/plain
 
-build asan ""
-run_tests asan
+timed "the AddressSanitizer build" build asan ""
+timed "the AddressSanitizer suite" run_tests asan
 
 # Under ThreadSanitizer the model and sound tests, those through the real
 # sound servers included, and the test support's own, which start programs
 # as those do; only the programs they run: the plain tree, built and listed
 # above, names them.
 tsan_targets=$(test_programs tsan)
-build tsan "$tsan_targets"
-run_tests tsan
+timed "the ThreadSanitizer build" build tsan "$tsan_targets"
+timed "the ThreadSanitizer suites" run_tests tsan

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulseSoundDevice.h"
 
+#include "pulseLibrary.h"
 #include "toneSynthesis.h"
-
-#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <poll.h>
@@ -40,6 +39,13 @@ pa_buffer_attr queueOf()
         .minreq = bytesOf(PulseSoundDevice::kRequestFrames),
         .fragsize = uint32_t(-1),
     };
+}
+
+// The library's functions; called only once connect() found it loaded, as
+// everything the device holds was made by it.
+const PulseLibrary &pulse()
+{
+    return *pulseLibrary();
 }
 
 void noteDone(pa_stream *, int, void *done)
@@ -79,8 +85,8 @@ int PulseSoundDevice::pollWithWake(pollfd *descriptors, unsigned long count, int
 
 bool PulseSoundDevice::turn(std::chrono::microseconds limit)
 {
-    return pa_mainloop_prepare(loop_, int(std::max<int64_t>(limit.count(), 0))) >= 0
-        && pa_mainloop_poll(loop_) >= 0 && pa_mainloop_dispatch(loop_) >= 0;
+    return pulse().pa_mainloop_prepare(loop_, int(std::max<int64_t>(limit.count(), 0))) >= 0
+        && pulse().pa_mainloop_poll(loop_) >= 0 && pulse().pa_mainloop_dispatch(loop_) >= 0;
 }
 
 template<typename Done>
@@ -101,43 +107,46 @@ bool PulseSoundDevice::awaitReply(pa_operation *operation, const bool &done)
     if (!operation)
         return false;
     const bool answered = runUntil([&] { return done || !working(); }, kReplyLimit) && done;
-    pa_operation_cancel(operation);
-    pa_operation_unref(operation);
+    pulse().pa_operation_cancel(operation);
+    pulse().pa_operation_unref(operation);
     return answered;
 }
 
 bool PulseSoundDevice::connect(std::chrono::milliseconds limit)
 {
-    loop_ = pa_mainloop_new();
+    // Without libpulse there is no server to play on: ALSA is next.
+    if (!pulseLibrary())
+        return false;
+    loop_ = pulse().pa_mainloop_new();
     if (!loop_)
         return false;
-    pa_mainloop_set_poll_func(loop_, pollWithWake, this);
+    pulse().pa_mainloop_set_poll_func(loop_, pollWithWake, this);
     // The application's name is the program's, as the library finds it.
-    pa_proplist *properties = pa_proplist_new();
-    context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), nullptr, properties);
-    pa_proplist_free(properties);
+    pa_proplist *properties = pulse().pa_proplist_new();
+    context_ = pulse().pa_context_new_with_proplist(pulse().pa_mainloop_get_api(loop_), nullptr, properties);
+    pulse().pa_proplist_free(properties);
     // A server is never started for the lab: it plays on the one the
     // desktop runs, or on none.
-    if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (!context_ || pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
     const auto settled = [this] {
-        const pa_context_state_t state = pa_context_get_state(context_);
+        const pa_context_state_t state = pulse().pa_context_get_state(context_);
         return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
     };
-    return runUntil(settled, limit) && pa_context_get_state(context_) == PA_CONTEXT_READY;
+    return runUntil(settled, limit) && pulse().pa_context_get_state(context_) == PA_CONTEXT_READY;
 }
 
 bool PulseSoundDevice::connectStream()
 {
     const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = uint32_t(kSampleRate), .channels = uint8_t(kChannels)};
-    stream_ = pa_stream_new(context_, "tone", &format, nullptr);
+    stream_ = pulse().pa_stream_new(context_, "tone", &format, nullptr);
     if (!stream_)
         return false;
     const pa_buffer_attr queue = queueOf();
-    if (pa_stream_connect_playback(stream_, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    if (pulse().pa_stream_connect_playback(stream_, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         return false;
     const auto settled = [this] {
-        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        const pa_stream_state_t state = pulse().pa_stream_get_state(stream_);
         return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
     };
     return runUntil(settled, kConnectLimit) && working();
@@ -153,13 +162,13 @@ bool PulseSoundDevice::open()
 
 bool PulseSoundDevice::working() const
 {
-    return context_ && stream_ && pa_context_get_state(context_) == PA_CONTEXT_READY
-        && pa_stream_get_state(stream_) == PA_STREAM_READY;
+    return context_ && stream_ && pulse().pa_context_get_state(context_) == PA_CONTEXT_READY
+        && pulse().pa_stream_get_state(stream_) == PA_STREAM_READY;
 }
 
 int PulseSoundDevice::room() const
 {
-    const size_t writable = pa_stream_writable_size(stream_);
+    const size_t writable = pulse().pa_stream_writable_size(stream_);
     if (writable == size_t(-1))
         return -1;
     return int(writable / kFrameBytes);
@@ -167,7 +176,7 @@ int PulseSoundDevice::room() const
 
 bool PulseSoundDevice::queue(const int16_t *block)
 {
-    if (!working() || pa_stream_write(stream_, block, kStereoBlockBytes, nullptr, 0, PA_SEEK_RELATIVE) != 0)
+    if (!working() || pulse().pa_stream_write(stream_, block, kStereoBlockBytes, nullptr, 0, PA_SEEK_RELATIVE) != 0)
         return false;
     written_ += kFramesPerBlock;
     return true;
@@ -217,8 +226,8 @@ int PulseSoundDevice::replaceableFrames()
     if (!working())
         return 0;
     bool updated = false;
-    const bool answered = awaitReply(pa_stream_update_timing_info(stream_, noteDone, &updated), updated);
-    const pa_timing_info *timing = answered ? pa_stream_get_timing_info(stream_) : nullptr;
+    const bool answered = awaitReply(pulse().pa_stream_update_timing_info(stream_, noteDone, &updated), updated);
+    const pa_timing_info *timing = answered ? pulse().pa_stream_get_timing_info(stream_) : nullptr;
     if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
         return 0;
     // The look-up went out after every write, so the server's read position
@@ -235,7 +244,7 @@ bool PulseSoundDevice::replaceTail(int frames, const int16_t *block)
     // counted by the server but not by the library, which then waits for
     // room the server never offers.)
     const int64_t at = written_ - frames;
-    if (!working() || pa_stream_write(stream_, block, kStereoBlockBytes, nullptr, at * kFrameBytes, PA_SEEK_ABSOLUTE) != 0)
+    if (!working() || pulse().pa_stream_write(stream_, block, kStereoBlockBytes, nullptr, at * kFrameBytes, PA_SEEK_ABSOLUTE) != 0)
         return false;
     written_ = at + kFramesPerBlock;
     // Sent now, not at the next wait: the server reads on meanwhile.
@@ -247,7 +256,7 @@ void PulseSoundDevice::reset()
     if (!working())
         return;
     bool flushed = false;
-    awaitReply(pa_stream_flush(stream_, noteDone, &flushed), flushed);
+    awaitReply(pulse().pa_stream_flush(stream_, noteDone, &flushed), flushed);
 }
 
 void PulseSoundDevice::close()
@@ -255,18 +264,18 @@ void PulseSoundDevice::close()
     // Closing the connection drops the stream on the server at once; the
     // server need not answer for that.
     if (stream_) {
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)))
-            pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        if (PA_STREAM_IS_GOOD(pulse().pa_stream_get_state(stream_)))
+            pulse().pa_stream_disconnect(stream_);
+        pulse().pa_stream_unref(stream_);
         stream_ = nullptr;
     }
     if (context_) {
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pulse().pa_context_disconnect(context_);
+        pulse().pa_context_unref(context_);
         context_ = nullptr;
     }
     if (loop_) {
-        pa_mainloop_free(loop_);
+        pulse().pa_mainloop_free(loop_);
         loop_ = nullptr;
     }
     written_ = 0;

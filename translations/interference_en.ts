@@ -106,6 +106,10 @@
         <translation>Class</translation>
     </message>
     <message>
+        <source>Отметка</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
         <source>Сдано</source>
         <translation>Handed in</translation>
     </message>
@@ -132,10 +136,6 @@
     <message>
         <source>Частоты ученика</source>
         <translation>Pupil&apos;s frequencies</translation>
-    </message>
-    <message>
-        <source>Отметка</source>
-        <translation>Remarks</translation>
     </message>
     <message>
         <source>не прочитан: %1</source>
@@ -635,18 +635,6 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Показать журнал измерений и отчёт</source>
-        <translation>Show the journal of measurements and the report</translation>
-    </message>
-    <message>
-        <source>Записать</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Записать показания стенда в журнал (Ctrl+R)</source>
-        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
-    </message>
-    <message>
         <source>Прежний журнал нельзя открыть: %1. Его файл %2 оставлен как есть, а новый журнал не будет сохраняться, пока учитель не уберёт этот файл.</source>
         <translation>The earlier journal cannot be opened: %1. Its file %2 is left as it is, and the new journal will not be saved until the teacher removes that file.</translation>
     </message>
@@ -745,6 +733,10 @@
     <message>
         <source>В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.</source>
         <translation>The journal already holds %1 entries, as many as it keeps: save the report and start a new journal.</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
     </message>
     <message>
         <source>Сдать работу</source>
@@ -902,10 +894,6 @@
         <translation>interference: %1: locked=%2: expected true or false; the class&apos;s settings are locked</translation>
     </message>
     <message>
-        <source>папку %1 не создать</source>
-        <translation>the folder %1 cannot be made</translation>
-    </message>
-    <message>
         <source>запись запрещена</source>
         <translation>writing is not allowed</translation>
     </message>
@@ -940,6 +928,10 @@
     <message>
         <source>Номер раздачи скрытых частот: у всего класса буквы играют одни и те же частоты.</source>
         <translation>The deal number of the hidden frequencies: the whole class&apos;s letters play the same frequencies.</translation>
+    </message>
+    <message>
+        <source>его папку не создать</source>
+        <translation>its folder cannot be made</translation>
     </message>
     <message>
         <source>true, false или perPupil</source>
@@ -1096,6 +1088,22 @@
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Показать журнал измерений и отчёт</source>
+        <translation>Show the journal of measurements and the report</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания стенда в журнал (Ctrl+R)</source>
+        <translation>Record the bench&apos;s readings in the journal (Ctrl+R)</translation>
+    </message>
     <message>
         <source>Микрофон, смещение %1 см</source>
         <translation>Microphone, position %1 cm</translation>

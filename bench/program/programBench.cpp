@@ -7,6 +7,11 @@
 //     program is forked and stops when the X server's notice of the map
 //     arrives, so display-mode switching and Qt's own start are included
 //     and no polling interval is;
+//   BM_StartBesideABareWindow: the same start, and the resident memory
+//     (VmRSS) half a second after the window is mapped, for the lab and for
+//     a bare Qt window of its size (bareWindow.cpp), started by turns; the
+//     medians of 5 starts each and their ratios, lab over bare (targets
+//     start_ratio and rss_ratio at most 1.15);
 //   BM_PlayingIdle: with the tone playing and nothing moving, the program's
 //     processor time over 10 s, all its threads together, as a share of one
 //     core (target under 1 %): cpu_% from the threads' schedstat, to the
@@ -29,7 +34,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,39 +56,91 @@ double seconds(Clock::duration span)
     return std::chrono::duration<double>(span).count();
 }
 
+// One start of a program on the display until its window is mapped, and
+// its resident memory once it has settled.
+struct Start {
+    double seconds = 0;
+    double residentMegabytes = 0;
+};
+
+std::optional<Start> measureStart(const TestDisplay &display, const std::string &program)
+{
+    Environment settings = display.environment();
+    settings.push_back("QT_QPA_PLATFORM="); // Qt's own choice, as for a user
+    WindowMapWatch watch(display.name());
+    ChildProcess child;
+    const auto started = Clock::now();
+    if (!watch.connected() || !child.start({program}, settings))
+        return std::nullopt;
+    const auto mapped = watch.waitForMapOf(child.pid(), 10s);
+    std::this_thread::sleep_for(500ms);
+    const std::optional<long> resident = residentKilobytes(child.pid());
+    // A stop signal closes the window the normal way, which restores the
+    // display for the next start.
+    child.sendSignal(SIGTERM);
+    if (!mapped || !resident || !child.waitForExit(10s))
+        return std::nullopt;
+    return Start{seconds(*mapped - started), *resident / 1024.0};
+}
+
+// The lab measured: this build's, or another build's named by
+// INTERFERENCE_BENCH_LAB (to compare with an earlier one).
+std::string labProgram()
+{
+    const char *other = std::getenv("INTERFERENCE_BENCH_LAB");
+    return other && *other ? other : LAB_PROGRAM;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_StartToFirstWindow(benchmark::State &state)
 {
     const TestDisplay display = testDisplay();
-    Environment settings = display.environment();
-    settings.push_back("QT_QPA_PLATFORM="); // Qt's own choice, as for a user
     double first = 0, longest = 0;
     for (auto _ : state) {
-        WindowMapWatch watch(display.name());
-        ChildProcess program;
-        const auto started = Clock::now();
-        if (!watch.connected() || !program.start({LAB_PROGRAM}, settings)) {
-            state.SkipWithError("the program did not start");
+        const std::optional<Start> start = measureStart(display, LAB_PROGRAM);
+        if (!start) {
+            state.SkipWithError("the program's window did not appear, or it did not end on SIGTERM");
             return;
         }
-        const auto mapped = watch.waitForMapOf(program.pid(), 10s);
-        if (!mapped) {
-            state.SkipWithError("no window of the program was mapped");
-            return;
-        }
-        const double took = seconds(*mapped - started);
-        state.SetIterationTime(took);
-        first = first == 0 ? took : first;
-        longest = std::max(longest, took);
-        // A stop signal closes the window the normal way, which restores the
-        // display for the next start.
-        program.sendSignal(SIGTERM);
-        if (!program.waitForExit(10s)) {
-            state.SkipWithError("the program did not end on SIGTERM");
-            return;
-        }
+        state.SetIterationTime(start->seconds);
+        first = first == 0 ? start->seconds : first;
+        longest = std::max(longest, start->seconds);
     }
     state.counters["first_ms"] = first * 1e3;
     state.counters["longest_ms"] = longest * 1e3;
+}
+
+void BM_StartBesideABareWindow(benchmark::State &state)
+{
+    const TestDisplay display = testDisplay();
+    constexpr int kStarts = 5;
+    for (auto _ : state) {
+        std::vector<double> labSeconds, bareSeconds, labMegabytes, bareMegabytes;
+        for (int i = 0; i < kStarts; ++i) {
+            const std::optional<Start> bare = measureStart(display, BARE_WINDOW);
+            const std::optional<Start> lab = measureStart(display, labProgram());
+            if (!bare || !lab) {
+                state.SkipWithError(bare ? "the lab's window did not appear" : "the bare window did not appear");
+                return;
+            }
+            bareSeconds.push_back(bare->seconds);
+            labSeconds.push_back(lab->seconds);
+            bareMegabytes.push_back(bare->residentMegabytes);
+            labMegabytes.push_back(lab->residentMegabytes);
+        }
+        state.SetIterationTime(median(labSeconds));
+        state.counters["lab_ms"] = median(labSeconds) * 1e3;
+        state.counters["bare_ms"] = median(bareSeconds) * 1e3;
+        state.counters["start_ratio"] = median(labSeconds) / median(bareSeconds);
+        state.counters["lab_MB"] = median(labMegabytes);
+        state.counters["bare_MB"] = median(bareMegabytes);
+        state.counters["rss_ratio"] = median(labMegabytes) / median(bareMegabytes);
+    }
 }
 
 // Whether the tone of the start values, 400 Hz at level 1000, plays. The
@@ -133,6 +192,7 @@ void BM_PlayingIdle(benchmark::State &state)
 }
 
 BENCHMARK(BM_StartToFirstWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartBesideABareWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayingIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Both servers answer: the display to xrandr, the sound server to pactl.

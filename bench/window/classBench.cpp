@@ -8,7 +8,7 @@
 #include "classroom/classFolder.h"
 #include "classroom/classTable.h"
 #include "classroom/classView.h"
-#include "classroom/handIn.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journalFixtures.h"
 #include "realService.h"

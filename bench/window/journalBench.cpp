@@ -10,6 +10,7 @@
 #include "journal/journalReport.h"
 #include "journal/journalStore.h"
 #include "form/mainUnit.h"
+#include "labDriver.h"
 #include "systemServices.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,7 @@ void RecordWithAThousandKept(benchmark::State &state)
     form.Button2Click();
     form.Button8Click();
     QApplication::processEvents();
-    auto *record = form.findChild<QPushButton *>("ButtonRecord");
+    auto *record = LabDriver(form).control<QPushButton>("ButtonRecord");
     QWidget *page = form.labJournal().page();
 
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include "journal/journalStore.h"
 #include "journalFixtures.h"
 #include "form/mainUnit.h"
+#include "labDriver.h"
 #include "systemServices.h"
 
 #include <benchmark/benchmark.h>
@@ -109,7 +110,7 @@ void TypedKey(benchmark::State &state)
     form->show();
     form->ButtonJournalClick();
     QApplication::processEvents();
-    auto *pupil = form->findChild<QLineEdit *>("Ed_pupil");
+    auto *pupil = LabDriver(*form).control<QLineEdit>("Ed_pupil");
     const QString name = QStringLiteral("Иванова Мария Петровна");
     double dearest = 0, total = 0, lastToDisk = 0;
     int keys = 0;

@@ -4,8 +4,9 @@
 // offscreen platform (target: under 1 ms). The counter "paints" is the number of times the bench
 // was repainted per move, to show the repaint is part of what is timed.
 
+#include "controls/microphoneProbe.h"
 #include "form/mainUnit.h"
-#include "controls/pictureBox.h"
+#include "labDriver.h"
 #include "systemServices.h"
 
 #include <benchmark/benchmark.h>
@@ -50,10 +51,11 @@ void MicrophoneMove(benchmark::State &state)
         form.Button8Click();
     QApplication::processEvents();
 
-    auto *microphone = form.findChild<PictureBox *>("Img_polz");
+    const LabDriver driver(form);
+    QWidget *microphone = &driver.microphone();
     QWidget *bench = microphone->parentWidget();
     PaintCounter counter;
-    bench->findChild<QWidget *>("BenchRays")->installEventFilter(&counter);
+    driver.control("BenchRays", bench)->installEventFilter(&counter);
 
     const auto onBench = [bench](int x) { return bench->mapToGlobal(QPointF(x, 380)); };
 

@@ -179,20 +179,20 @@ def exercise(listener, reader):
     press(["Down"], ["^Частота 400 Гц", "^выбрано"])
     press(["Up"], ["^Частота 1000 Гц", "^выбрано"])
 
-    listener.tab_to("Микрофон, смещение 100 см")
-    for keys, place in ((["Right"], 101), (["Right"], 102), (["shift+Right"], 112), (["End"], 809),
-                        (["Home"], 100), (["shift+Left"], None), (["Right"], 101)):
-        press(keys, [f"^{place}$"] if place else [])
+    listener.tab_to("Микрофон, смещение 0 см")
+    for keys, place in ((["Right"], 1), (["Right"], 2), (["shift+Right"], 12), (["End"], 709),
+                        (["Home"], 0), (["shift+Left"], None), (["Right"], 1)):
+        press(keys, [f"^{place}$"] if place is not None else [])
     # A quick run of keys is told once, at its end; one more step stops at a
     # maximum, told with the order the lab gives there.
-    press(["Left"] + ["shift+Right"] * 38 + ["Right"] * 6, ["^486$"])
-    said = press(["Right"], ["^487$", r"Максимум, номер \d+"])
+    press(["Left"] + ["shift+Right"] * 38 + ["Right"] * 6, ["^386$"])
+    said = press(["Right"], ["^387$", r"Максимум, номер \d+"])
     order = field_text(reader, "Номер максимума")
     check(any(f"Максимум, номер {order}" in text for _, text in said),
           f"Orca said {transcript(said)!r}, while the order field holds {order!r}")
     # Held, the key moves on with the repeat and is told once, at its release.
     said = press(["Right"], [r"^\d+$"], hold=1.5)
-    check(int(said[-1][1]) > 490, f"holding → moved the microphone only to {said[-1][1]}")
+    check(int(said[-1][1]) > 390, f"holding → moved the microphone only to {said[-1][1]}")
 
     left = field_text(reader, "Длина хода левой волны, см")
     right = field_text(reader, "Длина хода правой волны, см")

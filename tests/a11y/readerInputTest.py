@@ -22,16 +22,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screenReaderTest import (AccessibilityBus, Failure, Lab, Reader, check,  # noqa: E402
                               prepared)
 
-# (value sent, place the microphone must take; None: where it was)
+# (value sent, place the microphone must take, its shift along the rail;
+# None: where it was)
 VALUES = [
-    (487, 487),
-    (math.inf, 809),
-    (-math.inf, 100),
-    (3e9, 809),
-    (2147483647, 809),
-    (-2147483648, 100),
+    (387, 387),
+    (math.inf, 709),
+    (-math.inf, 0),
+    (3e9, 709),
+    (2147483647, 709),
+    (-2147483648, 0),
     (math.nan, None),
-    (500.4, 500),
+    (400.4, 400),
 ]
 
 # (operation on the answer field, its text after)

@@ -387,11 +387,12 @@ def expect_pages_named(reader):
     check("Занесите результат в поле и проверьте его." in reader.text_of(procedure), "the procedure is not text")
 
 
-def expect_readouts(reader, left, a, b, order, level):
+def expect_readouts(reader, place, a, b, order, level):
+    """place: the microphone's shift along the rail, as the lab shows it."""
     slider = reader.find("slider", re.compile("Микрофон.*"))
-    reader.wait(lambda: reader.name_of(slider) == f"Микрофон, смещение {left} см",
-                f"the microphone was not named for {left} cm")
-    check(slider.queryValue().currentValue == left, "the slider's value is not the microphone's place")
+    reader.wait(lambda: reader.name_of(slider) == f"Микрофон, смещение {place} см",
+                f"the microphone was not named for {place} cm")
+    check(slider.queryValue().currentValue == place, "the slider's value is not the microphone's place")
     for name, shown in (("Длина хода левой волны, см", a), ("Длина хода правой волны, см", b),
                         ("Номер максимума", order)):
         text = reader.text_of(reader.find("text", name))
@@ -444,30 +445,30 @@ def exercise_through_atspi(reader, lab, recorder):
     expect_tone(recorder, 1000, 1000)
 
     # The bench centre: both paths 472 cm, a maximum of order 0, twice as loud.
-    slider = reader.find("slider", "Микрофон, смещение 100 см")
+    slider = reader.find("slider", "Микрофон, смещение 0 см")
     value = slider.queryValue()
-    check((value.minimumValue, value.maximumValue) == (100, 809), "the slider does not span the rail")
+    check((value.minimumValue, value.maximumValue) == (0, 709), "the slider does not span the rail")
     since = time.monotonic()
-    value.currentValue = 487
-    expect_readouts(reader, 487, "472", "472", "0", "2000")
+    value.currentValue = 387
+    expect_readouts(reader, 387, "472", "472", "0", "2000")
     expect_tone(recorder, 1000, 2000)
     reader.wait(lambda: "Максимум, номер 0" in reader.announcements_since(since), "the maximum was not announced")
     check(reader.heard_since(since, "object:property-change:accessible-value"), "no value change event")
 
     # Off the maximum: no announcement, the plain level.
     since = time.monotonic()
-    value.currentValue = 500
-    expect_readouts(reader, 500, "484", "461", "", "1000")
+    value.currentValue = 400
+    expect_readouts(reader, 400, "484", "461", "", "1000")
     expect_tone(recorder, 1000, 1000)
     reader.pump(0.6)
     check(not reader.announcements_since(since), "a place off the maxima was announced")
 
     # Many places in a row are told once, at the last.
     since = time.monotonic()
-    places = list(range(470, 488))
+    places = list(range(370, 388))
     for place in places:
         value.currentValue = place
-    expect_readouts(reader, 487, "472", "472", "0", "2000")
+    expect_readouts(reader, 387, "472", "472", "0", "2000")
     reader.pump(0.6)
     values = reader.heard_since(since, "object:property-change:accessible-value")
     check(0 < len(values) < len(places) / 2, f"{len(values)} value events for {len(places)} places in a row")
@@ -480,6 +481,9 @@ def exercise_through_atspi(reader, lab, recorder):
     reader.press(reader.find("push button", "Записать"))
     told = "Записано: 1000 Гц, смещение 387 см, разность хода 0 см, максимум, номер 0"
     reader.wait(lambda: told in reader.announcements_since(since), "the record was not announced")
+    # And it stands on the bench, on the status line under the answers.
+    status = reader.find("label", "Стенд: " + told)
+    check(reader.has(status, reader.pyatspi.STATE_SHOWING), "the status line of the record is not shown")
 
     since = time.monotonic()
     reader.find("text", "Длина волны, см").queryEditableText().setTextContents("33")
@@ -523,31 +527,48 @@ def exercise_by_keyboard(reader, lab, recorder):
     lab.keys("space")
     expect_tone(recorder, 1000, 1000)
 
-    tab_to("Микрофон, смещение 100 см")
+    tab_to("Микрофон, смещение 0 см")
     since = time.monotonic()
     lab.keys(*["shift+Right"] * 38, *["Right"] * 7)
-    expect_readouts(reader, 487, "472", "472", "0", "2000")
+    expect_readouts(reader, 387, "472", "472", "0", "2000")
     expect_tone(recorder, 1000, 2000)
     reader.wait(lambda: reader.announcements_since(since)[-1:] == ["Максимум, номер 0"],
                 "the maximum reached by keys was not announced")
 
     # A held key moves on with the key repeat and is told once, at its release.
     lab.keys("Home")
-    expect_readouts(reader, 100, "246", "828", "", "1000")
+    expect_readouts(reader, 0, "246", "828", "", "1000")
     reader.pump(0.6)
     since = time.monotonic()
     lab.hold("Right", 1.5)
     reader.pump(0.6)
     slider = reader.find("slider", re.compile("Микрофон.*"))
-    left = int(slider.queryValue().currentValue)
-    check(left > 105, f"holding → moved the microphone only to {left}")
+    place = int(slider.queryValue().currentValue)
+    check(place > 5, f"holding → moved the microphone only to {place}")
     values = reader.heard_since(since, "object:property-change:accessible-value")
     check(len(values) == 1, f"{len(values)} value events for one held key")
     heard = reader.announcements_since(since)
     check(len(heard) <= 1, f"announced {heard} for one held key")
 
     tab_to("Длина волны, см")
-    lab.type("33")
+    field = reader.find("text", "Длина волны, см")
+
+    def expect_answer(text, what):
+        reader.wait(lambda: reader.text_of(field) == text, f"{what}: the answer reads {reader.text_of(field)!r}")
+
+    # The standard editing keys: a new answer replaces the old one Ctrl+A
+    # selects, and Ctrl+C, Ctrl+V and Ctrl+Z work.
+    lab.type("42")
+    expect_answer("42", "typed")
+    lab.keys("ctrl+a")
+    lab.type("3")
+    expect_answer("3", "Ctrl+A and a new answer")
+    lab.keys("ctrl+a", "ctrl+c", "End", "ctrl+v")
+    expect_answer("33", "Ctrl+C and Ctrl+V")
+    lab.keys("ctrl+z")
+    expect_answer("3", "Ctrl+Z")
+    lab.type("3")
+    expect_answer("33", "typed after the undo")
     since = time.monotonic()
     lab.keys(*["shift+Tab"] * 5)
     reader.wait(lambda: reader.focused_name() == "Проверить", "shift+Tab did not reach «Проверить»")

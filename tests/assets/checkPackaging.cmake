@@ -44,7 +44,7 @@ if(CHECK STREQUAL "deb")
   file(COPY_FILE ${built} ${package})
 
   run(dpkg-deb --field ${package} Depends)
-  foreach(dependency fonts-liberation2 qt6-qpa-plugins qt6-wayland libqt6widgets6 libasound2 libxrandr2)
+  foreach(dependency fonts-liberation2 qt6-qpa-plugins qt6-wayland libqt6widgets6 libqt6printsupport6 libasound2 libpulse0 libxrandr2)
     expect_match("${output}" "(^|[ ,])${dependency}([ ,(]|$)" "the package does not depend on ${dependency}")
   endforeach()
   run(dpkg-deb --field ${package} Recommends)
@@ -86,6 +86,7 @@ elseif(CHECK STREQUAL "install")
 
   foreach(path
       usr/bin/interference
+      usr/lib/interference/plugins/libinterference-print.so
       usr/share/applications/${APP_ID}.desktop
       usr/share/metainfo/${APP_ID}.metainfo.xml
       usr/share/man/man6/interference.6.gz

@@ -6,7 +6,7 @@
 
 #include "classJournals.h"
 #include "classroom/classFolder.h"
-#include "classroom/handIn.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journal/journalFormat.h"
 #include "pupilDeal.h"

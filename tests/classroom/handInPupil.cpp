@@ -6,7 +6,7 @@
 // were written, else prints the pupil's message and exits 1.
 
 #include "classJournals.h"
-#include "classroom/handIn.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 
 #include <QGuiApplication>

@@ -4,10 +4,12 @@
 // bad setting, with status 2. The manual page keeps up with --help.
 
 #include "childProcess.h"
+#include "realService.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -118,6 +120,44 @@ TEST(CommandLine, ABadSettingEndsTheRunWithStatusTwo)
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_LT(said.size(), 200u) << said.substr(0, 300);
     }
+}
+
+// The class's file in /etc/xdg counts only while XDG_CONFIG_DIRS is unset
+// (or empty): seen from a mount namespace of the test's own, whose /etc/xdg
+// holds a class file that locks the settings, so that the machine's is
+// never touched. Locked, a setting on the command line ends the run with
+// status 2; not locked, the run goes on to find no display, status 1.
+TEST(CommandLine, TheClassFileInEtcXdgCountsOnlyWhileXdgConfigDirsIsUnset)
+{
+    REQUIRE_ROOT("A class file of the test's own at /etc/xdg, in a mount namespace");
+    std::string folder = (std::filesystem::temp_directory_path() / "interference-e2e-xdg.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    std::filesystem::create_directories(folder + "/etc-xdg/interference");
+    std::filesystem::create_directories(folder + "/named");
+    std::ofstream(folder + "/etc-xdg/interference/interference.conf") << "[teacher]\nlocked=true\n";
+    const struct {
+        const char *what;
+        std::string dirs;
+        int status;
+    } cases[] = {
+        {"XDG_CONFIG_DIRS names a folder without one", folder + "/named", 1},
+        {"XDG_CONFIG_DIRS empty, as if unset", "", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildProcess lab;
+        ASSERT_TRUE(lab.start({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                               "mount --bind \"$0\" /etc/xdg && exec \"$@\"", folder + "/etc-xdg", LAB_PROGRAM,
+                               "--hidden-frequency"},
+                              {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_DIRS=" + c.dirs},
+                              ChildProcess::Capture::OutputAndErrors));
+        const std::string said = lab.readAll(10s);
+        const auto exit = lab.waitForExit(10s);
+        ASSERT_TRUE(exit) << "the program did not end";
+        EXPECT_TRUE(exit->exitedWith(c.status)) << "exit code " << exit->code << "\n" << said;
+        EXPECT_EQ(said.find("настройки класса закреплены") != std::string::npos, c.status == 2) << said;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The page names every option the help lists, as roff writes it.

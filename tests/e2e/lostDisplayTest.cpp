@@ -64,14 +64,19 @@ TEST(LostDisplay, TheWatchdogOfADeadServerLeavesTheNewServerAlone)
     PrivateDisplay x;
     REQUIRE_REAL_SERVICE(x.start(), "A private Xorg display (scripts/xorg-server.sh)");
     ASSERT_EQ(x.display().size(), kStartSize);
-    std::string runtime = (std::filesystem::temp_directory_path() / "interference-e2e-run.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(runtime.data()), nullptr);
-    // One user's two runs: the same folders for both.
-    const Environment folders{"XDG_RUNTIME_DIR=" + runtime, "HOME=" + runtime + "/home",
-                              "XDG_CONFIG_HOME=" + runtime + "/config", "XDG_CONFIG_DIRS=" + runtime + "/xdg",
-                              "XDG_DATA_HOME=" + runtime + "/data"};
+    std::string scratch = (std::filesystem::temp_directory_path() / "interference-e2e-run.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+    // Each lab with folders of its own.
+    const auto folders = [&](const std::string &lab) {
+        const std::string top = scratch + "/" + lab;
+        std::filesystem::create_directories(top + "/run");
+        std::filesystem::permissions(top + "/run", std::filesystem::perms::owner_all);
+        return Environment{"XDG_RUNTIME_DIR=" + top + "/run", "HOME=" + top + "/home",
+                           "XDG_CONFIG_HOME=" + top + "/config", "XDG_CONFIG_DIRS=" + top + "/xdg",
+                           "XDG_DATA_HOME=" + top + "/data"};
+    };
 
-    LabProgram a(x.display(), LAB_PROGRAM, folders);
+    LabProgram a(x.display(), LAB_PROGRAM, folders("a"));
     ASSERT_TRUE(a.start()) << "lab A's window did not appear";
     ASSERT_EQ(x.display().size(), kLabSize);
     const pid_t watchdog = watchdogOf(a.process().pid());
@@ -81,7 +86,7 @@ TEST(LostDisplay, TheWatchdogOfADeadServerLeavesTheNewServerAlone)
     ASSERT_TRUE(x.kill()) << "the private X server did not end";
     ASSERT_TRUE(x.startAgain()) << "no new server under the same display name";
     ASSERT_EQ(x.display().size(), kStartSize);
-    LabProgram b(x.display(), LAB_PROGRAM, folders);
+    LabProgram b(x.display(), LAB_PROGRAM, folders("b"));
     ASSERT_TRUE(b.start()) << "lab B's window did not appear";
     ASSERT_EQ(x.display().size(), kLabSize);
 
@@ -94,7 +99,7 @@ TEST(LostDisplay, TheWatchdogOfADeadServerLeavesTheNewServerAlone)
     ASSERT_TRUE(b.close());
     ASSERT_TRUE(b.waitForExit(kStopsWithin));
     EXPECT_EQ(x.display().size(), kStartSize) << "lab B did not put its server's mode back";
-    std::filesystem::remove_all(runtime);
+    std::filesystem::remove_all(scratch);
 }
 
 } // namespace

@@ -83,22 +83,31 @@ std::optional<int> heardFrequency(MonitorRecorder &recorder)
     return heard;
 }
 
+// The journal keeps the deal: at the next start, the button chosen at start
+// and every letter play what they played before.
 TEST_F(TeacherSettingsOnX, AHiddenFrequencyShowsLettersAndPlaysAllFourTones)
 {
     writeSettings(userSettingsFile(), "[teacher]\nhiddenFrequency=true\n");
-    launch();
-    ASSERT_TRUE(lab->click(labControls::kExperimentButton));
-    clickSwitch();
-
-    std::set<int> heard;
-    for (const Point button : labControls::kFrequencyButtons) {
-        ASSERT_TRUE(lab->click(button));
+    // The tone at switch-on, the start button's, then each letter's.
+    const auto tonesHeard = [this] {
+        std::vector<int> heard;
+        launch();
+        EXPECT_TRUE(lab->click(labControls::kExperimentButton));
+        clickSwitch();
         std::this_thread::sleep_for(kToneSettles);
-        const std::optional<int> freq = heardFrequency(recorder);
-        ASSERT_TRUE(freq) << "no steady tone of the four after a letter's click";
-        heard.insert(*freq);
-    }
-    EXPECT_EQ(heard, (std::set<int>{400, 600, 800, 1000}));
+        heard.push_back(heardFrequency(recorder).value_or(0));
+        for (const Point button : labControls::kFrequencyButtons) {
+            EXPECT_TRUE(lab->click(button));
+            std::this_thread::sleep_for(kToneSettles);
+            heard.push_back(heardFrequency(recorder).value_or(0));
+        }
+        return heard;
+    };
+    const std::vector<int> heard = tonesHeard();
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(std::set<int>(heard.begin() + 1, heard.end()), (std::set<int>{400, 600, 800, 1000}))
+        << "a letter's click brought no steady tone of the four, or a tone twice";
+    EXPECT_NE(std::find(heard.begin() + 1, heard.end(), heard[0]), heard.end()) << "no tone at switch-on";
 
     const auto names = bus.shownNames();
     ASSERT_TRUE(names) << "the lab's window was not found on the accessibility bus";
@@ -112,6 +121,10 @@ TEST_F(TeacherSettingsOnX, AHiddenFrequencyShowsLettersAndPlaysAllFourTones)
         for (const char *shown : {"400", "600", "800", "1000"})
             EXPECT_EQ(name.find(shown), std::string::npos) << name;
     }
+    closeAndExpectPromptEnd();
+
+    lab.emplace(*display, LAB_PROGRAM, labEnvironment());
+    EXPECT_EQ(tonesHeard(), heard);
     closeAndExpectPromptEnd();
 }
 

@@ -9,7 +9,7 @@
 // loudspeakers' levels for the physical model at the same place.
 
 #include "answers.h"
-#include "interference.h"
+#include "bench.h"
 #include "labState.h"
 #include "soundModel.h"
 
@@ -72,7 +72,7 @@ void fuzzInterference(const uint8_t *data, size_t size)
     const auto &row = lab::kFrequencyTable[data[4] % lab::kFrequencyTable.size()];
     const int32_t lev = lab::kLevelTable[data[5] % lab::kLevelTable.size()].lev;
 
-    const auto r = lab::evaluateInterference(m, row.lambda_cm, lev);
+    const auto r = lab::evaluateInterference(m, row.lambda_cm, lev, {});
     // Neither path is shorter than the height between sources and microphone.
     require(r.a >= 245 && r.b >= 245 && r.a <= 900 && r.b <= 900);
     require(r.d == std::abs(r.a - r.b));
@@ -80,7 +80,17 @@ void fuzzInterference(const uint8_t *data, size_t size)
     require(r.maximum == (r.d % row.lambda_cm * 10 < row.lambda_cm));
     require(r.amplitude == (r.maximum ? 2 * lev : lev));
 
-    const auto texts = lab::interferenceTexts(r);
+    // The bench reads the same anywhere it is asked to put the microphone.
+    lab::Bench bench;
+    bench.setGeneratorOn(true);
+    bench.chooseFrequency(row.ton, row.lambda_cm);
+    bench.chooseLevel(lev);
+    bench.moveMicrophone(m);
+    const lab::BenchReading reading = bench.test();
+    require(reading.place >= lab::bench::kMicrophoneMinLeft && reading.place <= lab::bench::kMicrophoneMaxLeft);
+    require(reading.a == r.a && reading.b == r.b && reading.maximum == r.maximum && reading.amplitude == r.amplitude);
+    require(lab::shownPlace(m) == lab::shownPlace(reading.place));
+    const auto texts = lab::interferenceTexts(reading);
     require(texts.order.empty() != r.maximum);
     require(texts.level == std::to_string(r.amplitude));
 

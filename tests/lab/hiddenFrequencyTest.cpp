@@ -59,7 +59,7 @@ TEST(HiddenFrequency, AClassSeedFixesTheLettersButNotTheStartButton)
 {
     std::set<int32_t> startButtons;
     for (uint32_t draw = 1; draw <= 12; ++draw) {
-        const lab::JournalDeal deal = lab::dealJournal(draw, 4242u);
+        const lab::JournalDeal deal = lab::dealJournal(draw, lab::dealFrequencies(4242u));
         EXPECT_EQ(lab::dealtRows(deal), lab::dealFrequencies(4242u));
         startButtons.insert(deal.startButton);
     }

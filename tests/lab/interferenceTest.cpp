@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interference.h"
+#include "bench.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
+
+// The described model, the teacher's default, as the bench reads it with
+// the generator on.
+lab::BenchReading readingAt(int m, int lambda, int lev)
+{
+    lab::Bench bench;
+    bench.setGeneratorOn(true);
+    bench.chooseFrequency(400, lambda);
+    bench.chooseLevel(lev);
+    bench.moveMicrophone(m);
+    return bench.test();
+}
 
 struct RailCase {
     int m;
@@ -28,7 +40,7 @@ TEST(Interference, PositionsAlongTheRail)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "m = " << c.m << ", lambda = " << c.lambda);
-        const auto r = lab::evaluateInterference(c.m, c.lambda, 1000);
+        const auto r = readingAt(c.m, c.lambda, 1000);
         EXPECT_EQ(r.a, c.a);
         EXPECT_EQ(r.b, c.b);
         EXPECT_EQ(r.d, c.d);
@@ -48,7 +60,7 @@ TEST(Interference, OnlyDifferencesJustAboveAWholeWavelengthCount)
     for (int lambda : {83, 55, 41, 33}) {
         const int limit = (lambda + 9) / 10; // first remainder that fails
         for (int m = 100; m <= 809; ++m) {
-            const auto r = lab::evaluateInterference(m, lambda, 1000);
+            const auto r = readingAt(m, lambda, 1000);
             EXPECT_EQ(r.maximum, r.d % lambda < limit) << "m = " << m << ", lambda = " << lambda;
         }
     }
@@ -60,7 +72,7 @@ TEST(Interference, SweepOverTheRailFindsEveryOrder)
     for (const auto &[lambda, highest] : highestOrder) {
         std::set<int> orders;
         for (int m = 100; m <= 809; ++m) {
-            const auto r = lab::evaluateInterference(m, lambda, 1000);
+            const auto r = readingAt(m, lambda, 1000);
             if (r.maximum)
                 orders.insert(r.order);
         }
@@ -73,8 +85,8 @@ TEST(Interference, SweepOverTheRailFindsEveryOrder)
 
 TEST(Interference, TheAmplitudeIsTheLevelDoubledOnlyAtAMaximum)
 {
-    EXPECT_EQ(lab::evaluateInterference(487, 83, 4000).amplitude, 8000);
-    EXPECT_EQ(lab::evaluateInterference(809, 83, 4000).amplitude, 4000);
+    EXPECT_EQ(readingAt(487, 83, 4000).amplitude, 8000);
+    EXPECT_EQ(readingAt(809, 83, 4000).amplitude, 4000);
 }
 
 } // namespace

@@ -160,7 +160,9 @@ TEST(PhysicalModel, MaximaAreWhereTheWavesArriveInStep)
         SCOPED_TRACE(testing::Message() << "m = " << c.m << ", antiphase " << (c.phase == Phase::Antiphase));
         const auto r = physical({c.m, c.lambda, c.phase, 100, 100, 1000});
         EXPECT_EQ(r.maximum, c.maximum);
-        EXPECT_EQ(lab::interferenceTexts(r).order, c.maximum ? std::to_string(c.order) : "");
+        if (c.maximum) {
+            EXPECT_EQ(r.order, c.order);
+        }
     }
 
     // Over the rail, every maximum found is loud, at least 0.8 of both waves
@@ -191,7 +193,7 @@ TEST(SoundModel, TheDescribedModelIsTheLabsOwnWhateverThePhaseAndLevels)
     settings.rightLevelPercent = 0;
     for (int lambda : {83, 55, 41, 33})
         for (int m = 100; m <= 809; ++m)
-            ASSERT_EQ(lab::evaluateInterference(m, lambda, 2000, settings), lab::evaluateInterference(m, lambda, 2000))
+            ASSERT_EQ(lab::evaluateInterference(m, lambda, 2000, settings), lab::evaluateInterference(m, lambda, 2000, {}))
                 << "m = " << m << ", lambda = " << lambda;
 
     settings.soundModel = lab::SoundModel::Physical;

@@ -21,7 +21,7 @@ class EnglishWindowTest : public LanguageTest
 protected:
     QString text(const char *name) const
     {
-        if (auto *label = form->findChild<QLabel *>(name))
+        if (auto *label = driver().control<QLabel>(name))
             return label->text();
         return control<QPushButton>(name)->text();
     }

@@ -20,7 +20,7 @@ namespace {
 class HandbookTest : public LanguageTest, public testing::WithParamInterface<LabLanguage>
 {
 protected:
-    Handbook *handbook() const { return form->findChild<Handbook *>(); }
+    Handbook *handbook() const { return driver().control<Handbook>(QString()); }
 };
 
 TEST_P(HandbookTest, F1AndTheQuestionMarkOpenTheHandbookInTheLabsLanguage)
@@ -42,7 +42,7 @@ TEST_P(HandbookTest, F1AndTheQuestionMarkOpenTheHandbookInTheLabsLanguage)
     handbook()->close();
     control<QPushButton>("Btn_help")->click();
     EXPECT_TRUE(handbook()->isVisible());
-    EXPECT_EQ(form->findChildren<Handbook *>().size(), 1);
+    EXPECT_EQ(driver().controls<Handbook>().size(), 1);
 }
 
 TEST_P(HandbookTest, AboutNamesVersionLicenceHomepageAndQt)
@@ -53,11 +53,11 @@ TEST_P(HandbookTest, AboutNamesVersionLicenceHomepageAndQt)
     QTimer::singleShot(0, form.get(), [&] {
         auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr);
-        summary = about->findChild<QLabel *>("AboutSummary")->text();
-        licence = about->findChild<QPlainTextEdit *>("LicenceText")->toPlainText();
+        summary = driver().control<QLabel>("AboutSummary", about)->text();
+        licence = driver().control<QPlainTextEdit>("LicenceText", about)->toPlainText();
         about->reject();
     });
-    opened->findChild<QPushButton *>("AboutButton")->click();
+    driver().control<QPushButton>("AboutButton", opened)->click();
     for (const QString &part : {QStringLiteral(INTERFERENCE_VERSION), QStringLiteral("GPL-3.0-or-later"),
                                 QStringLiteral("https://schoollab.org/interference/"), QString::fromLatin1(qVersion())})
         EXPECT_TRUE(summary.contains(part)) << part.toStdString() << " in " << summary.toStdString();

@@ -59,7 +59,7 @@ protected:
     void walkWidgets(QWidget *top)
     {
         note(top->objectName() + QStringLiteral(" title"), top->windowTitle());
-        for (QWidget *widget : top->findChildren<QWidget *>()) {
+        for (QWidget *widget : driver().controls<QWidget>(top)) {
             if (!widget->isVisibleTo(top) || isQtsOwn(widget))
                 continue;
             const QString name = widget->objectName();
@@ -124,7 +124,7 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
     control<QLineEdit>("Ed_o")->setText("33");
     control<QPushButton>("Button6")->click();
     walk(form.get());
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     note(QStringLiteral("announcement"), announcer->message());
     form->Button8Click();
     walk(form.get());
@@ -147,13 +147,13 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
         walk(about);
         about->close();
     });
-    handbook->findChild<QPushButton *>("AboutButton")->click();
+    driver().control<QPushButton>("AboutButton", handbook)->click();
 
     // The teacher's settings, and the bench with the frequency hidden and
     // the answer graded.
     form->Button4Click();
     form->settingsClick();
-    auto *settings = form->findChild<SettingsDialog *>();
+    auto *settings = driver().control<SettingsDialog>(QString());
     ASSERT_NE(settings, nullptr);
     walk(settings);
     settings->reject();
@@ -178,7 +178,7 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
         note(QStringLiteral("journal cell"), records->index(0, column).data().toString());
     }
     control<QPushButton>("ButtonNewJournal")->click();
-    auto *question = form->findChild<QMessageBox *>("NewJournalQuestion");
+    auto *question = driver().control<QMessageBox>("NewJournalQuestion");
     ASSERT_NE(question, nullptr);
     walk(question);
     question->reject();

@@ -36,7 +36,7 @@ protected:
     void expectFit() const
     {
         QStringList found;
-        for (const QLabel *label : form->findChildren<QLabel *>()) {
+        for (const QLabel *label : driver().controls<QLabel>()) {
             const QString name = label->objectName();
             const int width = kRoom.count(name) ? kRoom.at(name) : label->width();
             const QSize needed = label->wordWrap()
@@ -47,7 +47,7 @@ protected:
                              .arg(name, label->text())
                              .arg(needed.width()).arg(needed.height()).arg(width).arg(label->height());
         }
-        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+        for (const QPushButton *button : driver().controls<QPushButton>()) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -58,7 +58,7 @@ protected:
                              .arg(button->objectName(), button->text()).arg(needed).arg(room.width());
         }
         // The journal's column heads, each within its column.
-        for (const QTableView *table : form->findChildren<QTableView *>()) {
+        for (const QTableView *table : driver().controls<QTableView>()) {
             const QHeaderView *header = table->horizontalHeader();
             for (int column = 0; column < header->count(); ++column) {
                 const QString head = table->model()->headerData(column, Qt::Horizontal).toString();
@@ -90,12 +90,21 @@ TEST_P(TextFitTest, EveryTextFitsItsControl)
     control<QLineEdit>("Ed_o")->setText("1");
     control<QPushButton>("Button6")->click();
     expectFit();
+    // The status line's longest record: 1000 Hz, a three-digit place and
+    // difference, a maximum of order 15.
+    form->Img_polzKeyDown(801);
+    form->Img_polzKeyUp();
+    control<QPushButton>("ButtonRecord")->click();
+    ASSERT_FALSE(control<QLabel>("Lbl_status")->text().isEmpty());
+    expectFit();
 
     // The frequency hidden and the answer graded: the letters, "? Hz", the
-    // verdict, and after three wrong tries the verdict with the expected value.
+    // verdict and the tries, and after three wrong tries, as the teacher may
+    // have it, the verdict with the expected value.
     lab::TeacherSettings teacher;
     teacher.hiddenFrequency = true;
     teacher.gradeAnswer = true;
+    teacher.expectedShown = lab::ExpectedShown::AfterTries;
     form->setTeacherSettings(teacher);
     expectFit();
     for (int wrong = 0; wrong < 3; ++wrong)

@@ -4,7 +4,7 @@
 
 #include "classroom/classTable.h"
 #include "classroom/classView.h"
-#include "classroom/handIn.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journalFixtures.h"
 

@@ -3,7 +3,7 @@
 // drawn from the selection and the amplitude played into the persistent
 // images of the bench.
 
-#include "form/levelMeter.h"
+#include "generator/levelMeter.h"
 #include "controls/pictureBox.h"
 #include "screenProbes.h"
 #include "windowFixture.h"

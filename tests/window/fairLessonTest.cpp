@@ -74,7 +74,7 @@ protected:
     {
         form->ButtonJournalClick();
         control<QPushButton>("ButtonNewJournal")->click();
-        for (QMessageBox *box : form->findChildren<QMessageBox *>())
+        for (QMessageBox *box : driver().controls<QMessageBox>())
             if (box->isVisible() && box->objectName() == "NewJournalQuestion")
                 box->button(QMessageBox::Yes)->click();
         QApplication::processEvents();
@@ -212,13 +212,9 @@ protected:
         WindowTest::TearDown();
         QLocale::setDefault(QLocale::system());
     }
-    void moveTo(int left)
-    {
-        form->Img_polzKeyDown(left);
-        form->Img_polzKeyUp();
-    }
+    void moveTo(int left) { driver().moveMicrophoneTo(left); }
     QString shown(const char *label) const { return control<QLabel>(label)->text(); }
-    QString said() const { return form->findChild<accessibility::LiveAnnouncer *>()->message(); }
+    QString said() const { return driver().control<accessibility::LiveAnnouncer>(QString())->message(); }
 };
 
 TEST_F(BenchMessagesTest, RecordingIsShownOnTheBenchAndSaid)
@@ -266,7 +262,7 @@ TEST_F(BenchMessagesTest, TheJournalPagesMessageFollowsNewRecords)
     control<QPushButton>("ButtonRecord")->click();
     control<QPushButton>("ButtonRecord")->click();
     form->ButtonJournalClick();
-    auto *table = form->findChild<QTableView *>();
+    auto *table = driver().control<QTableView>(QString());
     ASSERT_NE(table, nullptr);
     table->selectRow(0);
     control<QPushButton>("ButtonDeleteRecord")->click();

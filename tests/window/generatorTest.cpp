@@ -26,7 +26,7 @@ protected:
 
     QString caption(const char *name) const
     {
-        if (auto *button = form->findChild<QPushButton *>(name))
+        if (auto *button = driver().control<QPushButton>(name))
             return button->text();
         return control<QLabel>(name)->text();
     }
@@ -223,11 +223,11 @@ TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem
 }
 
 // Which buttons of the two groups are checked, frequencies then levels.
-std::vector<std::string> checkedChoices(const TForm1 &form)
+std::vector<std::string> checkedChoices(TForm1 &form)
 {
     std::vector<std::string> checked;
     for (const char *name : {"Button12", "Button11", "Button13", "Button14", "Button9", "Button10", "Button15", "Button16"})
-        if (form.findChild<QPushButton *>(name)->isChecked())
+        if (LabDriver(form).control<QPushButton>(name)->isChecked())
             checked.emplace_back(name);
     return checked;
 }

@@ -2,7 +2,7 @@
 #pragma once
 // Journals for the store's and the page's tests.
 
-#include "interference.h"
+#include "soundModel.h"
 #include "journalRecord.h"
 
 #include <string>
@@ -48,7 +48,7 @@ inline lab::JournalContents bigJournal(char mark, int records = 3000)
     }
     for (const auto &[frequency, lambda] : {std::pair{k400Hz, 83}, std::pair{k600Hz, 55}}) {
         for (int left = lab::bench::kMicrophoneMinLeft; left <= lab::bench::kMicrophoneMaxLeft; ++left) {
-            const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000);
+            const lab::InterferenceResult heard = lab::evaluateInterference(left, lambda, 1000, {});
             journal.heard.push_back({frequency, left, heard.amplitude, heard.maximum});
         }
     }

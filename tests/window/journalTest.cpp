@@ -9,6 +9,7 @@
 #include "journal/journal.h"
 #include "journalFixtures.h"
 #include "journal/journalStore.h"
+#include "controls/microphoneProbe.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
 #include "smallDisk.h"
@@ -64,7 +65,7 @@ protected:
     // Drags the microphone so that its left edge stands at `left`.
     void moveMicrophoneTo(int left)
     {
-        auto *microphone = control("Img_polz");
+        QWidget *microphone = &driver().microphone();
         QWidget *bench = microphone->parentWidget();
         const auto send = [&](QEvent::Type type, int benchX) {
             const QPointF global = bench->mapToGlobal(QPointF(benchX, 380));
@@ -111,7 +112,7 @@ protected:
     // The message box of the window's that is open now, if any.
     QMessageBox *openMessage() const
     {
-        for (QMessageBox *box : form->findChildren<QMessageBox *>()) {
+        for (QMessageBox *box : driver().controls<QMessageBox>()) {
             if (box->isVisible())
                 return box;
         }
@@ -122,7 +123,7 @@ protected:
 // Three maxima at 400 Hz (λ = 83 cm on the bench) and a place between them.
 TEST_F(JournalTest, RecordsFromTheBenchGiveTheTableAndTheWavelength)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
     form->Button8Click();
     recordAt(487);
@@ -193,7 +194,7 @@ TEST_F(JournalTest, TheHooksNameTheFrequencyAndJudgeTheAnswer)
     EXPECT_EQ(cell(0, 11), "Верно");
     EXPECT_EQ(journal().contents().records.back().answer, 82.5);
     EXPECT_EQ(journal().contents().heard.back().frequency, (lab::RecordedFrequency{400, 0}));
-    EXPECT_FALSE(form->findChild<accessibility::LiveAnnouncer *>()->message().contains("400"));
+    EXPECT_FALSE(driver().control<accessibility::LiveAnnouncer>(QString())->message().contains("400"));
 }
 
 // The teacher's settings: the school's report folder, the frequency hidden

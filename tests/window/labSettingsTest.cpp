@@ -346,7 +346,7 @@ TEST_F(LabSettingsTest, SettingsThatCannotBeWrittenSayWhy)
 
     write(folder.filePath("plain"), "a file, not a folder");
     const QString blocked = saveTeacherSettings(folder.filePath("plain/interference/interference.conf"), {});
-    EXPECT_TRUE(blocked.contains(folder.filePath("plain/interference"))) << blocked.toStdString();
+    EXPECT_EQ(blocked.toStdString(), "его папку не создать");
 }
 
 // The class's file is looked for in the folders XDG_CONFIG_DIRS names, and

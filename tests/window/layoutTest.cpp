@@ -6,6 +6,7 @@
 
 #include "controls/formControls.h"
 #include "controls/pictureBox.h"
+#include "controls/microphoneProbe.h"
 #include "windowFixture.h"
 
 #include <QApplication>
@@ -168,13 +169,13 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsTextAndFont)
         }
     }
     // Pictures are shown at their own size.
-    for (const PictureBox *picture : form->findChildren<PictureBox *>())
+    for (const PictureBox *picture : driver().controls<PictureBox>())
         EXPECT_EQ(picture->picture().size(), picture->size()) << picture->objectName().toStdString();
 }
 
 TEST_F(WindowTest, EveryTextFitsItsControlInAFaceWithCyrillicLetters)
 {
-    for (const QLabel *label : form->findChildren<QLabel *>()) {
+    for (const QLabel *label : driver().controls<QLabel>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QString family = QFontInfo(label->font()).family();
         EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) << family.toStdString();
@@ -187,7 +188,7 @@ TEST_F(WindowTest, EveryTextFitsItsControlInAFaceWithCyrillicLetters)
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
         }
     }
-    for (const QPushButton *button : form->findChildren<QPushButton *>())
+    for (const QPushButton *button : driver().controls<QPushButton>())
         EXPECT_LT(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width())
             << button->objectName().toStdString();
 }
@@ -245,7 +246,7 @@ TEST_F(WindowTest, ControlsAreStackedAsDesigned)
 QStringList tabChain(TForm1 &form)
 {
     QApplication::setActiveWindow(&form);
-    form.findChild<QWidget *>("Button1")->setFocus(Qt::TabFocusReason);
+    LabDriver(form).control("Button1")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     do {
         visited << QApplication::focusWidget()->objectName();
@@ -309,11 +310,11 @@ TEST_F(WindowTest, TheLoudspeakersShowTheirWhiteBackground)
 TEST_F(WindowTest, TheMicrophoneIsCutOffAtTheBenchsLowerEdge)
 {
     form->Button2Click();
-    auto *microphone = control<PictureBox>("Img_polz");
+    QWidget *microphone = &driver().microphone();
     const QRect below = QRect(onWindow("GroupBox3", {0, 490}), QSize(976, 40));
-    const QRect inside = QRect(onWindow("Img_polz", {0, 0}), QSize(67, 140));
+    const QRect inside = QRect(microphone->mapTo(form.get(), QPoint(0, 0)), QSize(67, 140));
     for (int left : {100, 450, 809}) {
-        microphone->move(left, 345);
+        driver().moveMicrophoneTo(left);
         const QImage shown = screenshot();
         microphone->hide();
         const QImage hidden = screenshot();

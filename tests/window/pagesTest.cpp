@@ -17,11 +17,11 @@ namespace {
 
 using PagesTest = WindowTest;
 
-std::string visiblePages(const TForm1 &form)
+std::string visiblePages(TForm1 &form)
 {
     std::string pages;
     for (const char *name : {"P1", "P2", "P3"})
-        if (form.findChild<QWidget *>(name)->isVisible())
+        if (LabDriver(form).control(name)->isVisible())
             pages += name;
     return pages;
 }

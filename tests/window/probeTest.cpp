@@ -33,7 +33,7 @@ protected:
     {
         WindowTest::SetUp();
         form->Button2Click();
-        microphone = control<PictureBox>("Img_polz");
+        microphone = &driver().microphone();
         bench = control("GroupBox3");
     }
 
@@ -55,7 +55,7 @@ protected:
     QImage benchShot() const { return screenshot().copy(QRect(bench->mapTo(form.get(), QPoint()), bench->size())); }
     std::string text(const char *name) const
     {
-        if (auto *edit = form->findChild<QLineEdit *>(name))
+        if (auto *edit = driver().control<QLineEdit>(name))
             return edit->text().toStdString();
         return control<QLabel>(name)->text().toStdString();
     }
@@ -214,7 +214,7 @@ TEST_F(KeyboardTest, TheBenchCentreAt400HzIsAMaximumReachedByKeys)
 
 TEST_F(KeyboardTest, AKeyRepeatIsAnnouncedOnceAtItsFinalPlace)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     ASSERT_NE(announcer, nullptr);
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
     form->Button8Click();
@@ -253,7 +253,7 @@ TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
     auto keyClick = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
 
     tabTo("Button2"); // "Эксперимент"
@@ -265,7 +265,7 @@ TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
     tabTo("Button14"); // 1000 Hz
     keyClick(Qt::Key_Space);
     EXPECT_EQ(form->labState().ton, 1000);
-    tabTo("Img_polz");
+    tabTo(driver().microphone().objectName().toLatin1().constData());
     for (int i = 0; i < 38; ++i)
         keyClick(Qt::Key_Right, Qt::ShiftModifier);
     for (int i = 0; i < 7; ++i)
@@ -335,7 +335,7 @@ TEST_F(ProbeTest, WithTheGeneratorOnTheRaysTrailTheMicrophoneAndGoAtRelease)
 {
     form->Button8Click();
     QList<QRect> buttons;
-    for (const QPushButton *button : bench->findChildren<QPushButton *>())
+    for (const QPushButton *button : driver().controls<QPushButton>(bench))
         buttons << button->geometry();
     const QImage plain = benchShot();
 
@@ -450,7 +450,7 @@ TEST_F(ProbeTest, EachMoveWithTheGeneratorOnShowsTheMaximumTestAndRedrawsTheMete
 
 TEST_F(ProbeTest, WithTheGeneratorOffOnlyThePictureMoves)
 {
-    form->findChild<QLineEdit *>("Ed_a")->setText("12");
+    driver().control<QLineEdit>("Ed_a")->setText("12");
     form->Button9Click(); // level 1000, the generator off
     const QImage plain = benchShot();
     press();
@@ -487,7 +487,7 @@ TEST_F(ProbeTest, TheMicrophoneStaysBetweenTheRailsEnds)
             form->Button8Click();
         for (const Case &c : cases) {
             SCOPED_TRACE(c.left);
-            microphone->move(100, 345);
+            driver().moveMicrophoneTo(100);
             press();
             for (int x : c.mouseXs)
                 moveTo(x);

@@ -7,6 +7,7 @@
 
 #include "fakePlatform.h"
 #include "form/mainUnit.h"
+#include "labDriver.h"
 #include "soundModel.h"
 
 #include <monitorRecorder.h>
@@ -86,11 +87,6 @@ protected:
             << "no steady tone of " << amplitude << " was recorded";
     }
 
-    void moveMicrophoneTo(int left)
-    {
-        form->Img_polzKeyDown(left);
-        form->Img_polzKeyUp();
-    }
 
     // The peak heard over the last tenth of a second once a change has settled.
     int heardAfterSettling()
@@ -101,7 +97,7 @@ protected:
 
     int heardAt(int left)
     {
-        moveMicrophoneTo(left);
+        LabDriver(*form).moveMicrophoneTo(left);
         return heardAfterSettling();
     }
 
@@ -135,7 +131,7 @@ TEST_P(SoundModelRealSound, TheMinimumBesideTheCentreIsNearSilenceAndADragHasNoC
     const int loudest = heardAt(lab::bench::kCentreLeft);
     const int atCentre = playing();
     for (int left = lab::bench::kCentreLeft + 1; left <= kMinimumBesideTheCentre; ++left) {
-        moveMicrophoneTo(left);
+        LabDriver(*form).moveMicrophoneTo(left);
         recorder->recordFor(10ms);
     }
     const int quietest = heardAfterSettling();

@@ -40,17 +40,12 @@ protected:
         form->Button2Click();
     }
 
-    void moveMicrophoneTo(int left)
-    {
-        form->Img_polzKeyDown(left);
-        form->Img_polzKeyUp();
-    }
 
     // What the physical model gives where the microphone stands now.
     lab::InterferenceResult expected(const lab::TeacherSettings &settings) const
     {
         const lab::LabState &state = form->labState();
-        return lab::evaluateInterference(control("Img_polz")->x(), state.lambda_cm, state.lev, settings);
+        return lab::evaluateInterference(form->bench().place(), state.lambda_cm, state.lev, settings);
     }
 
     // Both channels, the level read-out and the meter agree on the amplitude.
@@ -76,11 +71,11 @@ TEST_F(SoundModelTest, ThePhysicalModelPlaysWhatTheMicrophoneHearsWhereItStands)
     expectHeard(expected(settings).amplitude);
     EXPECT_GT(form->channels().amplitudes().left, 2000);
 
-    moveMicrophoneTo(487);
+    driver().moveMicrophoneTo(487);
     expectHeard(2000);
     EXPECT_EQ(order(), "0");
 
-    moveMicrophoneTo(511); // the minimum beside it
+    driver().moveMicrophoneTo(511); // the minimum beside it
     expectHeard(expected(settings).amplitude);
     EXPECT_LT(form->channels().amplitudes().left, 100);
     EXPECT_EQ(order(), "");
@@ -90,7 +85,7 @@ TEST_F(SoundModelTest, ThePhysicalModelPlaysWhatTheMicrophoneHearsWhereItStands)
     form->Button16Click(); // level 4000
     expectHeard(expected(settings).amplitude);
 
-    moveMicrophoneTo(100);
+    driver().moveMicrophoneTo(100);
     form->Button12Click(); // 400 Hz, in step here: louder than the described model gets, 20 rows
     expectHeard(expected(settings).amplitude);
     EXPECT_GT(form->channels().amplitudes().left, 9000);
@@ -98,16 +93,16 @@ TEST_F(SoundModelTest, ThePhysicalModelPlaysWhatTheMicrophoneHearsWhereItStands)
 
 TEST_F(SoundModelTest, InAntiphaseTheCentreIsSilentAndTheMaximaMoveByHalfAWavelength)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     ASSERT_NE(announcer, nullptr);
     QSignalSpy announced(announcer, &accessibility::LiveAnnouncer::announced);
     form->setTeacherSettings(physicalModel(lab::Phase::Antiphase));
     form->Button8Click();
 
-    moveMicrophoneTo(487);
+    driver().moveMicrophoneTo(487);
     expectHeard(0);
     EXPECT_EQ(order(), "");
-    moveMicrophoneTo(512); // d = 43, half a wavelength and a little
+    driver().moveMicrophoneTo(512); // d = 43, half a wavelength and a little
     EXPECT_EQ(order(), "0");
     EXPECT_GT(form->channels().amplitudes().left, 1900);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !announced.isEmpty(); }, 3000));
@@ -119,7 +114,7 @@ TEST_F(SoundModelTest, OneLoudspeakerSilentLeavesNoMaxima)
     const lab::TeacherSettings settings = physicalModel(lab::Phase::InPhase, 100, 0);
     form->setTeacherSettings(settings);
     form->Button8Click();
-    moveMicrophoneTo(487);
+    driver().moveMicrophoneTo(487);
     expectHeard(1000); // one wave, at the centre's distance
     EXPECT_EQ(order(), "");
 }
@@ -127,7 +122,7 @@ TEST_F(SoundModelTest, OneLoudspeakerSilentLeavesNoMaxima)
 TEST_F(SoundModelTest, ANewChoiceWhileTheTonePlaysIsHeardAtOnce)
 {
     form->Button8Click();
-    moveMicrophoneTo(487);
+    driver().moveMicrophoneTo(487);
     expectHeard(2000);
 
     form->setTeacherSettings(physicalModel(lab::Phase::Antiphase));

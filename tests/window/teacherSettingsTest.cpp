@@ -69,7 +69,7 @@ protected:
 TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
 {
     EXPECT_EQ(shown("Lbl_ton"), "? Гц");
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     const QString letters[] = {"А", "Б", "В", "Г"};
     std::set<int32_t> played;
     for (int i = 0; i < 4; ++i) {
@@ -128,7 +128,7 @@ struct Try {
 // 400 Hz, 82,5 cm expected, within ±10 %.
 TEST_F(GradedCheckTest, SaysRightOrWrongAndShowsTheValueOnlyWhenDeserved)
 {
-    auto *announcer = form->findChild<accessibility::LiveAnnouncer *>();
+    auto *announcer = driver().control<accessibility::LiveAnnouncer>(QString());
     QSignalSpy graded(form.get(), &TForm1::answerChecked);
     const Try tries[] = {
         {"", "", false, ""},
@@ -252,7 +252,7 @@ TEST_F(TeacherSettingsTest, TheLabAsAlwaysShowsNoTries)
     EXPECT_FALSE(control("Lbl_tries")->isVisible());
     check("50");
     EXPECT_EQ(shown("Lbl_prov"), "82,50");
-    EXPECT_EQ(form->findChild<accessibility::LiveAnnouncer *>()->message(),
+    EXPECT_EQ(driver().control<accessibility::LiveAnnouncer>(QString())->message(),
               "Ваш ответ: 50 см. Ожидаемая длина волны: 82,50 см");
 }
 
@@ -274,15 +274,15 @@ TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
     EXPECT_EQ(settingsButton->text(), "Настройки");
     EXPECT_TRUE(settingsButton->isVisible());
     settingsButton->click();
-    auto *dialog = form->findChild<QDialog *>("SettingsDialog");
+    auto *dialog = driver().control<QDialog>("SettingsDialog");
     ASSERT_NE(dialog, nullptr);
-    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+    for (QWidget *field : driver().controls<QWidget>(dialog)) {
         if (field->focusPolicy() != Qt::NoFocus && !field->objectName().startsWith("qt_")) {
             EXPECT_FALSE(field->accessibleName().isEmpty() && field->property("text").toString().isEmpty())
                 << field->objectName().toStdString();
         }
     }
-    dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
+    driver().control<QCheckBox>("hiddenFrequency", dialog)->setChecked(true);
     dialog->accept();
     EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
     EXPECT_EQ(shown("Lbl_ton"), "? Гц");
@@ -298,13 +298,13 @@ protected:
         TeacherSettingsTest::SetUp();
         form->ButtonJournalClick();
         control<QPushButton>("ButtonSettings")->click();
-        dialog = form->findChild<QDialog *>("SettingsDialog");
+        dialog = driver().control<QDialog>("SettingsDialog");
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QCheckBox *>("hiddenFrequency")->setChecked(true);
+        driver().control<QCheckBox>("hiddenFrequency", dialog)->setChecked(true);
     }
     QPushButton *okButton() const
     {
-        return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        return driver().control<QDialogButtonBox>(QString(), dialog)->button(QDialogButtonBox::Ok);
     }
     QString keptFile() const
     {
@@ -337,8 +337,8 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
     }
     QFile::setPermissions(labSettings.userFile, QFileDevice::Permissions(0x6444));
     windowtest::openFoldersUpTo(configFolder, folder.path());
-    QSignalSpy said(form->findChild<accessibility::LiveAnnouncer *>(), &accessibility::LiveAnnouncer::announced);
-    QSignalSpy saidInDialog(dialog->findChild<accessibility::LiveAnnouncer *>(),
+    QSignalSpy said(driver().control<accessibility::LiveAnnouncer>(QString()), &accessibility::LiveAnnouncer::announced);
+    QSignalSpy saidInDialog(driver().control<accessibility::LiveAnnouncer>(QString(), dialog),
                             &accessibility::LiveAnnouncer::announced);
 
     windowtest::asAnotherUser([&] {
@@ -347,9 +347,9 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
     });
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->findChild<QCheckBox *>("hiddenFrequency")->isChecked()) << "the choice stays as made";
+    EXPECT_TRUE(driver().control<QCheckBox>("hiddenFrequency", dialog)->isChecked()) << "the choice stays as made";
     EXPECT_FALSE(form->teacherSettings().hiddenFrequency) << "nothing taken yet";
-    auto *notKept = dialog->findChild<QLabel *>("notKept");
+    auto *notKept = driver().control<QLabel>("notKept", dialog);
     ASSERT_NE(notKept, nullptr);
     EXPECT_TRUE(notKept->isVisible());
     EXPECT_EQ(notKept->text(), "Настройки не записаны в " + labSettings.userFile
@@ -369,13 +369,16 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
 // the dialog, and the deal it names is the one the buttons play.
 TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
 {
-    auto *shownWhen = dialog->findChild<QComboBox *>("showExpected");
-    auto *tries = dialog->findChild<QSpinBox *>("showExpectedTries");
-    auto *classDeal = dialog->findChild<QCheckBox *>("classDeal");
-    auto *seed = dialog->findChild<QSpinBox *>("classSeed");
-    auto *deal = dialog->findChild<QLabel *>("classDealShown");
+    auto *shownWhen = driver().control<QComboBox>("showExpected", dialog);
+    auto *tries = driver().control<QSpinBox>("showExpectedTries", dialog);
+    auto *classDeal = driver().control<QCheckBox>("classDeal", dialog);
+    auto *seed = driver().control<QSpinBox>("classSeed", dialog);
+    auto *deal = driver().control<QLabel>("classDealShown", dialog);
     ASSERT_TRUE(shownWhen && tries && classDeal && seed && deal);
     EXPECT_EQ(shownWhen->currentText(), "после «Верно»") << "the default";
+    EXPECT_FALSE(shownWhen->isEnabled()) << "only a graded check shows it";
+    dialog->findChild<QCheckBox *>("gradeAnswer")->setChecked(true);
+    EXPECT_TRUE(shownWhen->isEnabled());
     EXPECT_FALSE(tries->isEnabled());
     EXPECT_FALSE(classDeal->isChecked());
     EXPECT_FALSE(seed->isEnabled());
@@ -392,6 +395,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     okButton()->click();
 
     const lab::TeacherSettings chosen = form->teacherSettings();
+    EXPECT_TRUE(chosen.gradeAnswer);
     EXPECT_EQ(chosen.expectedShown, lab::ExpectedShown::AfterTries);
     EXPECT_EQ(chosen.expectedShownTries, 5);
     EXPECT_EQ(chosen.classSeed, 2027u);
@@ -406,13 +410,13 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     EXPECT_EQ(played.join(", "), dealShown);
     // And another seed, another deal, the same again.
     control<QPushButton>("ButtonSettings")->click();
-    for (QDialog *open : form->findChildren<QDialog *>("SettingsDialog"))
-        if (open->isVisible())
+    for (QDialog *open : driver().controls<QDialog>())
+        if (open->objectName() == "SettingsDialog" && open->isVisible())
             dialog = open;
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->findChild<QLabel *>("classDealShown")->text(), dealShown);
-    dialog->findChild<QSpinBox *>("classSeed")->setValue(7);
-    EXPECT_NE(dialog->findChild<QLabel *>("classDealShown")->text(), dealShown);
+    EXPECT_EQ(driver().control<QLabel>("classDealShown", dialog)->text(), dealShown);
+    driver().control<QSpinBox>("classSeed", dialog)->setValue(7);
+    EXPECT_NE(driver().control<QLabel>("classDealShown", dialog)->text(), dealShown);
     okButton()->click();
     EXPECT_EQ(form->teacherSettings().classSeed, 7u);
 }
@@ -429,8 +433,8 @@ protected:
 
 TEST_F(LockedSettingsTest, HaveNoButton)
 {
-    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
-    EXPECT_EQ(form->findChild<QLabel *>("LabelClassSettingsUnread"), nullptr);
+    EXPECT_EQ(driver().control<QPushButton>("ButtonSettings"), nullptr);
+    EXPECT_EQ(driver().control<QLabel>("LabelClassSettingsUnread"), nullptr);
 }
 
 class UnreadClassSettingsTest : public TeacherSettingsTest
@@ -448,8 +452,8 @@ protected:
 TEST_F(UnreadClassSettingsTest, SayOnTheJournalPageThatTheyCouldNotBeRead)
 {
     form->ButtonJournalClick();
-    EXPECT_EQ(form->findChild<QPushButton *>("ButtonSettings"), nullptr);
-    auto *said = form->findChild<QLabel *>("LabelClassSettingsUnread");
+    EXPECT_EQ(driver().control<QPushButton>("ButtonSettings"), nullptr);
+    auto *said = driver().control<QLabel>("LabelClassSettingsUnread");
     ASSERT_NE(said, nullptr);
     EXPECT_TRUE(said->isVisible());
     EXPECT_EQ(said->text(), "Настройки класса не прочитаны, действуют обычные");

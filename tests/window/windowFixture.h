@@ -7,6 +7,7 @@
 #include "fakePlatform.h"
 #include "fakeSoundDevice.h"
 #include "form/mainUnit.h"
+#include "labDriver.h"
 #include "platformServices.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,13 @@ protected:
         return {scratch.filePath("reports"), scratch.filePath("data/journal.json")};
     }
 
+    // The window as a pupil drives it; the one way to its controls.
+    LabDriver driver() const { return LabDriver(*form); }
+
     template <typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
+        T *found = driver().control<T>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }

@@ -2,7 +2,7 @@
 #include "accessibility/accessibleControls.h"
 
 #include "accessibility/accessibleAnswerField.h"
-#include "interference.h"
+#include "benchReading.h"
 #include "controls/labTitle.h"
 #include "controls/microphoneProbe.h"
 
@@ -123,7 +123,8 @@ public:
     }
 };
 
-// The microphone on the rail as a slider over the left edge's range.
+// The microphone on the rail as a slider over its shift along the rail, the
+// place as everybody shows it.
 class MicrophoneSlider : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -137,7 +138,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QCoreApplication::translate("TForm1", "Микрофон, смещение %1 см").arg(probe()->x());
+            return QCoreApplication::translate("TForm1", "Микрофон, смещение %1 см").arg(lab::shownPlace(probe()->x()));
         return QAccessibleWidget::text(t);
     }
 
@@ -148,7 +149,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return probe()->x(); }
+    QVariant currentValue() const override { return lab::shownPlace(probe()->x()); }
     void setCurrentValue(const QVariant &value) override
     {
         // Anything a reader sends: out of the rail's range goes to its end,
@@ -157,12 +158,11 @@ public:
         const double asked = value.toDouble(&isNumber);
         if (!isNumber || std::isnan(asked))
             return;
-        const double left = std::clamp(asked, double(lab::bench::kMicrophoneMinLeft),
-                                       double(lab::bench::kMicrophoneMaxLeft));
-        probe()->placeAt(int(std::lround(left)));
+        const double shown = std::clamp(asked, 0.0, double(lab::kRailLength));
+        probe()->placeAt(lab::modelPlace(int(std::lround(shown))));
     }
-    QVariant maximumValue() const override { return lab::bench::kMicrophoneMaxLeft; }
-    QVariant minimumValue() const override { return lab::bench::kMicrophoneMinLeft; }
+    QVariant maximumValue() const override { return lab::kRailLength; }
+    QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 };
 

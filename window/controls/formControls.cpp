@@ -106,14 +106,3 @@ QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec f
     edit->setGeometry(geometry);
     return edit;
 }
-
-QPushButton *namedButton(const QWidget &parent, std::string_view name)
-{
-    return parent.findChild<QPushButton *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
-}
-
-void stackInOrder(QWidget *parent, std::initializer_list<const char *> bottomToTop)
-{
-    for (const char *name : bottomToTop)
-        parent->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly)->raise();
-}

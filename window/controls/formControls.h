@@ -8,8 +8,6 @@
 #include <QFont>
 #include <QRect>
 
-#include <string_view>
-
 #include "controls/groupBox.h"
 
 class QLabel;
@@ -72,10 +70,3 @@ GroupBox *addGroupBox(QWidget *parent, const char *name, QRect geometry, GroupBo
 QLabel *addLabel(QWidget *parent, const LabelSpec &control);
 QPushButton *addButton(QWidget *parent, const ButtonSpec &control);
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, FontSpec font);
-
-// The button of that object name among parent's children.
-QPushButton *namedButton(const QWidget &parent, std::string_view name);
-
-// Raises the named children of parent one after the other, so that they end
-// up stacked in the given order, the last on top.
-void stackInOrder(QWidget *parent, std::initializer_list<const char *> bottomToTop);

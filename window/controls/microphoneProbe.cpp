@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/microphoneProbe.h"
 
-#include "interference.h"
+#include "benchReading.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -168,7 +168,7 @@ void MicrophoneProbe::tellAtRest()
     m_rest.stop();
     if (x() != m_toldLeft) {
         m_toldLeft = x();
-        QAccessibleValueChangeEvent value(this, x());
+        QAccessibleValueChangeEvent value(this, lab::shownPlace(x()));
         QAccessible::updateAccessibility(&value);
         QAccessibleEvent name(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);

@@ -4,7 +4,8 @@
 // meet it. It takes the focus and then shows a focus mark; a held arrow key
 // (Shift for 10 cm), Home or End asks for a place on the rail, and the key's
 // release lets go, just as a mouse press, its moves and its release do. A
-// screen reader sees a slider whose value is the left edge on the rail.
+// screen reader sees a slider whose value is the microphone's shift along
+// the rail (lab::shownPlace).
 //
 // What the reader is told of a move waits until the microphone comes to
 // rest, so a fast key repeat is announced once, at its final place.

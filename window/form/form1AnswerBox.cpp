@@ -11,15 +11,12 @@
 #include "labState.h"
 #include "form/mainUnit.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTimer>
+#include <QPushButton>
 
 namespace {
 
@@ -40,15 +37,6 @@ constexpr ButtonSpec kAnswerButtons[] = {
     {"Button6", {696, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Проверить"), kArial16BoldItalic},
     {"Button7", {832, 39, 120, 26}, QT_TRANSLATE_NOOP("TForm1", "Сброс"), kArial16BoldItalic},
 };
-
-bool isEditingShortcut(const QKeyEvent &key)
-{
-    for (const QKeySequence::StandardKey shortcut : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
-                                                     QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
-        if (key.matches(shortcut))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -73,6 +61,12 @@ void TForm1::buildAnswerBox()
     Ed_o->setPalette(green);
     // A verdict speaks of the answer it was given.
     connect(Ed_o, &QLineEdit::textEdited, Lbl_prov, &QLabel::clear);
+
+    QPushButton *record = addButton(box, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
+    record->setText(tr("Записать"));
+    record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    record->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
+    connect(record, &QPushButton::clicked, this, &TForm1::recordClick);
 }
 
 void TForm1::showBenchStatus(const QString &text)
@@ -89,59 +83,9 @@ void TForm1::forgetBenchMessages()
         Lbl_status->clear();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+void TForm1::recordClick()
 {
-    using KeyPress = void (TForm1::*)(char &);
-    const KeyPress handler = watched == Ed_a ? &TForm1::Ed_aKeyPress
-                           : watched == Ed_b ? &TForm1::Ed_bKeyPress
-                           : watched == Ed_v ? &TForm1::Ed_vKeyPress
-                           : watched == Ed_o ? &TForm1::Ed_oKeyPress
-                                             : nullptr;
-    if (handler && event->type() == QEvent::FocusIn) {
-        // Reached by Tab, an edit selects its text while taking the focus,
-        // and so tells a reader of its caret and selection before Qt tells
-        // of the focus: Orca then follows the caret silently and drops the
-        // focus as the one it already has. The edit takes the focus plainly
-        // and selects right after, once the focus has been told.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            return false;
-        auto *edit = static_cast<QLineEdit *>(watched);
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(edit, &plain);
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->hasFocus())
-                edit->selectAll();
-        });
-        return true;
-    }
-    if (!handler || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-
-    // Only typed characters go through the filter: Delete, the arrows and
-    // the other editing keys carry no character (Delete's is DEL) and work as
-    // usual, Tab keeps moving the focus. The standard editing shortcuts carry
-    // a control character but type nothing: the edit acts on them, and what
-    // a paste brings in meets the answer rule in the edit's validator.
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
-    const int keyCode = keyEvent->key();
-    const QString typed = keyEvent->text();
-    if (typed.size() != 1 || keyCode == Qt::Key_Delete || keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab
-        || isEditingShortcut(*keyEvent))
-        return false;
-    // Beyond ASCII there are only letters and signs, none of which an answer takes.
-    const char16_t code = typed.front().unicode();
-    if (code >= 0x80)
-        return true;
-
-    char key = static_cast<char>(code);
-    (this->*handler)(key);
-    if (key == 0)
-        return true;
-    if (key == static_cast<char>(code))
-        return false; // the edit inserts it as usual
-    static_cast<QLineEdit *>(watched)->insert(QString(QChar(key)));
-    return true;
+    journal->record(benchState.selection(), benchState.reading(), Ed_o->text());
 }
 
 void TForm1::filterAnswerKey(QLineEdit *edit, char &key)
@@ -175,10 +119,10 @@ void TForm1::Button6Click()
         return;
     const std::string answer = Ed_o->text().toStdString();
     std::optional<lab::Verdict> verdict;
-    if (selection.teacher.gradeAnswer) {
+    if (benchState.teacher().gradeAnswer) {
         const lab::PupilReading reading =
             lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
-        verdict = lab::judgeAnswer(answer, answerKeyAt(selection.ton), reading, selection.teacher.tolerancePercent);
+        verdict = lab::judgeAnswer(answer, answerKeyAt(benchState.selection().ton), reading, benchState.teacher().tolerancePercent);
         if (!verdict)
             return; // no digit: no try, and the verdict before stays
     }
@@ -186,7 +130,7 @@ void TForm1::Button6Click()
         journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
                           *lab::answerValue(answer), *verdict});
     const lab::Grade grade{verdict, expectedEarned(),
-                           lab::triesAt(journal->journal().contents().tries, selection.ton)};
+                           lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)};
     showGrade(grade);
     showTries();
     emit answerChecked(Ed_o->text(), grade);

@@ -6,6 +6,7 @@
 #include "controls/benchRays.h"
 #include "accessibility/choiceGroupKeys.h"
 #include "controls/formControls.h"
+#include "form/namedControls.h"
 #include "labState.h"
 #include "form/mainUnit.h"
 #include "controls/microphoneProbe.h"

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and shut-down of the window, and the generator's buttons.
+// Start-up and shut-down of the window, and the generator's buttons and
+// screens, which the generator's sound and displays carry out.
 
 #include "calculator.h"
 #include "controls/formControls.h"
+#include "form/namedControls.h"
 #include "labState.h"
 #include "controls/labTitle.h"
 #include "form/mainUnit.h"
+#include "controls/pictureBox.h"
 #include "controls/screenFit.h"
+#include "generator/generatorDisplays.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -68,7 +72,7 @@ void TForm1::FormCreate()
     showPage(P1);
     Lbl_prov->clear();
     showFrequency();
-    Lbl_lev->setText(QString::number(selection.lev));
+    Lbl_lev->setText(QString::number(benchState.selection().lev));
     showChosenButtons();
     // Qt paints every widget double-buffered, the bench included.
 }
@@ -82,7 +86,7 @@ void TForm1::FormDestroy()
 
 void TForm1::stopAudioThread()
 {
-    service_thread.reset();
+    generatorSound.stop();
 }
 
 namespace {
@@ -122,23 +126,20 @@ void TForm1::showAudioDeviceError()
 
 void TForm1::Button8Click()
 {
-    if (selection.gen_on == 0) {
-        selection.gen_on = 1;
+    if (!benchState.generatorOn()) {
+        benchState.setGeneratorOn(true);
         Button8->setText(tr("выкл"));
-        const tone::DeviceCheck device = sound.checkDevice();
+        const tone::DeviceCheck device = generatorSound.checkDevice();
         if (device == tone::DeviceCheck::Missing) {
             // The switch stays on, silent; the next click turns it off.
             showAudioDeviceError();
             return;
         }
-        channelSettings.setBothFrequencies(selection.ton);
+        generatorSound.setFrequency(benchState.selection().ton);
         playSelection();
-        // Ends a previous thread that may still be stopping before the
-        // running times are reset for the new one.
-        if (device == tone::DeviceCheck::NoThread
-            || !tone::startServiceThread(service_thread, channelSettings, sound.makeDevice)) {
+        if (!generatorSound.start(device)) {
             // Nothing can play: the generator stays off, the lab goes on.
-            selection.gen_on = 0;
+            benchState.setGeneratorOn(false);
             Button8->setText(tr("вкл"));
             showAudioDeviceError();
             return;
@@ -146,37 +147,35 @@ void TForm1::Button8Click()
         urov();
         Graf();
     } else {
-        selection.gen_on = 0;
+        benchState.setGeneratorOn(false);
         urov();
         Button8->setText(tr("вкл"));
-        if (service_thread)
-            service_thread->Terminate();
+        generatorSound.terminate();
         Graf();
     }
 }
 
 void TForm1::selectFrequency(const lab::FrequencyRow &row)
 {
-    selection.ton = row.ton;
+    benchState.chooseFrequency(row.ton, row.lambda_cm);
     forgetBenchMessages();
     showFrequency();
     showChosenButtons();
     showTries();
-    channelSettings.setBothFrequencies(row.ton);
-    selection.lambda_cm = row.lambda_cm;
+    generatorSound.setFrequency(row.ton);
     // In the physical model the new wavelength moves the maxima under the microphone.
-    if (selection.teacher.soundModel == lab::SoundModel::Physical) {
+    if (benchState.teacher().soundModel == lab::SoundModel::Physical) {
         playSelection();
-        if (selection.gen_on == 1)
+        if (benchState.generatorOn())
             urov();
     }
-    if (selection.gen_on == 1)
+    if (benchState.generatorOn())
         Graf();
 }
 
 void TForm1::selectLevel(const lab::LevelRow &row)
 {
-    selection.lev = row.lev;
+    benchState.chooseLevel(row.lev);
     showChosenButtons();
     Lbl_lev->setText(QString::number(row.lev));
     playSelection();
@@ -186,14 +185,26 @@ void TForm1::selectLevel(const lab::LevelRow &row)
 void TForm1::showChosenButtons()
 {
     // The button that plays the frequency, also when the deal has moved it.
-    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == selection.ton; });
-    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == selection.lev; });
+    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == benchState.selection().ton; });
+    showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == benchState.selection().lev; });
 }
 
-void TForm1::playAmplitude(int32_t amplitude)
+void TForm1::playAmplitude()
 {
-    playedAmplitude = amplitude;
-    channelSettings.setBothAmplitudes(amplitude);
+    generatorSound.setAmplitude(benchState.playedAmplitude());
+}
+
+void TForm1::Graf()
+{
+    drawTrace(Img_graf->picture(), benchState.generatorOn(), benchState.selection().ton);
+    Img_graf->update();
+}
+
+void TForm1::urov()
+{
+    // Drawn off screen and shown in whole; only the rows of bars change from
+    // one move to the next, so only those are repainted.
+    Img_ur->showPicture(drawMeter(Img_ur->picture().size(), benchState.generatorOn(), benchState.playedAmplitude(), random));
 }
 
 void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }

@@ -4,16 +4,12 @@
 // rays, with the maximum test and the level meter redone at every move.
 
 #include "controls/benchRays.h"
-#include "interference.h"
-#include "soundModel.h"
 #include "form/mainUnit.h"
 #include "controls/microphoneProbe.h"
 #include "controls/pictureBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,13 +31,13 @@ void TForm1::Img_polzMouseDown(QPoint position)
 {
     drag.dragging = 1;
     drag.press_x = position.x();
-    if (selection.gen_on != 1)
+    if (!benchState.generatorOn())
         return;
     // The rays have a layer of their own that always draws in not-xor mode,
     // so no pen mode of the bench needs saving. A drag whose release never
     // came (the page changed under it) must not leave its rays behind.
     rays->clear();
-    drag.ray_x = drag.prev_ray_x = Img_polz->x() + kMicrophoneTopCentre;
+    drag.ray_x = drag.prev_ray_x = benchState.place() + kMicrophoneTopCentre;
     rays->drawLine(leftRay(drag.prev_ray_x));
     rays->drawLine(rightRay(drag.prev_ray_x));
 }
@@ -50,14 +46,12 @@ void TForm1::Img_polzMouseMove(QPoint position)
 {
     if (drag.dragging != 1)
         return;
-    const int left = Img_polz->x();
-    if (left < kMicrophoneMinLeft || left > kMicrophoneMaxLeft)
-        return;
-    const int newLeft = std::clamp(left + position.x() - drag.press_x, kMicrophoneMinLeft, kMicrophoneMaxLeft);
-    Img_polz->move(newLeft, Img_polz->y());
+    const int left = benchState.place();
+    placeMicrophone(left + position.x() - drag.press_x);
+    const int newLeft = benchState.place();
     if (newLeft != left)
         forgetBenchMessages();
-    if (selection.gen_on != 1)
+    if (!benchState.generatorOn())
         return;
 
     // Drawing the shown rays again takes them away; the new ones go to where
@@ -89,7 +83,7 @@ void TForm1::Img_polzKeyDown(int left)
 {
     if (drag.dragging != 1)
         Img_polzMouseDown(QPoint(kMicrophoneTopCentre, 0));
-    Img_polzMouseMove(QPoint(left - Img_polz->x() + drag.press_x, 0));
+    Img_polzMouseMove(QPoint(left - benchState.place() + drag.press_x, 0));
 }
 
 void TForm1::Img_polzKeyUp()
@@ -97,17 +91,23 @@ void TForm1::Img_polzKeyUp()
     Img_polzMouseUp(QPoint(kMicrophoneTopCentre, 0));
 }
 
+void TForm1::placeMicrophone(int left)
+{
+    benchState.moveMicrophone(left);
+    Img_polz->move(benchState.place(), Img_polz->y());
+}
+
 void TForm1::reson(int microphoneLeft)
 {
-    const lab::InterferenceResult result =
-        lab::evaluateInterference(microphoneLeft, selection.lambda_cm, selection.lev, selection.teacher);
-    playAmplitude(result.amplitude);
-    if (selection.gen_on == 1)
-        journal->noteHeard(std::clamp(microphoneLeft, kMicrophoneMinLeft, kMicrophoneMaxLeft), result);
-    const lab::InterferenceTexts texts = lab::interferenceTexts(result);
+    placeMicrophone(microphoneLeft);
+    const lab::BenchReading reading = benchState.test();
+    playAmplitude();
+    if (benchState.generatorOn())
+        journal->noteHeard(benchState.selection(), reading);
+    const lab::InterferenceTexts texts = lab::interferenceTexts(reading);
     Ed_a->setText(QString::fromStdString(texts.pathLeft));
     Ed_b->setText(QString::fromStdString(texts.pathRight));
     Ed_v->setText(QString::fromStdString(texts.order));
     Lbl_lev->setText(QString::fromStdString(texts.level));
-    Img_polz->noteFinding(result.maximum ? tr("Максимум, номер %1").arg(result.order) : QString());
+    Img_polz->noteFinding(reading.maximum ? tr("Максимум, номер %1").arg(reading.order) : QString());
 }

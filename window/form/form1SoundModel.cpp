@@ -6,29 +6,16 @@
 // across one block, so a drag swells and fades instead of crackling.
 
 #include "form/mainUnit.h"
-#include "controls/microphoneProbe.h"
-#include "soundModel.h"
 
 #include <QLabel>
 
-namespace {
-
-bool sameSound(const lab::TeacherSettings &one, const lab::TeacherSettings &other)
-{
-    return one.soundModel == other.soundModel && one.phase == other.phase
-           && one.leftLevelPercent == other.leftLevelPercent && one.rightLevelPercent == other.rightLevelPercent;
-}
-
-} // namespace
-
 void TForm1::applySoundModel(const lab::TeacherSettings &settings)
 {
-    const bool soundChanged = !sameSound(selection.teacher, settings);
-    selection.teacher = settings;
-    channelSettings.setAmplitudeGlide(settings.soundModel == lab::SoundModel::Physical);
+    const bool soundChanged = benchState.setTeacher(settings);
+    generatorSound.setGlide(settings.soundModel == lab::SoundModel::Physical);
     // Heard and read out at once where the microphone stands.
-    if (soundChanged && selection.gen_on == 1) {
-        reson(Img_polz->x());
+    if (soundChanged && benchState.generatorOn()) {
+        reson(benchState.place());
         urov();
     }
 }
@@ -36,12 +23,8 @@ void TForm1::applySoundModel(const lab::TeacherSettings &settings)
 void TForm1::playSelection()
 {
     // The described model leaves its level read-out to the caller.
-    if (selection.teacher.soundModel == lab::SoundModel::Described) {
-        playAmplitude(selection.lev);
-        return;
-    }
-    const int32_t amplitude =
-        lab::evaluateInterference(Img_polz->x(), selection.lambda_cm, selection.lev, selection.teacher).amplitude;
-    playAmplitude(amplitude);
-    Lbl_lev->setText(QString::number(amplitude));
+    benchState.playSelection();
+    playAmplitude();
+    if (benchState.teacher().soundModel == lab::SoundModel::Physical)
+        Lbl_lev->setText(QString::number(benchState.playedAmplitude()));
 }

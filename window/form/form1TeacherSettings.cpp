@@ -8,12 +8,11 @@
 #include "hiddenFrequency.h"
 #include "journal/journal.h"
 #include "journalResults.h"
-#include "form/mainUnit.h"
-#include "settings/settingsEntry.h"
 #include "classroom/classView.h"
 #include "classroom/pupilNameDialog.h"
-#include "journal/journal.h"
+#include "form/mainUnit.h"
 #include "pupilDeal.h"
+#include "settings/settingsEntry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -60,7 +59,7 @@ QString shownCaption(std::string_view caption)
 
 void TForm1::buildSettingsButton(const LabSettings &settings)
 {
-    settingsEntry = new SettingsEntry(settings, [this] { return selection.teacher; }, journal->page());
+    settingsEntry = new SettingsEntry(settings, [this] { return benchState.teacher(); }, journal->page());
     connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
     // The teacher's view of the class's folder, beside the teacher's settings.
     if (!settingsEntry->button() || classFolder.isEmpty())
@@ -70,7 +69,7 @@ void TForm1::buildSettingsButton(const LabSettings &settings)
     classButton->setAccessibleDescription(tr("Таблица работ, сданных классом: λ, v, ответы и отметки"));
     connect(classButton, &QPushButton::clicked, this, [this] {
         LabSettings settings;
-        settings.teacher = selection.teacher;
+        settings.teacher = benchState.teacher();
         auto *view = new ClassView(classFolder, classMarking(settings));
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
@@ -85,8 +84,8 @@ void TForm1::settingsClick()
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
     const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
-    const bool newClassDeal =
-        teacher.classSeed != selection.teacher.classSeed || teacher.hiddenPerPupil != selection.teacher.hiddenPerPupil;
+    const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed ||
+                              teacher.hiddenPerPupil != benchState.teacher().hiddenPerPupil;
     applySoundModel(teacher);
     if (!teacher.hiddenFrequency) {
         frequencyButtons = lab::kFrequencyTable;
@@ -107,14 +106,14 @@ void TForm1::takeJournalDeal()
     std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
     // A deal the teacher knows over one the journal had before: the pupil's
     // own, or the class's.
-    std::optional<lab::FrequencyDeal> known;
-    if (selection.teacher.hiddenPerPupil)
-        known = pupilDeal();
-    else if (selection.teacher.classSeed)
-        known = lab::dealFrequencies(*selection.teacher.classSeed);
-    if (!deal || (known && lab::dealtRows(*deal) != *known)) {
-        const uint32_t draw = uint32_t(random.below(std::numeric_limits<int>::max()));
-        deal = known ? lab::dealJournal(draw, *known) : lab::dealJournal(draw);
+    const lab::TeacherSettings &teacher = benchState.teacher();
+    std::optional<lab::FrequencyDeal> classDeal;
+    if (teacher.hiddenPerPupil)
+        classDeal = pupilDeal();
+    else if (teacher.classSeed)
+        classDeal = lab::dealFrequencies(*teacher.classSeed);
+    if (!deal || (classDeal && lab::dealtRows(*deal) != *classDeal)) {
+        deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classDeal);
         journal->keepDeal(*deal);
     }
     frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
@@ -123,33 +122,24 @@ void TForm1::takeJournalDeal()
     selectFrequency(frequencyButtons[size_t(deal->startButton)]);
 }
 
-lab::RecordedFrequency TForm1::recordedFrequency() const
-{
-    if (selection.teacher.hiddenFrequency)
-        for (size_t button = 0; button < frequencyButtons.size(); ++button)
-            if (frequencyButtons[button].ton == selection.ton)
-                return {selection.ton, int32_t(button)};
-    return {selection.ton, lab::RecordedFrequency::kShown};
-}
-
 lab::FrequencyDeal TForm1::pupilDeal() const
 {
     const lab::JournalContents &contents = journal->journal().contents();
-    return lab::pupilDeal(selection.teacher.classSeed.value_or(0), contents.schoolClass, contents.pupil);
+    return lab::pupilDeal(benchState.teacher().classSeed.value_or(0), contents.schoolClass, contents.pupil);
 }
 
 void TForm1::dealForPupil()
 {
     const std::optional<lab::JournalDeal> &deal = journal->journal().contents().deal;
-    if (selection.teacher.hiddenFrequency && selection.teacher.hiddenPerPupil &&
-        (!deal || lab::dealtRows(*deal) != pupilDeal()))
+    const lab::TeacherSettings &teacher = benchState.teacher();
+    if (teacher.hiddenFrequency && teacher.hiddenPerPupil && (!deal || lab::dealtRows(*deal) != pupilDeal()))
         takeJournalDeal();
 }
 
 bool TForm1::pupilNamed()
 {
     const lab::JournalContents &contents = journal->journal().contents();
-    if (!selection.teacher.hiddenPerPupil ||
+    if (!benchState.teacher().hiddenPerPupil ||
         (!lab::dealName(contents.pupil).empty() && !lab::dealName(contents.schoolClass).empty()))
         return true;
     auto *dialog = new PupilNameDialog(QString::fromStdString(contents.pupil),
@@ -163,18 +153,27 @@ bool TForm1::pupilNamed()
     return false;
 }
 
+lab::RecordedFrequency TForm1::recordedFrequency() const
+{
+    if (benchState.teacher().hiddenFrequency)
+        for (size_t button = 0; button < frequencyButtons.size(); ++button)
+            if (frequencyButtons[button].ton == benchState.selection().ton)
+                return {benchState.selection().ton, int32_t(button)};
+    return {benchState.selection().ton, lab::RecordedFrequency::kShown};
+}
+
 QString TForm1::frequencyLabel() const
 {
-    if (selection.teacher.hiddenFrequency)
+    if (benchState.teacher().hiddenFrequency)
         for (const lab::FrequencyRow &row : frequencyButtons)
-            if (row.ton == selection.ton)
+            if (row.ton == benchState.selection().ton)
                 return shownCaption(row.caption);
-    return tr("%1 Гц").arg(selection.ton);
+    return tr("%1 Гц").arg(benchState.selection().ton);
 }
 
 void TForm1::showFrequency()
 {
-    Lbl_ton->setText(selection.teacher.hiddenFrequency ? tr("? Гц") : frequencyLabel());
+    Lbl_ton->setText(benchState.teacher().hiddenFrequency ? tr("? Гц") : frequencyLabel());
 }
 
 void TForm1::showFrequencyButtons()
@@ -182,7 +181,7 @@ void TForm1::showFrequencyButtons()
     for (const lab::FrequencyRow &row : frequencyButtons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(shownCaption(row.caption));
-        button->setAccessibleName(selection.teacher.hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
+        button->setAccessibleName(benchState.teacher().hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))
                                                                    : tr("Частота %1 Гц").arg(row.ton));
     }
 }
@@ -190,45 +189,45 @@ void TForm1::showFrequencyButtons()
 std::optional<lab::Verdict> TForm1::journalVerdict(std::string_view answer) const
 {
     const std::optional<double> value = lab::answerValue(answer);
-    return value ? lab::checkedVerdict(journal->journal().contents().tries, selection.ton, *value) : std::nullopt;
+    return value ? lab::checkedVerdict(journal->journal().contents().tries, benchState.selection().ton, *value) : std::nullopt;
 }
 
 lab::AnswerKey TForm1::answerKeyAt(int32_t ton) const
 {
     const auto row = std::find_if(lab::kFrequencyTable.begin(), lab::kFrequencyTable.end(),
                                   [ton](const lab::FrequencyRow &each) { return each.ton == ton; });
-    lab::AnswerKey key = row == lab::kFrequencyTable.end() ? lab::AnswerKey() : lab::answerKey(row->lambda_cm, selection.teacher);
+    lab::AnswerKey key = row == lab::kFrequencyTable.end() ? lab::AnswerKey() : lab::answerKey(row->lambda_cm, benchState.teacher());
     key.journalWavelength = lab::journalWavelength(journal->journal().contents().records, ton);
     return key;
 }
 
 bool TForm1::triesCount() const
 {
-    return selection.teacher.gradeAnswer;
+    return benchState.teacher().gradeAnswer;
 }
 
 bool TForm1::expectedEarned() const
 {
     // Ungraded, the lab shows it beside any answer, as it always has, but
     // for a hidden frequency, which it would give away (f = v / λ).
-    if (!selection.teacher.gradeAnswer)
-        return !selection.teacher.hiddenFrequency;
+    if (!benchState.teacher().gradeAnswer)
+        return !benchState.teacher().hiddenFrequency;
     // Once earned, by a «Верно» or by the tries the teacher allows, it stays.
     const std::vector<lab::JournalTry> &tries = journal->journal().contents().tries;
-    return lab::mayShowExpected(selection.teacher,
-                                lab::foundAt(tries, selection.ton) ? lab::Verdict::Correct : lab::Verdict::Wrong,
-                                lab::triesAt(tries, selection.ton));
+    return lab::mayShowExpected(benchState.teacher(),
+                                lab::foundAt(tries, benchState.selection().ton) ? lab::Verdict::Correct : lab::Verdict::Wrong,
+                                lab::triesAt(tries, benchState.selection().ton));
 }
 
 QString TForm1::expectedText() const
 {
-    return QString::fromStdString(lab::checkText(selection.ton, QLocale().decimalPoint().toStdString()));
+    return QString::fromStdString(lab::checkText(benchState.selection().ton, QLocale().decimalPoint().toStdString()));
 }
 
 void TForm1::showTries()
 {
     Lbl_tries->setVisible(triesCount());
-    Lbl_tries->setText(tr("Попыток: %1").arg(lab::triesAt(journal->journal().contents().tries, selection.ton)));
+    Lbl_tries->setText(tr("Попыток: %1").arg(lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)));
 }
 
 void TForm1::showGrade(const lab::Grade &grade)

@@ -3,9 +3,11 @@
 // the stacking and tab order, and the wiring of every handler.
 
 #include "accessibility/accessibleControls.h"
+#include "controls/answerKeys.h"
 #include "form/answerValidator.h"
 #include "controls/benchRays.h"
 #include "controls/formControls.h"
+#include "form/namedControls.h"
 #include "form/mainUnit.h"
 #include "journal/journal.h"
 #include "controls/microphoneProbe.h"
@@ -50,7 +52,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                QWidget *parent)
     : QWidget(parent)
     , classFolder(labSettings.classFolder)
-    , sound(std::move(soundOutput))
+    , generatorSound(std::move(soundOutput))
     , services(platformServices)
 {
     // Before any control exists, since Qt asks for their interfaces as they are made.
@@ -73,21 +75,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
     wireHandlers();
     describeForScreenReader();
-    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer,
-                             journalPlaces(std::move(journalFolders), labSettings.reportFolder));
-    // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
-    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
-    if (!classFolder.isEmpty())
-        journal->offerHandIn(classFolder);
-    connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
-    // A new journal deals the hidden frequencies afresh.
-    connect(journal, &LabJournal::newJournalStarted, this, [this] {
-        if (selection.teacher.hiddenFrequency)
-            takeJournalDeal();
-        showTries();
-        forgetBenchMessages();
-    });
+    buildJournal(journalPlaces(std::move(journalFolders), labSettings.reportFolder));
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
@@ -97,6 +85,32 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
 TForm1::~TForm1()
 {
     FormDestroy();
+}
+
+void TForm1::buildJournal(JournalFolders folders)
+{
+    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
+    // A record names the frequency as the pupil knows it, and is graded as the check is.
+    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
+    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    // A new journal deals the hidden frequencies afresh.
+    connect(journal, &LabJournal::newJournalStarted, this, [this] {
+        if (benchState.teacher().hiddenFrequency)
+            takeJournalDeal();
+        showTries();
+        forgetBenchMessages();
+    });
+    // What was recorded is said on the bench too.
+    connect(journal, &LabJournal::recorded, this, &TForm1::showBenchStatus);
+    if (!classFolder.isEmpty())
+        journal->offerHandIn(classFolder);
+    connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
+
+    // Over the journal's page, after the calculator's button.
+    QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});
+    open->setText(tr("Журнал"));
+    open->setAccessibleDescription(tr("Показать журнал измерений и отчёт"));
+    connect(open, &QPushButton::clicked, this, &TForm1::ButtonJournalClick);
 }
 
 void TForm1::setWindowProperties()
@@ -161,8 +175,16 @@ void TForm1::wireHandlers()
 
     // The key filter sees each typed character before the edit inserts it;
     // the validator holds text that arrives by any other route to its rule.
+    auto *keys = new AnswerKeys(this, [this](QLineEdit *edit, char &key) {
+        using KeyPress = void (TForm1::*)(char &);
+        const KeyPress handler = edit == Ed_a ? &TForm1::Ed_aKeyPress
+                               : edit == Ed_b ? &TForm1::Ed_bKeyPress
+                               : edit == Ed_v ? &TForm1::Ed_vKeyPress
+                                              : &TForm1::Ed_oKeyPress;
+        (this->*handler)(key);
+    });
     for (QLineEdit *edit : {Ed_a, Ed_b, Ed_v, Ed_o}) {
-        edit->installEventFilter(this);
+        keys->watch(edit);
         new AnswerValidator(edit);
     }
 

@@ -2,7 +2,7 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
-// It owns the lab's selection (lab::LabState), the channel settings the
+// It holds the bench (lab::Bench), the channel settings the
 // audio thread plays and the microphone's drag; its handlers change them and
 // redraw what they affect. The code is split by concern:
 //   form1Window.cpp      the window itself, stacking, tab order and wiring
@@ -18,20 +18,20 @@
 //   form1Accessibility.cpp  what a screen reader is told of every control
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
 //                        frequency and the graded check
-// The journal page and its buttons are the journal's own (labJournal.h).
+// The journal's page is the journal room's (journal/labJournal.h); the
+// window hands it what «Записать» records.
 
 #include "answerGrading.h"
-#include "tries.h"
-#include "channelSettings.h"
-#include "form/clockRandom.h"
+#include "bench.h"
+#include "generator/clockRandom.h"
+#include "generator/generatorSound.h"
 #include "hiddenFrequency.h"
-#include "form/labJournal.h"
+#include "journal/labJournal.h"
+#include "tries.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
 #include "platformServices.h"
-#include "serviceThread.h"
-#include "form/soundOutput.h"
 
 #include <QWidget>
 
@@ -69,18 +69,18 @@ public:
     // from the amplitude last given to the channels.
     void Graf();
     void urov();
-    // The maximum test with the microphone's left edge at microphoneLeft:
-    // shown in the read-outs, and its amplitude given to both channels and
-    // kept for the meter.
+    // The maximum test with the microphone's left edge at microphoneLeft,
+    // where the microphone is put: shown in the read-outs, and its amplitude
+    // given to both channels and kept for the meter.
     void reson(int microphoneLeft);
 
-    const lab::LabState &labState() const { return selection; }
-    const tone::ChannelSettings &channels() const { return channelSettings; }
+    // The bench's state and reading, which every part reads.
+    const lab::Bench &bench() const { return benchState; }
+    const lab::LabState &labState() const { return benchState.selection(); }
+    const tone::ChannelSettings &channels() const { return generatorSound.channels(); }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
-    // What the loudspeakers play now: 0 with the generator off.
-    int32_t heardAmplitude() const { return selection.gen_on == 1 ? playedAmplitude : 0; }
-    const lab::TeacherSettings &teacherSettings() const { return selection.teacher; }
+    const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
@@ -104,6 +104,8 @@ public slots:
     void Button3Click();
     void Button5Click();
     void ButtonJournalClick();
+    // «Записать»: the bench's reading and the answer go into the journal.
+    void recordClick();
 
     void Button8Click();
     void Button12Click();
@@ -145,9 +147,6 @@ signals:
     // Each try of the check, with the answer as typed.
     void answerChecked(const QString &answer, const lab::Grade &grade);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void FormCreate();
     void FormDestroy();
@@ -158,6 +157,7 @@ private:
     void buildProcedurePage();
     void buildBench();
     void buildAnswerBox();
+    void buildJournal(JournalFolders folders);
     void arrangeTabOrder();
     void wireHandlers();
     void showPage(QFrame *page);
@@ -165,7 +165,10 @@ private:
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
     void showChosenButtons();
-    void playAmplitude(int32_t amplitude);
+    // Gives both channels the amplitude the bench plays.
+    void playAmplitude();
+    // The microphone to that left edge on the rail, and its picture with it.
+    void placeMicrophone(int left);
     // The tone for the selection until the microphone moves again.
     // The sound model, phase and loudspeakers' levels of the settings.
     void applySoundModel(const lab::TeacherSettings &settings);
@@ -175,15 +178,15 @@ private:
     void tellGeneratorState();
     void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
+    void showFrequencyButtons();
+    // Letters the buttons as the journal's deal has them, dealing one if it
+    // has none yet, and chooses the deal's start button.
+    void takeJournalDeal();
     // With a deal per pupil: asks the pupil's name before the bench opens.
     bool pupilNamed();
     lab::FrequencyDeal pupilDeal() const;
     // The pupil's deal again when the name or class changed.
     void dealForPupil();
-    void showFrequencyButtons();
-    // Letters the buttons as the journal's deal has them, dealing one if it
-    // has none yet, and chooses the deal's start button.
-    void takeJournalDeal();
     void showGrade(const lab::Grade &grade);
     // Tries count for the lesson, and are shown, when the check grades.
     bool triesCount() const;
@@ -226,20 +229,13 @@ private:
 
     ClockRandom random;
 
-    lab::LabState selection;
+    lab::Bench benchState;
     // The class's shared folder; empty: nothing is handed in.
     const QString classFolder;
     // The frequency table as the buttons play it, lettered while hidden.
     std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     MicrophoneDrag drag;
-    // What the audio thread plays; declared before the thread, which must
-    // end before they go.
-    tone::ChannelSettings channelSettings;
-    // The amplitude last given to both channels, which the meter shows.
-    int32_t playedAmplitude = 0;
-
-    SoundOutput sound;
+    // What the loudspeakers play, and the audio thread from a switch-on on.
+    GeneratorSound generatorSound;
     platform::PlatformServices services;
-    // The audio thread started at the last switch-on.
-    std::unique_ptr<tone::TServiceThread> service_thread;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journal.h"
 
+#include "benchReading.h"
 #include "journal/journalTexts.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ QString Journal::cellText(int row, int column) const
     }
     case Frequency: return frequencyText(r.frequency);
     case Level: return QString::number(r.level);
-    case Place: return QString::number(shownPlace(r.place));
+    case Place: return QString::number(lab::shownPlace(r.place));
     case PathA: return QString::number(r.a);
     case PathB: return QString::number(r.b);
     case Difference: return QString::number(r.d);

@@ -24,7 +24,7 @@ int triesBefore(const lab::JournalRecord &record, const std::vector<lab::Journal
 {
     int count = 0;
     for (const lab::JournalTry &attempt : tries)
-        count += attempt.frequency == record.frequency && attempt.time <= record.time;
+        count += attempt.frequency.hz == record.frequency.hz && attempt.time <= record.time;
     return count;
 }
 

@@ -82,6 +82,39 @@ private:
     std::function<void()> m_remove;
 };
 
+// Qt gives every table view a nameless corner cell, even with the row header
+// hidden, and tells a screen reader it is showing whatever the page, so the
+// other pages would hold a nameless object. The table holds the records
+// only while its page shows.
+class RecordsWhileShown : public QObject
+{
+public:
+    RecordsWhileShown(QWidget *page, QTableView *table, QAbstractItemModel *records)
+        : QObject(page)
+        , m_table(table)
+        , m_records(records)
+    {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_table->model()) {
+            m_table->setModel(m_records);
+            // A new model gives the header new sections.
+            for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
+                m_table->setColumnWidth(column, kColumnWidths[column]);
+        } else if (event->type() == QEvent::Hide) {
+            m_table->setModel(nullptr);
+        }
+        return false;
+    }
+
+private:
+    QTableView *m_table;
+    QAbstractItemModel *m_records;
+};
+
 } // namespace
 
 JournalPage::JournalPage(QFrame *page, Journal &journal)
@@ -101,19 +134,16 @@ JournalPage::JournalPage(QFrame *page, Journal &journal)
     m_table->setGeometry(10, 42, 664, 300);
     m_table->setFont(arialFont({13}));
     m_table->horizontalHeader()->setToolTip(tr("Место — смещение микрофона по рельсу; Δ = |a − b|; «Максимум» — его номер"));
-    m_table->setModel(&journal);
+    new RecordsWhileShown(page, m_table, &journal);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setFont(arialFont({12, true}));
     // The records' numbers are a column of their own, in the report and the
-    // CSV as well; the row header would also give screen readers a nameless
-    // corner.
+    // CSV as well.
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(20);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-        m_table->setColumnWidth(column, kColumnWidths[column]);
     new DeleteKey(m_table, [this] { deleteSelectedRecord(); });
 
     m_plot = new JournalPlot(page);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journalPlot.h"
 
-#include "interference.h"
+#include "benchReading.h"
 #include "journal/journalTexts.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr QColor kColours[] = {{200, 0, 0}, {0, 90, 200}, {0, 140, 0}, {170, 0, 170}, {200, 120, 0}, {0, 150, 150}};
-constexpr int kRail = lab::bench::kMicrophoneMaxLeft - lab::bench::kMicrophoneMinLeft;
+constexpr int kRail = lab::kRailLength;
 
 // Its texts, in a context lupdate can see.
 struct Texts {
@@ -45,7 +45,7 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
         top = std::max(top, p.amplitude);
     }
     const auto at = [&](int32_t place, int32_t amplitude) {
-        return QPointF(plot.left() + plot.width() * shownPlace(place) / kRail, plot.bottom() - plot.height() * amplitude / top);
+        return QPointF(plot.left() + plot.width() * lab::shownPlace(place) / kRail, plot.bottom() - plot.height() * amplitude / top);
     };
 
     painter.setPen(QPen(Qt::black, 0));
@@ -55,7 +55,7 @@ void drawHeardPlot(QPainter &painter, const QRectF &area, const std::vector<lab:
         const QPointF tick = at(place, 0);
         painter.drawLine(tick, tick + QPointF(0, line * 0.3));
         painter.drawText(QRectF(tick.x() - line * 2, tick.y() + line * 0.3, line * 4, line), Qt::AlignHCenter,
-                         QString::number(shownPlace(place)));
+                         QString::number(lab::shownPlace(place)));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.3, plot.width(), line), Qt::AlignHCenter,
                      Texts::tr("смещение микрофона, см"));

@@ -90,10 +90,10 @@ JournalStore::Loaded JournalStore::load()
 {
     Loaded loaded;
     // A folder that cannot be made or locked is left to the save to report.
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!m_lock && QDir().mkpath(folder))
-        m_lock = std::make_unique<platform::FolderLock>(QFile::encodeName(folder).toStdString(),
-                                                        QFile::encodeName(QFileInfo(m_filePath).fileName() + ".lock").toStdString());
+    const QFileInfo info(m_filePath);
+    if (!m_lock && QDir().mkpath(info.absolutePath()))
+        m_lock = std::make_unique<platform::FolderLock>(QFile::encodeName(info.absolutePath()).toStdString(),
+                                                        QFile::encodeName(info.fileName() + ".lock").toStdString());
     m_readOnly = m_lock && m_lock->state() == platform::FolderLock::State::HeldElsewhere;
     loaded.readOnly = m_readOnly;
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journalTexts.h"
 
-#include "interference.h"
 #include "language/labLanguage.h"
 
 #include <QCoreApplication>
@@ -45,9 +44,4 @@ QString answerText(double answer)
 QString verdictText(lab::Verdict verdict)
 {
     return verdict == lab::Verdict::Correct ? Texts::tr("Верно") : Texts::tr("Неверно");
-}
-
-int32_t shownPlace(int32_t place)
-{
-    return place - lab::bench::kMicrophoneMinLeft;
 }

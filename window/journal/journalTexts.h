@@ -13,5 +13,3 @@ QString frequencyText(const lab::RecordedFrequency &frequency);
 QString hiddenLetter(int32_t button);
 QString answerText(double answer);
 QString verdictText(lab::Verdict verdict);
-// The microphone's place as the journal shows it, from the model's coordinate.
-int32_t shownPlace(int32_t place);

@@ -19,9 +19,9 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ReportFiles)
 };
 
-// Characters a name must not hold: those that hide or reorder the rest (a
-// name that reads as "…fdp.exe" backwards), control characters, and those a
-// shared folder refuses.
+// Characters a name must not hold: control characters, those that hide or
+// reorder the rest (a name that reads as "…fdp.exe" backwards), and those no
+// font shows (private use, unassigned, non-characters, lone surrogates).
 bool refused(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -36,6 +36,8 @@ bool refused(char32_t c)
     }
 }
 
+// One of the pupil's texts for a name; the signs a shared folder refuses
+// become "_".
 QString namePart(const std::string &text)
 {
     static const QString folderSigns = QStringLiteral("/\\:*?\"<>|");

@@ -361,7 +361,7 @@ QString saveTeacherSettings(const QString &userFile, const lab::TeacherSettings 
 {
     const QString folder = QFileInfo(userFile).absolutePath();
     if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("LabSettings", "папку %1 не создать").arg(folder);
+        return QCoreApplication::translate("LabSettings", "его папку не создать");
     QSettings file(userFile, QSettings::IniFormat);
     for (const Key &key : kKeys) {
         if (!key.write)

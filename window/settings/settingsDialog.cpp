@@ -81,8 +81,6 @@ SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QStri
     tolerance->setRange(1, 50);
     tolerance->setSuffix(QStringLiteral(" %"));
     tolerance->setValue(settings.tolerancePercent);
-    tolerance->setEnabled(settings.gradeAnswer);
-    connect(gradeAnswer, &QCheckBox::toggled, tolerance, &QWidget::setEnabled);
 
     expectedShown = named(new QComboBox(this), "showExpected", tr("Ожидаемое значение видно"), form);
     expectedShown->addItem(tr("никогда"), int(lab::ExpectedShown::Never));
@@ -92,11 +90,17 @@ SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QStri
     expectedShownTries = named(new QSpinBox(this), "showExpectedTries", tr("Попыток до показа"), form);
     expectedShownTries->setRange(1, 20);
     expectedShownTries->setValue(settings.expectedShownTries);
-    auto afterTries = [this] {
-        expectedShownTries->setEnabled(expectedShown->currentData().toInt() == int(lab::ExpectedShown::AfterTries));
+    // What only a graded check uses is open only with grading on.
+    auto gradingChoices = [this] {
+        const bool graded = gradeAnswer->isChecked();
+        tolerance->setEnabled(graded);
+        expectedShown->setEnabled(graded);
+        expectedShownTries->setEnabled(graded
+                                       && expectedShown->currentData().toInt() == int(lab::ExpectedShown::AfterTries));
     };
-    afterTries();
-    connect(expectedShown, &QComboBox::currentIndexChanged, this, afterTries);
+    gradingChoices();
+    connect(gradeAnswer, &QCheckBox::toggled, this, gradingChoices);
+    connect(expectedShown, &QComboBox::currentIndexChanged, this, gradingChoices);
 
     classDeal = new QCheckBox(tr("Одна раздача скрытых частот на весь класс"), this);
     classDeal->setObjectName(QStringLiteral("classDeal"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "classroom/handIn.h"
+#include "journal/handIn.h"
 
 #include "journal/journal.h"
 #include "journal/journalReport.h"

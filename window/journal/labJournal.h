@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The lab journal as the window owns it: the "Журнал" button and page, the
-// "Записать" button under the bench, the journal kept on disk after every
-// change, and the report, print and CSV export from the page.
+// The lab journal as the window owns it: the journal's page, the journal
+// kept on disk after every change, the records the window hands it, and the
+// report, print and CSV export from the page. It knows the bench only by the
+// readings it is given.
 
-#include "interference.h"
+#include "benchReading.h"
 #include "journalRecord.h"
+#include "labState.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -26,7 +30,6 @@ class JournalStore;
 class QFrame;
 class QPushButton;
 class QWidget;
-class TForm1;
 
 struct JournalFolders {
     QString reportFolder; // reports and CSV files
@@ -43,8 +46,9 @@ class LabJournal : public QObject
     Q_OBJECT
 
 public:
-    // page: an empty page of the window's, shown by the "Журнал" button.
-    LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
+    // page: an empty page of the window's, shown by the "Журнал" button;
+    // the window also stands under the journal's messages.
+    LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
     ~LabJournal() override;
 
     QFrame *page() const;
@@ -67,20 +71,24 @@ public:
     void keepDeal(const lab::JournalDeal &deal);
     // Keeps a try of the check for good.
     void keepTry(const lab::JournalTry &attempt);
+
     // The pupil's name and class, given before the bench opens.
     void namePupil(const QString &pupil, const QString &schoolClass);
     // «Сдать работу» on the page, handing in to the class's shared folder.
     void offerHandIn(const QString &classFolder);
 
-    // The microphone was heard at this place with the generator on.
-    void noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result);
+    // The microphone was heard with the generator on.
+    void noteHeard(const lab::LabState &selection, const lab::BenchReading &reading);
+    // A record of the bench as it reads now, with the pupil's answer as typed.
+    void record(const lab::LabState &selection, const lab::BenchReading &reading, const QString &answer);
 
 signals:
+    // What a record said it holds, just before it is kept.
+    void recorded(const QString &told);
     // «Новый журнал» was confirmed: the journal is empty, with no deal.
     void newJournalStarted();
 
 public slots:
-    void record();
     void saveReport();
     void printReport();
     void exportCsv();
@@ -101,7 +109,7 @@ private:
     void warn(const QString &text);
     bool reportFolderReady();
 
-    TForm1 &m_form;
+    QWidget &m_window;
     accessibility::LiveAnnouncer *m_announcer;
     JournalFolders m_folders;
     Journal *m_journal;
@@ -119,6 +127,7 @@ private:
     bool m_closeUnsaved = false; // the pupil chose to close all the same
     bool m_readOnly = false;
     bool m_changedReadOnly = false;
+    QPointer<QMessageBox> m_unsavedQuestion; // asked and not yet answered
     std::function<lab::RecordedFrequency(int32_t)> m_frequency;
     std::function<std::optional<lab::Verdict>(std::string_view)> m_verdict;
 };

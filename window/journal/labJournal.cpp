@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form/labJournal.h"
+#include "journal/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
-#include "classroom/handIn.h"
 #include "controls/formControls.h"
+#include "controls/labTitle.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journal/journalCsv.h"
 #include "journal/journalPage.h"
@@ -13,18 +14,14 @@
 #include "journal/journalTexts.h"
 #include "journalLimits.h"
 #include "journal/reportFiles.h"
-#include "controls/labTitle.h"
-#include "form/mainUnit.h"
+#include "print/reportPrinter.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -47,7 +44,7 @@ struct Question {
 };
 
 // Asks without waiting; yes runs if the pupil goes ahead.
-void ask(QWidget *parent, const Question &question, std::function<void()> yes)
+QMessageBox *ask(QWidget *parent, const Question &question, std::function<void()> yes)
 {
     auto *box = new QMessageBox(QMessageBox::Question, labTitle(), question.text, QMessageBox::Yes | QMessageBox::No,
                                 parent);
@@ -61,6 +58,7 @@ void ask(QWidget *parent, const Question &question, std::function<void()> yes)
             yes();
     });
     box->open();
+    return box;
 }
 
 } // namespace
@@ -77,9 +75,9 @@ JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFo
     return given;
 }
 
-LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
-    : QObject(&form)
-    , m_form(form)
+LabJournal::LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
+    : QObject(&window)
+    , m_window(window)
     , m_announcer(announcer)
     , m_folders(std::move(folders))
     , m_journal(new Journal(this))
@@ -89,26 +87,14 @@ LabJournal::LabJournal(TForm1 &form, QFrame *page, accessibility::LiveAnnouncer 
 {
     page->setAccessibleName(tr("Журнал"));
 
-    QPushButton *open = addButton(&form, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});
-    open->setText(tr("Журнал"));
-    open->setAccessibleDescription(tr("Показать журнал измерений и отчёт"));
-
-    QWidget *answers = form.findChild<QWidget *>("GroupBox4");
-    QPushButton *write = addButton(answers, {"ButtonRecord", {696, 71, 120, 26}, "", kArial16BoldItalic});
-    write->setText(tr("Записать"));
-    write->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    write->setAccessibleDescription(tr("Записать показания стенда в журнал (Ctrl+R)"));
-    connect(write, &QPushButton::clicked, this, &LabJournal::record);
-    connect(open, &QPushButton::clicked, &form, &TForm1::ButtonJournalClick);
-
     connect(m_page, &JournalPage::saveReportRequested, this, &LabJournal::saveReport);
     connect(m_page, &JournalPage::printRequested, this, &LabJournal::printReport);
     connect(m_page, &JournalPage::exportRequested, this, &LabJournal::exportCsv);
     connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
 
-    // The window that closes is the form's top level, which may be a frame
-    // made around it once it is built: watched from the first show.
-    form.installEventFilter(this);
+    // The window that closes is the given window's top level, which may be
+    // a frame made around it once it is built: watched from the first show.
+    window.installEventFilter(this);
 
     load();
     m_saver = std::make_unique<JournalSaver>(*m_store, [this] { return m_journal->contents(); });
@@ -211,7 +197,7 @@ void LabJournal::load()
         : tr("Прежний журнал нельзя открыть: %1. Он сохранён под именем %2, начат новый журнал.")
               .arg(loaded.reason, loaded.setAsidePath);
     m_page->showStatus(text);
-    QMessageBox *box = nonModalBox(&m_form, QMessageBox::Warning, text);
+    QMessageBox *box = nonModalBox(&m_window, QMessageBox::Warning, text);
     box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
     // Once the window is up, so the message stands over it.
     QTimer::singleShot(0, box, [box] { box->open(); });
@@ -265,11 +251,11 @@ void LabJournal::saved(bool ok, const QString &error)
 
 bool LabJournal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched == &m_form) {
-        m_form.window()->removeEventFilter(this);
-        m_form.window()->installEventFilter(this);
+    if (event->type() == QEvent::Show && watched == &m_window) {
+        m_window.window()->removeEventFilter(this);
+        m_window.window()->installEventFilter(this);
     }
-    if (event->type() == QEvent::Close && watched == m_form.window() && !mayClose()) {
+    if (event->type() == QEvent::Close && watched == m_window.window() && !mayClose()) {
         event->ignore();
         return true;
     }
@@ -281,9 +267,9 @@ bool LabJournal::mayClose()
     waitUntilSaved();
     if (!unsaved() || m_closeUnsaved)
         return true;
-    if (m_form.findChild<QMessageBox *>("JournalUnsavedQuestion"))
+    if (m_unsavedQuestion)
         return false;
-    ask(&m_form, {"JournalUnsavedQuestion",
+    m_unsavedQuestion = ask(&m_window, {"JournalUnsavedQuestion",
                   tr("Журнал не сохранён (%1): если закрыть программу, последние записи пропадут. "
                      "Закрыть её всё равно?")
                       .arg(m_readOnly ? tr("его ведёт другое окно программы") : m_saveError),
@@ -291,7 +277,7 @@ bool LabJournal::mayClose()
         [this] {
             m_closeUnsaved = true;
             // Once the question is gone.
-            QTimer::singleShot(0, m_form.window(), &QWidget::close);
+            QTimer::singleShot(0, m_window.window(), &QWidget::close);
         });
     return false;
 }
@@ -306,13 +292,12 @@ void LabJournal::keepTry(const lab::JournalTry &attempt)
     m_journal->addTry(attempt);
 }
 
-void LabJournal::noteHeard(int32_t microphoneLeft, const lab::InterferenceResult &result)
+void LabJournal::noteHeard(const lab::LabState &state, const lab::BenchReading &reading)
 {
-    const lab::LabState &state = m_form.labState();
-    m_journal->noteHeard({m_frequency(state.ton), microphoneLeft, result.amplitude, result.maximum});
+    m_journal->noteHeard({m_frequency(state.ton), reading.place, reading.amplitude, reading.maximum});
 }
 
-void LabJournal::record()
+void LabJournal::record(const lab::LabState &state, const lab::BenchReading &result, const QString &answer)
 {
     // A journal beyond the limit would not be read back.
     if (size_t(m_journal->rowCount()) >= lab::kMaxJournalRecords) {
@@ -320,33 +305,30 @@ void LabJournal::record()
                  .arg(lab::kMaxJournalRecords));
         return;
     }
-    const lab::LabState &state = m_form.labState();
-    const int32_t left = m_form.findChild<QWidget *>("Img_polz")->x();
-    const lab::InterferenceResult result = lab::evaluateInterference(left, state.lambda_cm, state.lev);
 
     lab::JournalRecord r;
     r.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     r.frequency = m_frequency(state.ton);
     r.level = state.lev;
-    r.place = left;
+    r.place = result.place;
     r.a = result.a;
     r.b = result.b;
     r.d = result.d;
     r.maximum = result.maximum;
     r.order = result.order;
-    r.amplitude = m_form.heardAmplitude();
-    const std::string answer = m_form.findChild<QLineEdit *>("Ed_o")->text().toStdString();
-    r.answer = lab::answerValue(answer);
+    r.amplitude = result.amplitude;
+    const std::string typed = answer.toStdString();
+    r.answer = lab::answerValue(typed);
     if (m_verdict)
-        r.verdict = m_verdict(answer);
+        r.verdict = m_verdict(typed);
 
-    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(shownPlace(r.place)).arg(r.d);
+    const QString place = tr("%1, смещение %2 см, разность хода %3 см").arg(frequencyText(r.frequency)).arg(lab::shownPlace(r.place)).arg(r.d);
     const QString finding = r.maximum ? tr("максимум, номер %1").arg(r.order) : tr("не максимум");
     const QString told = tr("Записано: %1, %2").arg(place, finding);
     // On the bench and on the journal page, where an older message would
     // speak of records before this one; before the record is saved, so that
     // what the save has to say (read only, not saved) stands over it.
-    m_form.showBenchStatus(told);
+    emit recorded(told);
     m_page->showStatus(told);
     m_journal->addRecord(r);
     m_announcer->announce(told);
@@ -382,12 +364,14 @@ void LabJournal::saveReport()
 
 void LabJournal::printReport()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(tr("Печать отчёта"));
-    if (dialog.exec() != QDialog::Accepted)
+    QString error;
+    const std::unique_ptr<QPagedPaintDevice> printer = choosePrinter(&m_window, tr("Печать отчёта"), error);
+    if (!printer) {
+        if (!error.isEmpty())
+            warn(tr("Печать недоступна: %1").arg(error));
         return;
-    paintReport(printer, *m_journal, QDate::currentDate());
+    }
+    paintReport(*printer, *m_journal, QDate::currentDate());
     tell(tr("Отчёт отправлен на печать."));
 }
 
@@ -408,7 +392,7 @@ void LabJournal::exportCsv()
 
 void LabJournal::startNewJournal()
 {
-    ask(&m_form, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
+    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
                   tr("Начать новый"), tr("Отмена")},
         [this] {
             m_journal->replace({});
@@ -427,5 +411,5 @@ void LabJournal::tell(const QString &text)
 void LabJournal::warn(const QString &text)
 {
     tell(text);
-    nonModalBox(&m_form, QMessageBox::Warning, text)->open();
+    nonModalBox(&m_window, QMessageBox::Warning, text)->open();
 }

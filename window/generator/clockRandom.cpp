@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form/clockRandom.h"
+#include "generator/clockRandom.h"
 
 #include <chrono>
 
