@@ -2,11 +2,14 @@
 // «Класс», the teacher's view: the table of the folder's hand-ins, sorted
 // and marked, and read again when a pupil hands in.
 
+#include "childProcess.h"
+#include "classroom/classExport.h"
 #include "classroom/classTable.h"
 #include "classroom/classView.h"
 #include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journalFixtures.h"
+#include "realService.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 // A pupil whose maxima at 400 Hz lie lambda cm apart.
 lab::JournalContents pupil(const char *name, int lambda)
@@ -82,6 +89,47 @@ TEST(ClassView, ShowsEachPupilMarkedAndFollowsTheFolder)
         },
         10000));
     EXPECT_EQ(shown->rowCount(), 4);
+}
+
+// The table as the teacher prints it and opens it in a spreadsheet: every
+// pupil's row with their texts, a long class on more than one page.
+TEST(ClassView, TheTableGoesOutWholeAsCsvAndOnePdf)
+{
+    REQUIRE_REAL_SERVICE(!testsupport::findOnPath("pdftotext").empty(), "pdftotext (poppler-utils)");
+    ClassFolder folder;
+    for (int n = 1; n <= 60; ++n) {
+        HandedIn handedIn;
+        handedIn.journal = pupil(("Ученик " + std::to_string(n)).c_str(), 83);
+        handedIn.marks = lab::pupilMarks(handedIn.journal, 10);
+        folder.latest.push_back(std::move(handedIn));
+    }
+    folder.unreadable.push_back({"=cmd|' /C calc'!A0.json", "не журнал этой программы или повреждён"});
+    ClassTable table;
+    table.setFolder(std::move(folder));
+
+    const QByteArray bytes = classTableCsv(table);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 61);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Ученик;Класс;Отметка;"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[60].startsWith(QStringLiteral("Ученик 60;9 Б;в порядке;"))) << lines[60].toStdString();
+    EXPECT_TRUE(lines[60].contains(QStringLiteral(";83,0 ± 0,0;"))) << lines[60].toStdString();
+    // A file's name that a spreadsheet would run as a formula stays text.
+    EXPECT_TRUE(lines[61].startsWith(QStringLiteral("'=cmd"))) << lines[61].toStdString();
+
+    QTemporaryDir scratch;
+    QFile pdf(scratch.filePath("class.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(classTablePdf(table, QStringLiteral("Класс: 9 Б")));
+    pdf.close();
+    const testsupport::CommandResult text =
+        testsupport::runCommand({"pdftotext", "-layout", pdf.fileName().toStdString(), "-"}, {}, 20s);
+    ASSERT_TRUE(text.succeeded());
+    for (int n = 1; n <= 60; ++n)
+        EXPECT_NE(text.output.find("Ученик " + std::to_string(n) + " "), std::string::npos) << n << '\n' << text.output;
+    EXPECT_NE(text.output.find("Класс: 9 Б"), std::string::npos);
+    EXPECT_NE(text.output.find('\f'), text.output.rfind('\f')) << "a long class takes more than one page";
 }
 
 } // namespace
