@@ -112,6 +112,12 @@ ClassView::ClassView(QString folder, ClassMarking marking, QWidget *parent)
     reload();
 }
 
+ClassView::~ClassView()
+{
+    if (m_reader)
+        m_reader->wait();
+}
+
 void ClassView::reload()
 {
     if (m_reading) {
@@ -123,8 +129,9 @@ void ClassView::reload()
     QThread *reader = QThread::create([read, folder = m_folder, marking = m_marking] {
         *read = readClassFolder(folder, marking);
     });
-    connect(reader, &QThread::finished, this, [this, reader, read] {
-        reader->deleteLater();
+    m_reader = reader;
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, read] {
         m_reading = false;
         showFolder(std::move(*read));
         if (std::exchange(m_readAgain, false))

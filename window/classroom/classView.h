@@ -9,6 +9,8 @@
 #include "classroom/classFolder.h"
 #include "settings/labSettings.h"
 
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +30,7 @@ class ClassView : public QWidget
 
 public:
     ClassView(QString folder, ClassMarking marking, QWidget *parent = nullptr);
+    ~ClassView() override;
 
     const ClassTable &table() const { return *m_table; }
     // Reads the folder now; the table follows when it is read.
@@ -53,6 +56,8 @@ private:
     QPushButton *m_open;
     QFileSystemWatcher *m_watcher;
     QTimer m_periodic;
+    // While the folder is read; waited for when the view closes.
+    QPointer<QThread> m_reader;
     // A change seen while a reading runs asks for one more after it.
     bool m_reading = false;
     bool m_readAgain = false;

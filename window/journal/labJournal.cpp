@@ -113,6 +113,9 @@ LabJournal::~LabJournal()
 {
     if (m_heardSave.isActive())
         save();
+    // A hand-in under way is written to its end: a half-made one would stay in the class's folder.
+    if (m_handInWriter)
+        m_handInWriter->wait();
 }
 
 QFrame *LabJournal::page() const
@@ -159,8 +162,9 @@ void LabJournal::handInWork()
     // A network folder may keep the writing waiting; the window goes on meanwhile.
     auto result = std::make_shared<HandInResult>();
     QThread *writer = QThread::create([files, result] { *result = handIn(files); });
-    connect(writer, &QThread::finished, this, [this, writer, result] {
-        writer->deleteLater();
+    m_handInWriter = writer;
+    connect(writer, &QThread::finished, writer, &QObject::deleteLater);
+    connect(writer, &QThread::finished, this, [this, result] {
         m_handIn->setEnabled(true);
         if (!result->ok) {
             warn(result->error);

@@ -28,6 +28,7 @@ class JournalPage;
 class JournalSaver;
 class JournalStore;
 class QFrame;
+class QThread;
 class QPushButton;
 class QWidget;
 
@@ -119,6 +120,7 @@ private:
     JournalPage *m_page;
     QString m_classFolder;
     QPushButton *m_handIn = nullptr;
+    QPointer<QThread> m_handInWriter; // while a hand-in is written
     // What is heard changes at every step of a drag; it is saved at most
     // once a second.
     QTimer m_heardSave;
