@@ -145,6 +145,9 @@ void ClassView::showFolder(ClassFolder folder)
     const QString error = folder.error;
     const size_t pupils = folder.latest.size(), unreadable = folder.unreadable.size();
     m_table->setFolder(std::move(folder));
+    // A cell to stand on, so the keyboard and a screen reader start in the table.
+    if (m_sorted->rowCount() > 0)
+        m_view->setCurrentIndex(m_sorted->index(0, 0));
     // A folder that was away when the view began is watched once it is back.
     if (m_watcher->directories().isEmpty())
         m_watcher->addPath(m_folder);
