@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench.h"
 
+#include "hiddenFrequency.h"
 #include "soundModel.h"
 
 namespace lab {
@@ -56,6 +57,20 @@ bool Bench::setTeacher(const TeacherSettings &teacher)
                               || was.rightLevelPercent != teacher.rightLevelPercent;
     m_selection.teacher = teacher;
     return soundChanged;
+}
+
+bool Bench::frequenciesLettered() const
+{
+    return m_buttons.front().caption == kHiddenCaptions.front();
+}
+
+RecordedFrequency Bench::recordedFrequency() const
+{
+    if (m_selection.teacher.hiddenFrequency)
+        for (size_t button = 0; button < m_buttons.size(); ++button)
+            if (m_buttons[button].ton == m_selection.ton)
+                return {m_selection.ton, int32_t(button)};
+    return {m_selection.ton, RecordedFrequency::kShown};
 }
 
 } // namespace lab

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bench's state and its one owner: where the microphone stands, the
-// generator's switch, the selected tone and level, the teacher's choices and
-// the amplitude the loudspeakers were last given. It alone asks the sound
+// generator's switch, the selected tone and level, what each frequency
+// button plays, the teacher's choices and the amplitude the loudspeakers were
+// last given. It alone asks the sound
 // model, so every part that shows, records, grades, speaks or plays the
 // bench reads the same reading.
 
 #include "benchReading.h"
+#include "journalRecord.h"
 #include "labState.h"
 #include "teacherSettings.h"
+
+#include <array>
 
 #include <cstdint>
 
@@ -17,6 +21,8 @@ namespace lab {
 class Bench
 {
 public:
+    using FrequencyButtons = std::array<FrequencyRow, kFrequencyTable.size()>;
+
     const LabState &selection() const { return m_selection; }
     const TeacherSettings &teacher() const { return m_selection.teacher; }
     bool generatorOn() const { return m_selection.gen_on == 1; }
@@ -47,8 +53,18 @@ public:
     // phase or a loudspeaker's level.
     bool setTeacher(const TeacherSettings &teacher);
 
+    // What each frequency button plays: the table, or while the frequency
+    // is hidden a deal's rows, captioned with letters.
+    const FrequencyButtons &frequencyButtons() const { return m_buttons; }
+    void setFrequencyButtons(const FrequencyButtons &buttons) { m_buttons = buttons; }
+    bool frequenciesLettered() const;
+    // The chosen frequency as the journal keeps it: with its button while
+    // the frequency is hidden.
+    RecordedFrequency recordedFrequency() const;
+
 private:
     LabState m_selection;
+    FrequencyButtons m_buttons = kFrequencyTable;
     int32_t m_place = bench::kMicrophoneMinLeft;
     int32_t m_played = 0;
 };

@@ -2,8 +2,8 @@
 #pragma once
 // The tries a journal keeps (each graded check), counted per frequency: a
 // letter keeps its frequency for the journal's life, so a frequency's tries
-// are its letter's. Neither «Сброс», another frequency nor a restart sets
-// them back.
+// are its letter's. Neither «Сброс», another frequency, a restart nor
+// «Новый журнал» sets them back.
 
 #include "journalRecord.h"
 

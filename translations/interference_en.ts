@@ -683,10 +683,6 @@
         <translation>Table saved: %1</translation>
     </message>
     <message>
-        <source>Начать новый журнал? Все записи, имя, класс и вывод будут стёрты.</source>
-        <translation>Start a new journal? All the entries, the name, the class and the conclusion will be erased.</translation>
-    </message>
-    <message>
         <source>Начать новый</source>
         <translation>Start new</translation>
     </message>
@@ -737,6 +733,10 @@
     <message>
         <source>Печать недоступна: %1</source>
         <translation>Printing is not available: %1</translation>
+    </message>
+    <message>
+        <source>Начать новый журнал? Все записи, имя, класс и вывод будут стёрты; попытки проверки останутся.</source>
+        <translation>Start a new journal? All the entries, the name, the class and the conclusion will be erased; the tries of the check stay.</translation>
     </message>
     <message>
         <source>Сдать работу</source>

@@ -20,15 +20,27 @@ CLEAN_TREE = {
     "platform/screenMode.h": "#pragma once\n#include <QGuiApplication>\n",
     "platform/calculator.cpp": '#include "screenMode.h"\n',
     "window/mainUnit.h": '#include "labState.h"\n#include "serviceThread.h"\n#include "screenMode.h"\n',
+    "window/main.cpp": '#include "form/mainUnit.h"\n',
+    "window/form/mainUnit.h": '#include "journal/journalPage.h"\n#include "labState.h"\n',
+    "window/form/form1Window.cpp": '#include "form/mainUnit.h"\n#include "controls/groupBox.h"\n',
+    "window/journal/journalPage.h": "#pragma once\n",
+    "window/journal/journalPage.cpp": '#include "journal/journalPage.h"\n#include "controls/groupBox.h"\n',
+    "window/settings/settingsDialog.cpp": '#include "controls/groupBox.h"\n',
+    "window/controls/groupBox.h": "#pragma once\n",
     "assets/pictureResources.h": "#pragma once\n",
 }
+# Folder, target, everything it links, what it links for its users.
 CLEAN_LINKS = [
-    ("lab", "lab", ""),
-    ("tone", "tone", "ALSA::ALSA"),
-    ("platform", "platform", "Qt6::Core;$<LINK_ONLY:X11::X11>"),
-    ("window", "window", "lab;tone;platform;assets;Qt6::Widgets"),
-    ("window", "interference", "window"),
-    ("assets", "assets", "Qt6::Gui"),
+    ("lab", "lab", "", ""),
+    ("tone", "tone", "ALSA::ALSA", ""),
+    ("platform", "platform", "Qt6::Core;$<LINK_ONLY:X11::X11>", "$<LINK_ONLY:X11::X11>"),
+    ("window", "window", "lab;tone;platform;assets;Qt6::Widgets", "lab"),
+    ("window", "interference", "window;form", ""),
+    ("window/controls", "controls", "Qt6::Widgets", "Qt6::Widgets"),
+    ("window/journal", "journal", "lab;controls", "lab;$<LINK_ONLY:controls>"),
+    ("window/settings", "settings", "controls", "$<LINK_ONLY:controls>"),
+    ("window/form", "form", "lab;journal;settings;controls", "lab;journal;$<LINK_ONLY:settings>;$<LINK_ONLY:controls>"),
+    ("assets", "assets", "Qt6::Gui", ""),
 ]
 
 
@@ -46,7 +58,13 @@ def run_check(files=None, links=None):
 
 
 def with_links(**changed):
-    return [(folder, target, changed.get(target, linked)) for folder, target, linked in CLEAN_LINKS]
+    """The clean links with some targets' changed: a string for both lists,
+    or a pair (everything, for its users)."""
+    rows = []
+    for folder, target, linked, interface in CLEAN_LINKS:
+        change = changed.get(target, (linked, interface))
+        rows.append((folder, target, *((change, change) if isinstance(change, str) else change)))
+    return rows
 
 
 class LayoutCheck(unittest.TestCase):
@@ -80,6 +98,45 @@ class LayoutCheck(unittest.TestCase):
             (with_links(lab="tone"), "CMake: lab -> tone: lab/ must not use tone/"),
             (with_links(platform="Qt6::Gui;$<LINK_ONLY:window>"), "platform/ must not use window/"),
             (with_links(tone="assets", assets="lab"), "CMake: tone -> assets -> lab: tone/ must not use lab/"),
+        ]
+        for links, problem in cases:
+            with self.subTest(problem=problem):
+                result = run_check(links=links)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(problem, result.stdout)
+
+    def test_the_journal_and_the_settings_never_use_the_form(self):
+        cases = [
+            ({"window/journal/journalPage.cpp": '#include "form/mainUnit.h"\n'},
+             ["window/journal/journalPage.cpp:1", "window/journal/ must not use window/form/"]),
+            ({"window/settings/settingsDialog.cpp": '#include "../form/form1Window.cpp"\n'},
+             ["window/settings/settingsDialog.cpp:1", "window/settings/ must not use window/form/"]),
+        ]
+        for files, problems in cases:
+            with self.subTest(files=files):
+                result = run_check(files=files)
+                self.assertEqual(result.returncode, 1)
+                for problem in problems:
+                    self.assertIn(problem, result.stdout)
+        result = run_check(links=with_links(controls="Qt6::Widgets;form"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("CMake: settings -> controls -> form: window/settings/ must not use window/form/", result.stdout)
+        self.assertIn("CMake: journal -> controls -> form: window/journal/ must not use window/form/", result.stdout)
+
+    def test_only_the_form_and_the_programs_main_include_the_forms_header(self):
+        for source in ("window/controls/groupBox.h", "window/journal/journalPage.cpp", "window/mainUnit.h"):
+            with self.subTest(source=source):
+                result = run_check(files={source: '#include "form/mainUnit.h"\n'})
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{source}:1: includes form/mainUnit.h: only window/form/ includes", result.stdout)
+
+    def test_a_room_links_another_for_its_users_exactly_when_its_headers_include_it(self):
+        cases = [
+            (with_links(journal=("lab;controls", "lab;controls")),
+             "CMake: journal links window/controls/ PUBLIC, though no header of window/journal/ includes it"),
+            (with_links(form=("lab;journal;settings;controls",
+                              "lab;$<LINK_ONLY:journal>;$<LINK_ONLY:settings>;$<LINK_ONLY:controls>")),
+             "window/form/mainUnit.h:1: a header of window/form/ includes window/journal/, which form links PRIVATE"),
         ]
         for links, problem in cases:
             with self.subTest(problem=problem):

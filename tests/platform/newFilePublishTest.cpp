@@ -6,6 +6,7 @@
 
 #include "safeFiles.h"
 #include "folderFixture.h"
+#include "smallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <grp.h>
 #include <set>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,9 +190,9 @@ TEST(Publish, NeverFollowsOrReplacesWhatAnotherUserPlantedInASharedFolder)
 // folder holds just what it held before.
 TEST(Publish, AFullDiskLeavesTheFolderAsItWas)
 {
-    REQUIRE_ROOT("a small tmpfs");
     const fs::path mountPoint = makeFolder(fs::temp_directory_path());
-    ASSERT_EQ(::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    const testsupport::SmallDisk disk(mountPoint, 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
     writeFile(mountPoint / "earlier.pdf", std::string(20'000, 'e'));
 
     const platform::PublishResult result =
@@ -204,8 +204,32 @@ TEST(Publish, AFullDiskLeavesTheFolderAsItWas)
 
     // What fits still goes in.
     EXPECT_TRUE(platform::publishNewFile(mountPoint, "Отчёт", ".pdf", "small").ok);
-    ASSERT_EQ(::umount(mountPoint.c_str()), 0) << std::strerror(errno);
-    fs::remove(mountPoint);
+}
+
+// On the share the file is written a second time under its final name; a
+// disk with room for one copy only must leave neither copy behind. The
+// share's folder on the server is a small tmpfs for this.
+TEST(Publish, AFullShareLeavesNoHalfWrittenFile)
+{
+    const std::string share = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE");
+    const std::string served = testsupport::serviceVariable("INTERFERENCE_TEST_SHARE_FOLDER");
+    REQUIRE_REAL_SERVICE(!share.empty() && !served.empty(), "the Samba test share");
+    const fs::path onServer = makeFolder(served);
+    const testsupport::SmallDisk disk(onServer, 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    ASSERT_EQ(::chmod(onServer.c_str(), 01777), 0);
+    const fs::path onShare = fs::path(share) / onServer.filename();
+
+    const platform::PublishResult result =
+        platform::publishNewFile(onShare, "Отчёт", ".pdf", std::string(40'000, 'x'));
+    EXPECT_FALSE(result.ok) << result.fileName;
+    EXPECT_EQ(result.error, ENOSPC) << std::strerror(result.error);
+    EXPECT_TRUE(namesIn(onShare).empty());
+    EXPECT_TRUE(namesIn(onServer).empty());
+
+    const platform::PublishResult small = platform::publishNewFile(onShare, "Отчёт", ".pdf", "small");
+    EXPECT_TRUE(small.ok) << std::strerror(small.error);
+    EXPECT_EQ(namesIn(onServer), std::set<std::string>{"Отчёт.pdf"});
 }
 
 } // namespace

@@ -92,8 +92,7 @@ TEST_P(TextFitTest, EveryTextFitsItsControl)
     expectFit();
     // The status line's longest record: 1000 Hz, a three-digit place and
     // difference, a maximum of order 15.
-    form->Img_polzKeyDown(801);
-    form->Img_polzKeyUp();
+    driver().moveMicrophoneTo(801);
     control<QPushButton>("ButtonRecord")->click();
     ASSERT_FALSE(control<QLabel>("Lbl_status")->text().isEmpty());
     expectFit();

@@ -8,6 +8,7 @@
 #include "hiddenFrequency.h"
 #include "journal/journal.h"
 #include "journal/journalStore.h"
+#include "journalLimits.h"
 #include "realService.h"
 #include "windowFixture.h"
 
@@ -192,6 +193,23 @@ TEST_F(GradedFairLessonTest, TheTriesAreOnTheJournalPageAndInTheReport)
         {"pdftotext", QDir(journalFolders().reportFolder).filePath(reports[0]).toStdString(), "-"});
     ASSERT_TRUE(text.succeeded());
     EXPECT_NE(text.output.find(line.toStdString()), std::string::npos) << text.output;
+}
+
+// A journal at the tries' limit keeps no more, so that it still reads back.
+TEST_F(GradedFairLessonTest, TheTriesStopAtTheJournalsLimit)
+{
+    form.reset();
+    lab::JournalContents full;
+    full.tries.assign(lab::kMaxJournalTries, {"2027-01-04T08:00:00", {400, lab::RecordedFrequency::kShown}, 10,
+                                              lab::Verdict::Wrong});
+    ASSERT_TRUE(JournalStore(journalFolders().journalFile).save(full));
+    WindowTest::SetUp();
+    check("10");
+    EXPECT_EQ(journal().contents().tries.size(), lab::kMaxJournalTries);
+    form->labJournal().waitUntilSaved();
+    const JournalStore::Loaded loaded = JournalStore(journalFolders().journalFile).load();
+    EXPECT_FALSE(loaded.setAside) << loaded.reason.toStdString();
+    EXPECT_EQ(loaded.contents.tries.size(), lab::kMaxJournalTries);
 }
 
 // What «Записать» did stands on the bench and is said; a message goes

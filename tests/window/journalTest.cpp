@@ -32,7 +32,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -455,6 +454,7 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
     QMessageBox *box = openMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), "JournalReadOnlyMessage");
+    EXPECT_EQ(box->windowModality(), Qt::NonModal) << "the window stays usable";
     const QString said = box->text();
     EXPECT_TRUE(said.contains("только для чтения")) << said.toStdString();
     box->close();
@@ -513,21 +513,10 @@ TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
 // file or part of one is left, and once there is room both save.
 TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
 {
-    REQUIRE_ROOT("a small tmpfs as the report folder");
     const QString folder = journalFolders().reportFolder;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { ::umount(path.constData()); }
-    } unmount{QFile::encodeName(folder)};
-    const QByteArray filler = QFile::encodeName(QDir(folder).filePath("filler"));
-    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    ::close(fd);
+    testsupport::SmallDisk disk(QFile::encodeName(folder).toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
 
     form->Button8Click();
     recordAt(487);
@@ -546,7 +535,7 @@ TEST_F(JournalTest, AFullDiskIsSaidAndLeavesNoBrokenFile)
     const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     EXPECT_EQ(reports.entryList(everything), QStringList{"filler"});
 
-    ASSERT_EQ(::unlink(filler.constData()), 0);
+    disk.free();
     control<QPushButton>("ButtonSaveReport")->click();
     EXPECT_TRUE(status().startsWith("Отчёт сохранён: ")) << status().toStdString();
     control<QPushButton>("ButtonExportCsv")->click();

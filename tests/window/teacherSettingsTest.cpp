@@ -9,6 +9,7 @@
 #include "windowFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -209,13 +211,24 @@ TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
     check("82,5");
     EXPECT_EQ(shown("Lbl_prov"), "Верно (82,50)");
     EXPECT_EQ(shown("Lbl_tries"), "Попыток: 4");
-    const std::vector<lab::JournalTry> &kept = form->labJournal().journal().contents().tries;
+    const std::vector<lab::JournalTry> kept = form->labJournal().journal().contents().tries;
     ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(kept[1].answer, 11);
     EXPECT_EQ(kept[1].verdict, lab::Verdict::Wrong);
     EXPECT_EQ(kept[3].frequency, (lab::RecordedFrequency{600, lab::RecordedFrequency::kShown}));
     EXPECT_EQ(kept[4].answer, 82.5);
     EXPECT_EQ(kept[4].verdict, lab::Verdict::Correct);
+
+    // Nor does a new journal: it would give a clean count to an answer known.
+    form->ButtonJournalClick();
+    control<QPushButton>("ButtonNewJournal")->click();
+    for (QMessageBox *box : form->findChildren<QMessageBox *>())
+        if (box->isVisible() && box->objectName() == "NewJournalQuestion")
+            box->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form->labJournal().journal().contents().tries, kept);
+    form->Button2Click();
+    EXPECT_EQ(shown("Lbl_tries"), "Попыток: 4");
 }
 
 // The teacher may let the tries earn the expected value; each frequency
@@ -377,7 +390,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     ASSERT_TRUE(shownWhen && tries && classDeal && seed && deal);
     EXPECT_EQ(shownWhen->currentText(), "после «Верно»") << "the default";
     EXPECT_FALSE(shownWhen->isEnabled()) << "only a graded check shows it";
-    dialog->findChild<QCheckBox *>("gradeAnswer")->setChecked(true);
+    driver().control<QCheckBox>("gradeAnswer", dialog)->setChecked(true);
     EXPECT_TRUE(shownWhen->isEnabled());
     EXPECT_FALSE(tries->isEnabled());
     EXPECT_FALSE(classDeal->isChecked());

@@ -127,7 +127,7 @@ void TForm1::Button6Click()
             return; // no digit: no try, and the verdict before stays
     }
     if (verdict)
-        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), recordedFrequency(),
+        journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), benchState.recordedFrequency(),
                           *lab::answerValue(answer), *verdict});
     const lab::Grade grade{verdict, expectedEarned(),
                            lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)};

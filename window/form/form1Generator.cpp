@@ -185,7 +185,7 @@ void TForm1::selectLevel(const lab::LevelRow &row)
 void TForm1::showChosenButtons()
 {
     // The button that plays the frequency, also when the deal has moved it.
-    showChosen(*this, frequencyButtons, [this](const lab::FrequencyRow &row) { return row.ton == benchState.selection().ton; });
+    showChosen(*this, benchState.frequencyButtons(), [this](const lab::FrequencyRow &row) { return row.ton == benchState.selection().ton; });
     showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == benchState.selection().lev; });
 }
 
@@ -207,10 +207,10 @@ void TForm1::urov()
     Img_ur->showPicture(drawMeter(Img_ur->picture().size(), benchState.generatorOn(), benchState.playedAmplitude(), random));
 }
 
-void TForm1::Button12Click() { selectFrequency(rowOf(frequencyButtons, "Button12")); }
-void TForm1::Button11Click() { selectFrequency(rowOf(frequencyButtons, "Button11")); }
-void TForm1::Button13Click() { selectFrequency(rowOf(frequencyButtons, "Button13")); }
-void TForm1::Button14Click() { selectFrequency(rowOf(frequencyButtons, "Button14")); }
+void TForm1::Button12Click() { selectFrequency(rowOf(benchState.frequencyButtons(), "Button12")); }
+void TForm1::Button11Click() { selectFrequency(rowOf(benchState.frequencyButtons(), "Button11")); }
+void TForm1::Button13Click() { selectFrequency(rowOf(benchState.frequencyButtons(), "Button13")); }
+void TForm1::Button14Click() { selectFrequency(rowOf(benchState.frequencyButtons(), "Button14")); }
 
 void TForm1::Button9Click() { selectLevel(rowOf(lab::kLevelTable, "Button9")); }
 void TForm1::Button10Click() { selectLevel(rowOf(lab::kLevelTable, "Button10")); }

@@ -83,12 +83,12 @@ void TForm1::settingsClick()
 
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
-    const bool wasHidden = frequencyButtons.front().caption == lab::kHiddenCaptions.front();
+    const bool wasHidden = benchState.frequenciesLettered();
     const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed ||
                               teacher.hiddenPerPupil != benchState.teacher().hiddenPerPupil;
     applySoundModel(teacher);
     if (!teacher.hiddenFrequency) {
-        frequencyButtons = lab::kFrequencyTable;
+        benchState.setFrequencyButtons(lab::kFrequencyTable);
         showFrequencyButtons();
     } else if (!wasHidden || newClassDeal) {
         takeJournalDeal();
@@ -116,10 +116,10 @@ void TForm1::takeJournalDeal()
         deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classDeal);
         journal->keepDeal(*deal);
     }
-    frequencyButtons = lab::hiddenFrequencyButtons(lab::dealtRows(*deal));
+    benchState.setFrequencyButtons(lab::hiddenFrequencyButtons(lab::dealtRows(*deal)));
     showFrequencyButtons();
     // The frequency chosen before would tell its letter.
-    selectFrequency(frequencyButtons[size_t(deal->startButton)]);
+    selectFrequency(benchState.frequencyButtons()[size_t(deal->startButton)]);
 }
 
 lab::FrequencyDeal TForm1::pupilDeal() const
@@ -153,19 +153,10 @@ bool TForm1::pupilNamed()
     return false;
 }
 
-lab::RecordedFrequency TForm1::recordedFrequency() const
-{
-    if (benchState.teacher().hiddenFrequency)
-        for (size_t button = 0; button < frequencyButtons.size(); ++button)
-            if (frequencyButtons[button].ton == benchState.selection().ton)
-                return {benchState.selection().ton, int32_t(button)};
-    return {benchState.selection().ton, lab::RecordedFrequency::kShown};
-}
-
 QString TForm1::frequencyLabel() const
 {
     if (benchState.teacher().hiddenFrequency)
-        for (const lab::FrequencyRow &row : frequencyButtons)
+        for (const lab::FrequencyRow &row : benchState.frequencyButtons())
             if (row.ton == benchState.selection().ton)
                 return shownCaption(row.caption);
     return tr("%1 Гц").arg(benchState.selection().ton);
@@ -178,7 +169,7 @@ void TForm1::showFrequency()
 
 void TForm1::showFrequencyButtons()
 {
-    for (const lab::FrequencyRow &row : frequencyButtons) {
+    for (const lab::FrequencyRow &row : benchState.frequencyButtons()) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(shownCaption(row.caption));
         button->setAccessibleName(benchState.teacher().hiddenFrequency ? tr("Частота %1").arg(shownCaption(row.caption))

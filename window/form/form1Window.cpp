@@ -91,7 +91,7 @@ void TForm1::buildJournal(JournalFolders folders)
 {
     journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
-    journal->setFrequency([this](int32_t) { return recordedFrequency(); });
+    journal->setFrequency([this](int32_t) { return benchState.recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
     // A new journal deals the hidden frequencies afresh.
     connect(journal, &LabJournal::newJournalStarted, this, [this] {

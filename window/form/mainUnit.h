@@ -2,20 +2,20 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
-// It holds the bench (lab::Bench), the channel settings the
-// audio thread plays and the microphone's drag; its handlers change them and
-// redraw what they affect. The code is split by concern:
+// It holds its controls and the parts that do the work: the bench's state
+// and reading (lab::Bench), the generator's sound (GeneratorSound), the
+// journal (LabJournal) and the microphone's drag. Its handlers tell the
+// bench what changed and show what it reads. The code is split by concern:
 //   form1Window.cpp      the window itself, stacking, tab order and wiring
 //   form1TitlePage.cpp   page P1
 //   form1ProcedurePage.cpp  page P2 and its texts
 //   form1Bench.cpp       the bench on page P3
-//   form1AnswerBox.cpp   the answer fields under the bench, their rules
+//   form1AnswerBox.cpp   the answer fields under the bench, «Записать»
 //   form1Navigation.cpp  the buttons under the pages and the page changes
-//   form1Displays.cpp    the generator's trace and level meter
 //   form1Probe.cpp       the microphone drag and keys, and the maximum test
 //   form1SoundModel.cpp  the teacher's sound model and how it is played
-//   form1Generator.cpp   start-up, shut-down and the generator's buttons
-//   form1Accessibility.cpp  what a screen reader is told of every control
+//   form1Generator.cpp   start-up, shut-down, the generator's buttons and screens
+//   form1Accessibility.cpp  what a screen reader is told as the lab goes on
 //   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
 //                        frequency and the graded check
 // The journal's page is the journal room's (journal/labJournal.h); the
@@ -85,8 +85,6 @@ public:
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
     QString frequencyLabel() const;
-    // The same as the journal keeps it: the value, and the button while hidden.
-    lab::RecordedFrequency recordedFrequency() const;
 
     // Puts the teacher's settings into effect: at start, and when the
     // settings dialog is accepted. A new sound model, phase or loudspeaker
@@ -232,8 +230,6 @@ private:
     lab::Bench benchState;
     // The class's shared folder; empty: nothing is handed in.
     const QString classFolder;
-    // The frequency table as the buttons play it, lettered while hidden.
-    std::array<lab::FrequencyRow, lab::kFrequencyTable.size()> frequencyButtons = lab::kFrequencyTable;
     MicrophoneDrag drag;
     // What the loudspeakers play, and the audio thread from a switch-on on.
     GeneratorSound generatorSound;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drag of the microphone along its rail. The microphone's place is the
-// picture's left edge and nothing else; this holds how it was taken hold of
-// and where the rays go, which trail the microphone by one move.
+// bench's (lab::Bench), which the picture follows; this holds how it was
+// taken hold of and where the rays go, which trail the microphone by one move.
 
 #include <cstdint>
 

@@ -290,11 +290,9 @@ void readArray(Fields &top, const char *key, size_t limit, std::vector<Item> &ou
     }
 }
 
-bool readRecord(const QJsonValue &value, lab::JournalRecord &r)
+// What the bench showed, the same in both formats.
+void readBench(Fields &f, lab::JournalRecord &r)
 {
-    Fields f(value);
-    f.text("time", r.time, 64);
-    f.frequency(r.frequency);
     f.number("level", r.level);
     f.number("place", r.place);
     f.number("a", r.a);
@@ -303,6 +301,14 @@ bool readRecord(const QJsonValue &value, lab::JournalRecord &r)
     f.flag("maximum", r.maximum);
     f.number("order", r.order);
     f.number("amplitude", r.amplitude);
+}
+
+bool readRecord(const QJsonValue &value, lab::JournalRecord &r)
+{
+    Fields f(value);
+    f.text("time", r.time, 64);
+    f.frequency(r.frequency);
+    readBench(f, r);
     f.optionalReal("answer", r.answer);
     f.optionalVerdict("verdict", r.verdict);
     return f.ok();
@@ -422,14 +428,7 @@ bool readRecord(const QJsonValue &value, lab::JournalRecord &r, std::map<std::st
     f.text("time", r.time, 64);
     f.text("frequencyLabel", label, 64);
     f.number("frequencyHz", r.frequency.hz);
-    f.number("level", r.level);
-    f.number("place", r.place);
-    f.number("a", r.a);
-    f.number("b", r.b);
-    f.number("d", r.d);
-    f.flag("maximum", r.maximum);
-    f.number("order", r.order);
-    f.number("amplitude", r.amplitude);
+    readBench(f, r);
     f.text("answer", answerText, 64);
     f.text("verdict", verdictText, 64);
     const std::optional<lab::RecordedFrequency> frequency = format1::frequency(label, r.frequency.hz);

@@ -203,8 +203,11 @@ void LabJournal::load()
     m_page->showStatus(text);
     QMessageBox *box = nonModalBox(&m_window, QMessageBox::Warning, text);
     box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
-    // Once the window is up, so the message stands over it.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Once the window is up, so the message stands over it. Reading only,
+    // the window stays usable beside it.
+    if (m_readOnly)
+        box->setWindowModality(Qt::NonModal);
+    QTimer::singleShot(0, box, [box, modal = !m_readOnly] { modal ? box->open() : box->show(); });
 }
 
 void LabJournal::waitUntilSaved()
@@ -293,6 +296,10 @@ void LabJournal::keepDeal(const lab::JournalDeal &deal)
 
 void LabJournal::keepTry(const lab::JournalTry &attempt)
 {
+    // A journal beyond the limit would not be read back; the count stays at
+    // the limit, far past any lesson's.
+    if (m_journal->contents().tries.size() >= lab::kMaxJournalTries)
+        return;
     m_journal->addTry(attempt);
 }
 
@@ -350,20 +357,23 @@ bool LabJournal::reportFolderReady()
     return false;
 }
 
+void LabJournal::publishReportFile(const QString &extension, const QByteArray &bytes, const QString &saved,
+                                   const QString &failed)
+{
+    const ReportFileSaved file = saveReportFile(m_folders.reportFolder, m_journal->contents(), extension, bytes);
+    if (file.ok)
+        tell(saved.arg(QDir::toNativeSeparators(file.path)));
+    else
+        warn(failed.arg(QDir::toNativeSeparators(m_folders.reportFolder), file.reason));
+}
+
 void LabJournal::saveReport()
 {
     if (!reportFolderReady())
         return;
-    const ReportFileSaved saved =
-        saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".pdf"),
-                       reportPdf(*m_journal, QDate::currentDate()));
-    if (!saved.ok) {
-        warn(tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал не "
-                "пострадал.")
-                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
-        return;
-    }
-    tell(tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(saved.path)));
+    publishReportFile(QStringLiteral(".pdf"), reportPdf(*m_journal, QDate::currentDate()), tr("Отчёт сохранён: %1"),
+                      tr("Отчёт не удалось записать в папку «%1»: %2. Там не осталось ни его, ни его части; журнал "
+                         "не пострадал."));
 }
 
 void LabJournal::printReport()
@@ -383,23 +393,22 @@ void LabJournal::exportCsv()
 {
     if (!reportFolderReady())
         return;
-    const ReportFileSaved saved = saveReportFile(m_folders.reportFolder, m_journal->contents(), QStringLiteral(".csv"),
-                                                 journalCsv(*m_journal, QDate::currentDate()));
-    if (!saved.ok) {
-        warn(tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал не "
-                "пострадал.")
-                 .arg(QDir::toNativeSeparators(m_folders.reportFolder), saved.reason));
-        return;
-    }
-    tell(tr("Таблица сохранена: %1").arg(QDir::toNativeSeparators(saved.path)));
+    publishReportFile(QStringLiteral(".csv"), journalCsv(*m_journal, QDate::currentDate()),
+                      tr("Таблица сохранена: %1"),
+                      tr("Таблицу не удалось записать в папку «%1»: %2. Там не осталось ни её, ни её части; журнал "
+                         "не пострадал."));
 }
 
 void LabJournal::startNewJournal()
 {
-    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты."),
-                  tr("Начать новый"), tr("Отмена")},
+    ask(&m_window, {"NewJournalQuestion", tr("Начать новый журнал? Все записи, имя, класс и вывод будут стёрты; "
+                                             "попытки проверки останутся."),
+                    tr("Начать новый"), tr("Отмена")},
         [this] {
-            m_journal->replace({});
+            // The tries stay: a pupil must not win them back by starting afresh.
+            lab::JournalContents fresh;
+            fresh.tries = m_journal->contents().tries;
+            m_journal->replace(std::move(fresh));
             m_page->showPupilTexts();
             emit newJournalStarted();
             tell(tr("Начат новый журнал."));

@@ -109,6 +109,11 @@ private:
     void tell(const QString &text);
     void warn(const QString &text);
     bool reportFolderReady();
+    // Writes bytes as a new file in the report folder and says so: saved
+    // with the file's path for %1, or failed with the folder's for %1 and
+    // the reason for %2.
+    void publishReportFile(const QString &extension, const QByteArray &bytes, const QString &saved,
+                           const QString &failed);
 
     QWidget &m_window;
     accessibility::LiveAnnouncer *m_announcer;
