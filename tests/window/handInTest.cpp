@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 class HandInTest : public WindowTest
@@ -129,6 +131,26 @@ TEST_F(HandInTest, AFullShareIsSaidAndKeepsNoHalfOfAHandIn)
     handIn();
     EXPECT_TRUE(status().startsWith("Работа сдана: ")) << status().toStdString();
     EXPECT_EQ(handedIn().size(), 2);
+}
+
+// Room for the journal but not for its report: what was handed in is said,
+// and the report's half-written file does not stay.
+TEST_F(HandInTest, AShareFullAfterTheJournalSaysTheReportIsMissing)
+{
+    testsupport::SmallDisk disk(classFolder().toStdString(), 64 * 1024);
+    REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
+    std::filesystem::resize_file(disk.filler(), std::filesystem::file_size(disk.filler()) - 8 * 1024);
+    name(QStringLiteral("Иванов Пётр"), QStringLiteral("9 Б"));
+    handIn();
+    ASSERT_NE(openMessage(), nullptr) << status().toStdString();
+    const QString told = openMessage()->text();
+    EXPECT_TRUE(told.startsWith("Журнал сдан (9 Б Иванов Пётр ")) << told.toStdString();
+    EXPECT_TRUE(told.contains("но отчёт в PDF не записан: в папке класса нет места")) << told.toStdString();
+    closeMessages();
+    const QStringList files = handedIn();
+    ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
+    EXPECT_TRUE(files.filter(".pdf").isEmpty()) << files.join(' ').toStdString();
 }
 
 TEST(HandInButton, IsThereOnlyWithAClassFolder)
