@@ -57,7 +57,8 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    showPage(P3);
+    if (pupilNamed())
+        showPage(P3);
 }
 
 void TForm1::Btn_helpClick()
