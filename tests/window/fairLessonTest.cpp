@@ -73,12 +73,7 @@ protected:
 
     void startNewJournal()
     {
-        form->ButtonJournalClick();
-        control<QPushButton>("ButtonNewJournal")->click();
-        for (QMessageBox *box : driver().controls<QMessageBox>())
-            if (box->isVisible() && box->objectName() == "NewJournalQuestion")
-                box->button(QMessageBox::Yes)->click();
-        QApplication::processEvents();
+        driver().startNewJournal();
         form->Button2Click();
     }
 

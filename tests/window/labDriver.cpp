@@ -5,7 +5,9 @@
 #include "form/mainUnit.h"
 #include "labState.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -19,6 +21,16 @@ void LabDriver::switchOn()
 {
     if (!m_form.bench().generatorOn())
         control<QPushButton>(QStringLiteral("Button8"))->click();
+}
+
+void LabDriver::startNewJournal()
+{
+    m_form.ButtonJournalClick();
+    control<QPushButton>(QStringLiteral("ButtonNewJournal"))->click();
+    for (QMessageBox *box : controls<QMessageBox>())
+        if (box->isVisible() && box->objectName() == QLatin1String("NewJournalQuestion"))
+            box->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
 }
 
 void LabDriver::switchOff()

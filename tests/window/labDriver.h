@@ -26,6 +26,8 @@ public:
     // The microphone to that left edge on the rail (the model's coordinate),
     // as a key or a screen reader puts it: one step there and a release.
     void moveMicrophoneTo(int32_t left);
+    // «Новый журнал» on the journal's page, the question answered yes.
+    void startNewJournal();
     // The order the bench shows, empty off a maximum.
     QString order() const;
 

@@ -220,12 +220,7 @@ TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
     EXPECT_EQ(kept[4].verdict, lab::Verdict::Correct);
 
     // Nor does a new journal: it would give a clean count to an answer known.
-    form->ButtonJournalClick();
-    control<QPushButton>("ButtonNewJournal")->click();
-    for (QMessageBox *box : driver().controls<QMessageBox>())
-        if (box->isVisible() && box->objectName() == "NewJournalQuestion")
-            box->button(QMessageBox::Yes)->click();
-    QApplication::processEvents();
+    driver().startNewJournal();
     EXPECT_EQ(form->labJournal().journal().contents().tries, kept);
     form->Button2Click();
     EXPECT_EQ(shown("Lbl_tries"), "Попыток: 4");
