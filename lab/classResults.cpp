@@ -2,19 +2,11 @@
 #include "classResults.h"
 
 #include "answers.h"
+#include "tries.h"
 
 #include <cmath>
 
 namespace lab {
-
-namespace {
-
-bool gradedRight(const JournalRecord &record)
-{
-    return record.verdict == Verdict::Correct;
-}
-
-} // namespace
 
 PupilMarks pupilMarks(const JournalContents &journal, int32_t tolerancePercent)
 {
@@ -22,24 +14,29 @@ PupilMarks pupilMarks(const JournalContents &journal, int32_t tolerancePercent)
     marks.records = int(journal.records.size());
     double speeds = 0;
     int withSpeed = 0;
+    // The checks the journal kept, each graded «Проверить»: a letter keeps its
+    // frequency, so they count by frequency.
+    const std::vector<TriesAtFrequency> tried = triesByFrequency(journal.tries);
+    for (const TriesAtFrequency &each : tried) {
+        marks.tries += each.tries;
+        marks.right += each.right;
+    }
     for (FrequencyResult &result : frequencyResults(journal.records)) {
         FrequencyMark mark;
         mark.expectedLambda = result.frequency.hz > 0 ? expectedWavelength(result.frequency.hz) : 0;
         mark.fewMaxima = !result.lambda;
         mark.off = result.lambda && mark.expectedLambda > 0 &&
                    std::abs(*result.lambda - mark.expectedLambda) > mark.expectedLambda * tolerancePercent / 100.0;
-        for (const JournalRecord &record : journal.records) {
-            if (record.frequency != result.frequency || !record.answer)
+        for (const TriesAtFrequency &each : tried) {
+            if (each.frequency.hz != result.frequency.hz)
                 continue;
-            ++mark.tries;
-            mark.right += gradedRight(record);
+            mark.tries += each.tries;
+            mark.right += each.right;
         }
         if (result.speed) {
             speeds += *result.speed;
             ++withSpeed;
         }
-        marks.tries += mark.tries;
-        marks.right += mark.right;
         marks.odd = marks.odd || mark.fewMaxima || mark.off;
         mark.result = std::move(result);
         marks.frequencies.push_back(std::move(mark));

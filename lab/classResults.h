@@ -18,14 +18,14 @@ struct FrequencyMark {
     double expectedLambda = 0; // cm, 330 m/s over the frequency
     bool fewMaxima = false;    // fewer than two neighbouring maxima: no λ
     bool off = false;          // λ further from the expected one than the tolerance
-    int tries = 0;             // answers checked at this frequency
+    int tries = 0;             // checks graded at this frequency (the journal's tries)
     int right = 0;             // of them graded right
 };
 
 struct PupilMarks {
     std::vector<FrequencyMark> frequencies; // in the order first recorded
     int records = 0;
-    int tries = 0;
+    int tries = 0; // every graded check, also at a frequency with no record
     int right = 0;
     std::optional<double> speed; // mean v over the frequencies that give one, m/s
     bool odd = false;            // no frequency at all, or any marked one

@@ -46,6 +46,9 @@ struct TeacherSettings {
     // Fixes the hidden frequencies' deal for the whole class, so that the
     // teacher knows which letter plays which; empty: a deal of its own.
     std::optional<uint32_t> classSeed;
+    // With hiddenFrequency: each pupil's own deal, from the class's seed and
+    // the pupil's name and class, instead of one drawn at start.
+    bool hiddenPerPupil = false;
 
     bool operator==(const TeacherSettings &) const = default;
 };

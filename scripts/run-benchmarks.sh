@@ -8,7 +8,7 @@ build=${1:?usage: run-benchmarks.sh BUILD-DIRECTORY}
 scripts=$(cd "$(dirname "$0")" && pwd)
 export INTERFERENCE_TEST_SERVICES
 INTERFERENCE_TEST_SERVICES=$(cd "$build" && pwd)/bench-services
-services="pulse pipewire xorg"
+services="pulse pipewire xorg samba"
 stop_services() {
   for service in $services; do
     "$scripts/test-service.sh" stop "$service" "$INTERFERENCE_TEST_SERVICES" >/dev/null || true
@@ -27,6 +27,8 @@ echo "== one microphone move on the bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/window_bench" --benchmark_min_time=0.2
 echo "== the journal: a record with 1,000 kept, the PDF of 100 records, load, start and typing with 10,000 and 100,000"
 QT_QPA_PLATFORM=offscreen "$build/bench/window/journal_bench" --benchmark_min_time=0.5
+echo "== the class folder: 1,000 hand-ins, locally and on the Samba share"
+QT_QPA_PLATFORM=offscreen "$build/bench/window/class_bench"
 echo "== the whole program on the test display, beside a bare Qt window"
 # With a HOME and settings of its own, as the tests run it.
 "$scripts/../tests/support/sealedTest.sh" "$build/bench/program/programBench"

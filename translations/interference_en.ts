@@ -17,6 +17,250 @@
     </message>
 </context>
 <context>
+    <name>ClassFolder</name>
+    <message>
+        <source>не обычный файл (ссылка, канал, устройство или папка); не открыт</source>
+        <translation>not a plain file (a link, FIFO, device or folder); not opened</translation>
+    </message>
+    <message>
+        <source>больше %1 МБ; не прочитан</source>
+        <translation>larger than %1 MB; not read</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>записан более новой версией программы</source>
+        <translation>written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>не журнал этой программы или повреждён</source>
+        <translation>not a journal of this program, or damaged</translation>
+    </message>
+    <message>
+        <source>значение вне пределов работы</source>
+        <translation>a value out of the lab&apos;s range</translation>
+    </message>
+    <message>
+        <source>записей больше, чем бывает в журнале</source>
+        <translation>more records than a journal holds</translation>
+    </message>
+    <message>
+        <source>не работа ученика</source>
+        <translation>not a pupil&apos;s work</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>мало максимумов</source>
+        <translation>too few maxima</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Г</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>%1 %2 Гц</source>
+        <translation>%1 %2 Hz</translation>
+    </message>
+    <message>
+        <source>нет измерений</source>
+        <translation>no measurements</translation>
+    </message>
+    <message>
+        <source>%1 Гц: меньше двух соседних максимумов</source>
+        <translation>%1 Hz: fewer than two neighbouring maxima</translation>
+    </message>
+    <message>
+        <source>%1 Гц: λ далеко от %2 см</source>
+        <translation>%1 Hz: λ far from %2 cm</translation>
+    </message>
+    <message>
+        <source>в порядке</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Отметка</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Сдано</source>
+        <translation>Handed in</translation>
+    </message>
+    <message>
+        <source>Сдач</source>
+        <translation>Hand-ins</translation>
+    </message>
+    <message>
+        <source>Записей</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>λ при %1 Гц, см</source>
+        <translation>λ at %1 Hz, cm</translation>
+    </message>
+    <message>
+        <source>v, м/с</source>
+        <translation>v, m/s</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Частоты ученика</source>
+        <translation>Pupil&apos;s frequencies</translation>
+    </message>
+    <message>
+        <source>не прочитан: %1</source>
+        <translation>not read: %1</translation>
+    </message>
+    <message>
+        <source>неизвестно</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 верно из %2</source>
+        <translation>%1 right of %2</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>Класс: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Работы класса</source>
+        <translation>The class&apos;s work</translation>
+    </message>
+    <message>
+        <source>Открыть отчёт</source>
+        <translation>Open report</translation>
+    </message>
+    <message>
+        <source>Открыть PDF-отчёт выбранного ученика</source>
+        <translation>Open the chosen pupil&apos;s PDF report</translation>
+    </message>
+    <message>
+        <source>Таблица в CSV</source>
+        <translation>Table to CSV</translation>
+    </message>
+    <message>
+        <source>Таблица в PDF</source>
+        <translation>Table to PDF</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Папку класса «%1» не удалось прочитать: %2</source>
+        <translation>The class folder “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Работ: %1; не прочитано файлов: %2.</source>
+        <translation>Hand-ins: %1; files not read: %2.</translation>
+    </message>
+    <message>
+        <source>Выберите в таблице работу ученика.</source>
+        <translation>Choose a pupil&apos;s work in the table.</translation>
+    </message>
+    <message>
+        <source>У этой работы нет отчёта в PDF.</source>
+        <translation>This work has no PDF report.</translation>
+    </message>
+    <message>
+        <source>Отчёт %1 не открылся: нет программы для PDF.</source>
+        <translation>The report %1 did not open: there is no program for PDF.</translation>
+    </message>
+    <message>
+        <source>Таблица класса в CSV</source>
+        <translation>The class table as CSV</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Таблица не записана в %1: %2</source>
+        <translation>The table was not written to %1: %2</translation>
+    </message>
+    <message>
+        <source>Таблица сохранена: %1</source>
+        <translation>Table saved: %1</translation>
+    </message>
+    <message>
+        <source>Таблица класса в PDF</source>
+        <translation>The class table as PDF</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>HandIn</name>
+    <message>
+        <source>папки класса нет или она не подключена</source>
+        <translation>the class folder is not there or not connected</translation>
+    </message>
+    <message>
+        <source>в папке класса нет места</source>
+        <translation>the class folder has no room left</translation>
+    </message>
+    <message>
+        <source>в папку класса нельзя записать</source>
+        <translation>the class folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>связь с папкой класса прервалась</source>
+        <translation>the connection to the class folder broke off</translation>
+    </message>
+    <message>
+        <source>Работа не сдана: %1. Журнал на этом компьютере не изменился; попробуйте ещё раз или позовите учителя.</source>
+        <translation>The work was not handed in: %1. The journal on this computer is unchanged; try again or call the teacher.</translation>
+    </message>
+    <message>
+        <source>Журнал сдан (%1), но отчёт в PDF не записан: %2. Нажмите «Сдать работу» ещё раз.</source>
+        <translation>The journal was handed in (%1), but the PDF report was not written: %2. Press “Hand in” again.</translation>
+    </message>
+</context>
+<context>
     <name>Handbook</name>
     <message>
         <source>Справка: %1</source>
@@ -494,6 +738,26 @@
         <source>Начать новый журнал? Все записи, имя, класс и вывод будут стёрты; попытки проверки останутся.</source>
         <translation>Start a new journal? All the entries, the name, the class and the conclusion will be erased; the tries of the check stay.</translation>
     </message>
+    <message>
+        <source>Сдать работу</source>
+        <translation>Hand in</translation>
+    </message>
+    <message>
+        <source>Записать журнал и отчёт в папку класса для учителя</source>
+        <translation>Write the journal and the report to the class folder for the teacher</translation>
+    </message>
+    <message>
+        <source>Впишите фамилию, имя и класс: без них учитель не узнает, чья это работа.</source>
+        <translation>Enter your surname, name and class: without them the teacher cannot tell whose work this is.</translation>
+    </message>
+    <message>
+        <source>Работа сдаётся…</source>
+        <translation>Handing in…</translation>
+    </message>
+    <message>
+        <source>Работа сдана: %1</source>
+        <translation>Handed in: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabLanguage</name>
@@ -525,6 +789,14 @@
     <message>
         <source>Не переключать экран на 1024 × 768, оставить его режим как есть.</source>
         <translation>Do not switch the screen to 1024 × 768; leave its mode as it is.</translation>
+    </message>
+    <message>
+        <source>Показать учителю работы, сданные в папку класса, вместо работы.</source>
+        <translation>Show the teacher the work handed in to the class folder, instead of the lab.</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
     </message>
 </context>
 <context>
@@ -660,6 +932,33 @@
     <message>
         <source>его папку не создать</source>
         <translation>its folder cannot be made</translation>
+    </message>
+    <message>
+        <source>true, false или perPupil</source>
+        <translation>true, false or perPupil</translation>
+    </message>
+</context>
+<context>
+    <name>PupilNameDialog</name>
+    <message>
+        <source>Кто выполняет работу</source>
+        <translation>Who is doing the lab</translation>
+    </message>
+    <message>
+        <source>У каждого ученика свои частоты: впишите фамилию, имя и класс.</source>
+        <translation>Each pupil has frequencies of their own: enter your surname, name and class.</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Surname and name:</translation>
+    </message>
+    <message>
+        <source>Класс:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1517,14 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>Стенд: %1</source>
         <translation>Bench: %1</translation>
+    </message>
+    <message>
+        <source>Работы класса</source>
+        <translation>The class&apos;s work</translation>
+    </message>
+    <message>
+        <source>Таблица работ, сданных классом: λ, v, ответы и отметки</source>
+        <translation>The table of the work the class handed in: λ, v, answers and remarks</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // bar's close button or a stop signal ends it.
 
 #include "accessibility/accessibleControls.h"
+#include "classroom/classView.h"
 #include "settings/commandLine.h"
 #include "settings/labSettings.h"
 #include "form/mainUnit.h"
@@ -19,6 +20,24 @@
 #include <QApplication>
 
 #include <cstdio>
+
+namespace {
+
+// The teacher's view of a class's folder, alone: no bench, no display mode.
+int showClassView(int argc, char *argv[], const LabOptions &options, const LabSettings &settings)
+{
+    platform::preferX11Platform();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("interference"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.schoollab.interference"));
+    const LabTexts texts = installLanguage(options.language);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ClassView view(options.classFolder, classMarking(settings));
+    view.show();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,6 +62,8 @@ int main(int argc, char *argv[])
     }
     if (!platform::graphicalSessionAvailable())
         return platform::reportNoGraphicalSession();
+    if (!options.classFolder.isEmpty())
+        return showClassView(argc, argv, options, settings);
     // While the program has one thread: the watchdog that puts the display
     // mode back however the program ends.
     platform::modeKeeper::start();

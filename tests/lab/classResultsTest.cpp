@@ -32,12 +32,16 @@ TEST(ClassResults, MarksEachFrequencyAgainstTheExpectedWavelength)
     lab::JournalContents journal;
     journal.records = {
         // 400 Hz: maxima 1 to 3, λ = 83 cm against 82.5 expected.
-        maximum(0, 400, 83, 1), maximum(0, 400, 166, 2, 83, kRight), maximum(0, 400, 249, 3),
+        // An answer typed but never checked is no try.
+        maximum(0, 400, 83, 1, 90), maximum(0, 400, 166, 2, 83, kRight), maximum(0, 400, 249, 3),
         // 600 Hz: λ = 70 cm, 27 % off the 55 expected.
         maximum(1, 600, 70, 1, 70, kWrong), maximum(1, 600, 140, 2, 70, kWrong),
         // 1000 Hz: one maximum only.
         maximum(3, 1000, 33, 1, 33, kRight),
     };
+    // The checks graded: once right at 400 Hz, twice wrong at 600, once right at 1000.
+    journal.tries = {{"", {400, 0}, 83, kRight}, {"", {600, 1}, 70, kWrong}, {"", {600, 1}, 70, kWrong},
+                     {"", {1000, 3}, 33, kRight}};
     const lab::PupilMarks marks = lab::pupilMarks(journal, 10);
     ASSERT_EQ(marks.frequencies.size(), 3u);
     const lab::FrequencyMark &a = marks.frequencies[0], &b = marks.frequencies[1], &g = marks.frequencies[2];

@@ -7,8 +7,9 @@ or angled) that finds a header of another folder, and a CMake link of one
 folder's target to another folder's, directly or through other targets.
 The window's rooms (window/<room>/) have rules of their own: some rooms
 never use the form's room, only the form's room includes the form's header
-(the program's main makes the window), and a room links another room for
-its users (PUBLIC) exactly when one of its headers includes that room.
+(the program's main makes the window) or looks controls up among an object's
+children (findChild), and a room links another room for its users (PUBLIC)
+exactly when one of its headers includes that room.
 
     checkLayout.py SOURCE_DIR LINKS_FILE
 
@@ -37,6 +38,8 @@ ROOM_FORBIDDEN = {
     "window/journal": {"window/form"},
     "window/settings": {"window/form"},
 }
+# Controls are looked up among an object's children only in the form's room.
+FIND_CHILD = re.compile(r"\bfindChild(?:ren)?\s*<")
 # The form's header, and the one source outside its room that may include it.
 FORM_HEADER = "window/form/mainUnit.h"
 FORM_HEADER_USER = "window/main.cpp"
@@ -121,6 +124,12 @@ def room_include_problems(root):
             allowed = room_of(root, source) == "window/form" or source.resolve() == (root / FORM_HEADER_USER).resolve()
             if form_header in headers and not allowed:
                 yield f"{source.relative_to(root)}:{number}: includes {name}: only window/form/ includes {FORM_HEADER}"
+    for source in sorted((root / "window").rglob("*")) if (root / "window").is_dir() else ():
+        if source.suffix not in SOURCE_SUFFIXES or not source.is_file() or room_of(root, source) == "window/form":
+            continue
+        for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
+            if FIND_CHILD.search(line):
+                yield f"{source.relative_to(root)}:{number}: finds a child: only window/form/ looks its controls up"
 
 
 def link_names(linked):

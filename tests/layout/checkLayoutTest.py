@@ -130,6 +130,13 @@ class LayoutCheck(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(f"{source}:1: includes form/mainUnit.h: only window/form/ includes", result.stdout)
 
+    def test_only_the_form_finds_its_controls_among_children(self):
+        result = run_check(files={"window/journal/journalPage.cpp": 'auto *e = form.findChild<QLineEdit *>("Ed_o");\n'})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("window/journal/journalPage.cpp:1: finds a child: only window/form/", result.stdout)
+        result = run_check(files={"window/form/form1Window.cpp": 'auto *e = findChildren <QWidget *>();\n'})
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
     def test_a_room_links_another_for_its_users_exactly_when_its_headers_include_it(self):
         cases = [
             (with_links(journal=("lab;controls", "lab;controls")),

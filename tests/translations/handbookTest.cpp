@@ -48,7 +48,8 @@ TEST_P(HandbookTest, F1AndTheQuestionMarkOpenTheHandbookInTheLabsLanguage)
 TEST_P(HandbookTest, AboutNamesVersionLicenceHomepageAndQt)
 {
     startIn(GetParam());
-    Handbook *opened = Handbook::showFor(form.get());
+    form->Btn_helpClick();
+    Handbook *opened = handbook();
     QString summary, licence;
     QTimer::singleShot(0, form.get(), [&] {
         auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget());

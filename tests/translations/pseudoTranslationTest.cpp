@@ -139,7 +139,8 @@ TEST_F(PseudoTranslationTest, EveryShownTextAndAccessibleNameIsTranslated)
     form->Button3Click();
 
     // The handbook and its About box.
-    Handbook *handbook = Handbook::showFor(form.get());
+    form->Btn_helpClick();
+    Handbook *handbook = driver().control<Handbook>(QString());
     walk(handbook);
     QTimer::singleShot(0, form.get(), [this] {
         QWidget *about = QApplication::activeModalWidget();

@@ -256,7 +256,7 @@ TEST_F(AnswersTest, ResetEmptiesTheFieldsAndTheResultOnly)
     for (const char *name : {"Ed_a", "Ed_b", "Ed_v", "Ed_o"})
         EXPECT_EQ(edit(name)->text(), "") << name;
     EXPECT_EQ(shown("Lbl_prov"), "");
-    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->bench().selection().gen_on, 1);
     EXPECT_EQ(form->channels().amplitudes().left, 2000);
     EXPECT_EQ(shown("Lbl_lev"), "2000");
 }

@@ -34,7 +34,7 @@ TEST_F(DisplaysTest, TheTraceIsASineWhoseWavesShortenWithTheTone)
         const int ton = row.ton;
         SCOPED_TRACE(ton);
         control<QPushButton>(row.button.data())->click();
-        ASSERT_EQ(form->labState().ton, ton);
+        ASSERT_EQ(form->bench().selection().ton, ton);
         const QImage trace = control<PictureBox>("Img_graf")->picture();
         // It starts on the centre line, and its first peak, drawn downwards,
         // lies a quarter period on.

@@ -51,11 +51,11 @@ protected:
     std::map<QString, int32_t> letters()
     {
         std::map<QString, int32_t> played;
-        const int32_t chosen = form->labState().ton;
+        const int32_t chosen = form->bench().selection().ton;
         for (const char *name : kFrequencyButtons) {
             auto *button = control<QPushButton>(name);
             button->click();
-            played[button->text()] = form->labState().ton;
+            played[button->text()] = form->bench().selection().ton;
         }
         for (const char *name : kFrequencyButtons)
             if (played[control<QPushButton>(name)->text()] == chosen)
@@ -90,13 +90,13 @@ TEST_F(FairLessonTest, EachLetterKeepsItsFrequencyOverFiveStarts)
     const std::map<QString, int32_t> dealt = letters();
     ASSERT_EQ(dealt.size(), 4u);
     const QString startButton = chosenButton();
-    const int32_t startTon = form->labState().ton;
+    const int32_t startTon = form->bench().selection().ton;
     ASSERT_TRUE(journal().contents().deal);
     for (int start = 2; start <= 5; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         restart();
         EXPECT_EQ(chosenButton(), startButton);
-        EXPECT_EQ(form->labState().ton, startTon);
+        EXPECT_EQ(form->bench().selection().ton, startTon);
         EXPECT_EQ(letters(), dealt);
     }
     form->labJournal().waitUntilSaved();
@@ -114,7 +114,7 @@ TEST_F(FairLessonTest, NewJournalsDealTheStartButtonToo)
         startNewJournal();
         ASSERT_TRUE(journal().contents().deal);
         startButtons.insert(chosenButton());
-        startTons.insert(form->labState().ton);
+        startTons.insert(form->bench().selection().ton);
         deals.insert(letters());
     }
     EXPECT_GT(startButtons.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(FairLessonTest, HidingTheFrequencyAgainChoosesTheDealsStartButton)
 {
     const std::map<QString, int32_t> dealt = letters();
     const QString startButton = chosenButton();
-    lab::TeacherSettings shown = form->teacherSettings();
+    lab::TeacherSettings shown = form->bench().teacher();
     shown.hiddenFrequency = false;
     form->setTeacherSettings(shown);
     control<QPushButton>("Button14")->click(); // 1000 Hz, seen
@@ -143,7 +143,7 @@ TEST_F(FairLessonTest, HidingTheFrequencyAgainChoosesTheDealsStartButton)
 // knows; a journal dealt before takes the class's deal.
 TEST_F(FairLessonTest, AClassSeedGivesTheLettersTheClasssFrequencies)
 {
-    lab::TeacherSettings classDeal = form->teacherSettings();
+    lab::TeacherSettings classDeal = form->bench().teacher();
     classDeal.classSeed = 1234u;
     form->setTeacherSettings(classDeal);
     const lab::FrequencyDeal rows = lab::dealFrequencies(1234u);
@@ -180,7 +180,7 @@ TEST_F(GradedFairLessonTest, TheTriesAreOnTheJournalPageAndInTheReport)
     check("10");
     check("11");
     // The wavelength of whatever the start button plays.
-    check(QString::number(33000 / form->labState().ton));
+    check(QString::number(33000 / form->bench().selection().ton));
     EXPECT_TRUE(control<QLabel>("Lbl_prov")->text().startsWith("Верно ("));
     const QString line = form->frequencyLabel() + ": попыток проверки — 3, из них «Верно» — 1";
 

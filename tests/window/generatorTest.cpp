@@ -96,7 +96,7 @@ TEST_F(GeneratorTest, SwitchingOnPlaysTheSelectionAndOffStopsIt)
         SCOPED_TRACE(run);
         const std::size_t before = device.record->blocks().size();
         click("Button8");
-        EXPECT_EQ(form->labState().gen_on, 1);
+        EXPECT_EQ(form->bench().selection().gen_on, 1);
         EXPECT_EQ(caption("Button8"), "выкл");
         for (int ch : {tone::kLeft, tone::kRight}) {
             EXPECT_EQ(form->channels().frequencies()[ch], 400);
@@ -111,7 +111,7 @@ TEST_F(GeneratorTest, SwitchingOnPlaysTheSelectionAndOffStopsIt)
         EXPECT_FALSE(onlyScreen(trace()));
 
         click("Button8");
-        EXPECT_EQ(form->labState().gen_on, 0);
+        EXPECT_EQ(form->bench().selection().gen_on, 0);
         EXPECT_EQ(caption("Button8"), "вкл");
         EXPECT_TRUE(device.record->waitForCall("close", 1s));
         EXPECT_EQ(meterRows(), 0);
@@ -127,13 +127,13 @@ TEST_F(GeneratorTest, TheButtonsWorkWithSpaceEnterAndReturn)
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
     for (Qt::Key key : keys) {
         SCOPED_TRACE(key);
-        const int was = form->labState().gen_on;
+        const int was = form->bench().selection().gen_on;
         QTest::keyClick(control<QPushButton>("Button8"), key);
-        EXPECT_NE(form->labState().gen_on, was);
+        EXPECT_NE(form->bench().selection().gen_on, was);
         QTest::keyClick(control<QPushButton>("Button16"), key);
-        EXPECT_EQ(form->labState().lev, 4000);
+        EXPECT_EQ(form->bench().selection().lev, 4000);
         QTest::keyClick(control<QPushButton>("Button13"), key);
-        EXPECT_EQ(form->labState().ton, 800);
+        EXPECT_EQ(form->bench().selection().ton, 800);
         form->Button9Click();
         form->Button12Click();
     }
@@ -164,7 +164,7 @@ TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
     EXPECT_EQ(seen.title, "Интерференция звуковых волн");
     EXPECT_EQ(seen.buttons, 1);
     // Marked on, silent, displays untouched.
-    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->bench().selection().gen_on, 1);
     EXPECT_EQ(caption("Button8"), "выкл");
     EXPECT_EQ(form->channels().amplitudes().left, 0);
     EXPECT_TRUE(device.record->calls().empty());
@@ -172,7 +172,7 @@ TEST_F(GeneratorTest, AMissingDeviceIsReportedAndTheNextClickSwitchesOff)
     EXPECT_EQ(control<PictureBox>("Img_ur")->picture(), meterBefore);
 
     click("Button8");
-    EXPECT_EQ(form->labState().gen_on, 0);
+    EXPECT_EQ(form->bench().selection().gen_on, 0);
     EXPECT_EQ(caption("Button8"), "вкл");
 }
 
@@ -204,7 +204,7 @@ TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem
         form->urov();
         click(c.button);
         EXPECT_EQ(caption(c.readOut), c.text);
-        const lab::LabState &state = form->labState();
+        const lab::LabState &state = form->bench().selection();
         EXPECT_EQ(state.ton, c.ton);
         EXPECT_EQ(state.lambda_cm, c.lambda);
         EXPECT_EQ(state.lev, c.lev);
@@ -305,7 +305,7 @@ TEST_F(GeneratorTest, TheCalculatorButtonStartsTheCalculatorAndChangesNothingEls
     }
     EXPECT_EQ(*calculatorStarts, 2);
     EXPECT_TRUE(control("P3")->isVisible());
-    EXPECT_EQ(form->labState().gen_on, 0);
+    EXPECT_EQ(form->bench().selection().gen_on, 0);
 }
 
 TEST_F(GeneratorTest, WithNoCalculatorInstalledAMessageNamesThePackages)

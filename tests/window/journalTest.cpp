@@ -209,7 +209,7 @@ TEST_F(JournalTest, TheTeachersSettingsReachTheJournal)
     form->Button2Click();
     // The letter that plays 400 Hz, wherever the deal put it.
     for (const char *button : {"Button12", "Button11", "Button13", "Button14"})
-        if (form->labState().ton != 400)
+        if (form->bench().selection().ton != 400)
             control<QPushButton>(button)->click();
     form->Button8Click();
     // A record carries the check's verdict on its answer; «Записать» alone grades nothing.

@@ -32,11 +32,11 @@ void LabDriver::chooseFrequency(int32_t hz)
     // While the frequencies are hidden the deal may put hz on any button:
     // a pupil tries them in turn.
     for (const lab::FrequencyRow &row : lab::kFrequencyTable) {
-        if (m_form.labState().ton == hz)
+        if (m_form.bench().selection().ton == hz)
             return;
         control<QPushButton>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())))->click();
     }
-    if (m_form.labState().ton != hz)
+    if (m_form.bench().selection().ton != hz)
         std::abort(); // no button plays hz
 }
 

@@ -102,6 +102,10 @@ TEST_F(LabSettingsTest, ReadsTheFilesKeyByKey)
         {"locked: only the class's file counts", "[teacher]\nlocked=true\nhiddenFrequency=true\n",
          "[teacher]\nhiddenFrequency=false\ngradeAnswer=true\n",
          with([](TeacherSettings &s) { s.hiddenFrequency = true; }), true, {}},
+        {"hidden per pupil", nullptr, "[teacher]\nhiddenFrequency=perPupil\n",
+         with([](TeacherSettings &s) { s.hiddenFrequency = s.hiddenPerPupil = true; }), false, {}},
+        {"hidden per pupil is spelt as one word", nullptr, "[teacher]\nhiddenFrequency=per pupil\n", {}, false,
+         {"hiddenFrequency=per pupil"}},
         {"locked in the user's file is not honoured", nullptr, "[teacher]\nlocked=true\n", {}, false, {}},
     };
     for (const FileCase &c : cases) {
@@ -244,6 +248,15 @@ TEST_F(LabSettingsTest, TheReportFolderIsAnAbsolutePathOrTheDocumentsFolder)
     EXPECT_EQ(read(nullptr, nullptr).reportFolder, documents);
 }
 
+TEST_F(LabSettingsTest, TheClassFolderIsAnAbsolutePathOrNone)
+{
+    EXPECT_EQ(read(nullptr, "[class]\nfolder=/srv/school/9b/\n").classFolder, "/srv/school/9b");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_EQ(read(nullptr, "[class]\nfolder=9b\n").classFolder, QString());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("folder=9b"));
+}
+
 struct CommandCase {
     const char *what;
     QList<SettingChoice> choices;
@@ -299,12 +312,15 @@ TEST_F(LabSettingsTest, WhatTheDialogSavesReadsBackWithTheFilesOtherKeys)
 {
     write(files.user, "[journal]\nreportFolder=/srv/reports\n");
     TeacherSettings chosen{SoundModel::Physical, Phase::Antiphase, 40, 90, true, true, 7, ExpectedShown::AfterTries, 4, 77};
-    EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
-    problems.clear();
-    const LabSettings read = readLabSettings(files, problems);
-    EXPECT_EQ(read.teacher, chosen);
-    EXPECT_EQ(read.reportFolder, "/srv/reports");
-    EXPECT_EQ(read.userFile, files.user);
+    for (const bool perPupil : {false, true}) {
+        chosen.hiddenPerPupil = perPupil;
+        EXPECT_EQ(saveTeacherSettings(files.user, chosen), QString());
+        problems.clear();
+        const LabSettings read = readLabSettings(files, problems);
+        EXPECT_EQ(read.teacher, chosen);
+        EXPECT_EQ(read.reportFolder, "/srv/reports");
+        EXPECT_EQ(read.userFile, files.user);
+    }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     // No class deal chosen: none kept.
     chosen.classSeed.reset();

@@ -48,7 +48,7 @@ TEST_F(PagesTest, EachPageButtonShowsItsPageFromEveryPage)
         }
     }
     // The pages leave the generator alone.
-    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->bench().selection().gen_on, 1);
     EXPECT_EQ(form->channels().frequencies().left, 400);
     EXPECT_EQ(form->channels().amplitudes().right, 2000);
 }

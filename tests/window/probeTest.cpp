@@ -261,10 +261,10 @@ TEST_F(KeyboardTest, TheWholeExerciseRunsFromTheKeyboardAlone)
     ASSERT_TRUE(control("P3")->isVisible());
     tabTo("Button8"); // the switch
     keyClick(Qt::Key_Return);
-    EXPECT_EQ(form->labState().gen_on, 1);
+    EXPECT_EQ(form->bench().selection().gen_on, 1);
     tabTo("Button14"); // 1000 Hz
     keyClick(Qt::Key_Space);
-    EXPECT_EQ(form->labState().ton, 1000);
+    EXPECT_EQ(form->bench().selection().ton, 1000);
     tabTo(driver().microphone().objectName().toLatin1().constData());
     for (int i = 0; i < 38; ++i)
         keyClick(Qt::Key_Right, Qt::ShiftModifier);

@@ -44,7 +44,7 @@ protected:
     // What the physical model gives where the microphone stands now.
     lab::InterferenceResult expected(const lab::TeacherSettings &settings) const
     {
-        const lab::LabState &state = form->labState();
+        const lab::LabState &state = form->bench().selection();
         return lab::evaluateInterference(form->bench().place(), state.lambda_cm, state.lev, settings);
     }
 
@@ -65,7 +65,7 @@ TEST_F(SoundModelTest, ThePhysicalModelPlaysWhatTheMicrophoneHearsWhereItStands)
 {
     const lab::TeacherSettings settings = physicalModel();
     form->setTeacherSettings(settings);
-    EXPECT_EQ(form->labState().teacher, settings);
+    EXPECT_EQ(form->bench().selection().teacher, settings);
 
     form->Button8Click(); // at the start place, next to the left loudspeaker
     expectHeard(expected(settings).amplitude);

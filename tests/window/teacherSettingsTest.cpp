@@ -85,7 +85,7 @@ TEST_F(HiddenFrequencyTest, TheLettersPlayTheFourFrequenciesAndNoneIsShown)
                 << name;
         EXPECT_EQ(shown("Lbl_ton"), "? Гц");
         EXPECT_EQ(form->frequencyLabel(), letters[i]);
-        const int32_t ton = form->labState().ton;
+        const int32_t ton = form->bench().selection().ton;
         EXPECT_EQ(form->channels().frequencies().left, ton);
         played.insert(ton);
         // Ungraded, the check takes the answer but shows no wavelength,
@@ -222,7 +222,7 @@ TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
     // Nor does a new journal: it would give a clean count to an answer known.
     form->ButtonJournalClick();
     control<QPushButton>("ButtonNewJournal")->click();
-    for (QMessageBox *box : form->findChildren<QMessageBox *>())
+    for (QMessageBox *box : driver().controls<QMessageBox>())
         if (box->isVisible() && box->objectName() == "NewJournalQuestion")
             box->button(QMessageBox::Yes)->click();
     QApplication::processEvents();
@@ -235,7 +235,7 @@ TEST_F(GradedCheckTest, TriesOutliveResetFrequencyAndRestart)
 // has its own count, which a reset does not set back.
 TEST_F(GradedCheckTest, ThreeWrongTriesShowTheValueWhenTheTeacherSaysSo)
 {
-    lab::TeacherSettings afterThree = form->teacherSettings();
+    lab::TeacherSettings afterThree = form->bench().teacher();
     afterThree.expectedShown = lab::ExpectedShown::AfterTries;
     afterThree.expectedShownTries = 3;
     form->setTeacherSettings(afterThree);
@@ -272,7 +272,7 @@ TEST_F(TeacherSettingsTest, TheLabAsAlwaysShowsNoTries)
 TEST_F(GradedCheckTest, TurnedOffTheCheckShowsTheExpectedValueInGreenAgain)
 {
     check("50");
-    lab::TeacherSettings plain = form->teacherSettings();
+    lab::TeacherSettings plain = form->bench().teacher();
     plain.gradeAnswer = false;
     form->setTeacherSettings(plain);
     check("50");
@@ -297,7 +297,7 @@ TEST_F(TeacherSettingsTest, TheDialogPutsTheChosenSettingsIntoEffect)
     }
     driver().control<QCheckBox>("hiddenFrequency", dialog)->setChecked(true);
     dialog->accept();
-    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_TRUE(form->bench().teacher().hiddenFrequency);
     EXPECT_EQ(shown("Lbl_ton"), "? Гц");
     EXPECT_EQ(control<QPushButton>("Button12")->text(), "А");
 }
@@ -333,7 +333,7 @@ TEST_F(KeptSettingsTest, TheDialogKeepsTheChoiceInTheUsersFile)
 {
     okButton()->click();
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
-    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_TRUE(form->bench().teacher().hiddenFrequency);
     EXPECT_TRUE(keptFile().contains("hiddenFrequency=true")) << keptFile().toStdString();
 }
 
@@ -361,7 +361,7 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(driver().control<QCheckBox>("hiddenFrequency", dialog)->isChecked()) << "the choice stays as made";
-    EXPECT_FALSE(form->teacherSettings().hiddenFrequency) << "nothing taken yet";
+    EXPECT_FALSE(form->bench().teacher().hiddenFrequency) << "nothing taken yet";
     auto *notKept = driver().control<QLabel>("notKept", dialog);
     ASSERT_NE(notKept, nullptr);
     EXPECT_TRUE(notKept->isVisible());
@@ -374,7 +374,7 @@ TEST_F(KeptSettingsTest, AChoiceThatCannotBeKeptStaysInTheDialogAndSaysSo)
 
     okButton()->click();
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
-    EXPECT_TRUE(form->teacherSettings().hiddenFrequency);
+    EXPECT_TRUE(form->bench().teacher().hiddenFrequency);
     EXPECT_EQ(keptFile(), "[teacher]\ntolerance=20\n");
 }
 
@@ -407,7 +407,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     const QString dealShown = deal->text();
     okButton()->click();
 
-    const lab::TeacherSettings chosen = form->teacherSettings();
+    const lab::TeacherSettings chosen = form->bench().teacher();
     EXPECT_TRUE(chosen.gradeAnswer);
     EXPECT_EQ(chosen.expectedShown, lab::ExpectedShown::AfterTries);
     EXPECT_EQ(chosen.expectedShownTries, 5);
@@ -418,7 +418,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     form->Button2Click();
     for (const char *name : kFrequencyButtons) {
         control<QPushButton>(name)->click();
-        played << control<QPushButton>(name)->text() + " — " + QString::number(form->labState().ton) + " Гц";
+        played << control<QPushButton>(name)->text() + " — " + QString::number(form->bench().selection().ton) + " Гц";
     }
     EXPECT_EQ(played.join(", "), dealShown);
     // And another seed, another deal, the same again.
@@ -431,7 +431,7 @@ TEST_F(KeptSettingsTest, TheExpectedValueAndTheClassDealAreChosenInTheDialog)
     driver().control<QSpinBox>("classSeed", dialog)->setValue(7);
     EXPECT_NE(driver().control<QLabel>("classDealShown", dialog)->text(), dealShown);
     okButton()->click();
-    EXPECT_EQ(form->teacherSettings().classSeed, 7u);
+    EXPECT_EQ(form->bench().teacher().classSeed, 7u);
 }
 
 class LockedSettingsTest : public TeacherSettingsTest

@@ -57,12 +57,15 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    showPage(P3);
+    if (pupilNamed())
+        showPage(P3);
 }
 
 void TForm1::Btn_helpClick()
 {
-    Handbook::showFor(this);
+    // One handbook per window, made on first use.
+    auto *handbook = findChild<Handbook *>(QString(), Qt::FindDirectChildrenOnly);
+    (handbook ? handbook : new Handbook(this))->showInFront();
 }
 
 void TForm1::ButtonJournalClick()

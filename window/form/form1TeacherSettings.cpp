@@ -8,7 +8,10 @@
 #include "hiddenFrequency.h"
 #include "journal/journal.h"
 #include "journalResults.h"
+#include "classroom/classView.h"
+#include "classroom/pupilNameDialog.h"
 #include "form/mainUnit.h"
+#include "pupilDeal.h"
 #include "settings/settingsEntry.h"
 
 #include <QFrame>
@@ -58,6 +61,19 @@ void TForm1::buildSettingsButton(const LabSettings &settings)
 {
     settingsEntry = new SettingsEntry(settings, [this] { return benchState.teacher(); }, journal->page());
     connect(settingsEntry, &SettingsEntry::chosen, this, &TForm1::setTeacherSettings);
+    // The teacher's view of the class's folder, beside the teacher's settings.
+    if (!settingsEntry->button() || classFolder.isEmpty())
+        return;
+    QPushButton *classButton = addButton(journal->page(), {"ButtonClassView", {572, 348, 200, 28}, "", kArial16});
+    classButton->setText(tr("Работы класса"));
+    classButton->setAccessibleDescription(tr("Таблица работ, сданных классом: λ, v, ответы и отметки"));
+    connect(classButton, &QPushButton::clicked, this, [this] {
+        LabSettings settings;
+        settings.teacher = benchState.teacher();
+        auto *view = new ClassView(classFolder, classMarking(settings));
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    });
 }
 
 void TForm1::settingsClick()
@@ -68,7 +84,8 @@ void TForm1::settingsClick()
 void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 {
     const bool wasHidden = benchState.frequenciesLettered();
-    const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed;
+    const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed ||
+                              teacher.hiddenPerPupil != benchState.teacher().hiddenPerPupil;
     applySoundModel(teacher);
     if (!teacher.hiddenFrequency) {
         benchState.setFrequencyButtons(lab::kFrequencyTable);
@@ -87,10 +104,14 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
 void TForm1::takeJournalDeal()
 {
     std::optional<lab::JournalDeal> deal = journal->journal().contents().deal;
-    // The class's deal, which the teacher knows, over one the journal had before.
-    const std::optional<uint32_t> classSeed = benchState.teacher().classSeed;
-    const std::optional<lab::FrequencyDeal> classDeal =
-        classSeed ? std::optional(lab::dealFrequencies(*classSeed)) : std::nullopt;
+    // A deal the teacher knows over one the journal had before: the pupil's
+    // own, or the class's.
+    const lab::TeacherSettings &teacher = benchState.teacher();
+    std::optional<lab::FrequencyDeal> classDeal;
+    if (teacher.hiddenPerPupil)
+        classDeal = pupilDeal();
+    else if (teacher.classSeed)
+        classDeal = lab::dealFrequencies(*teacher.classSeed);
     if (!deal || (classDeal && lab::dealtRows(*deal) != *classDeal)) {
         deal = lab::dealJournal(uint32_t(random.below(std::numeric_limits<int>::max())), classDeal);
         journal->keepDeal(*deal);
@@ -99,6 +120,37 @@ void TForm1::takeJournalDeal()
     showFrequencyButtons();
     // The frequency chosen before would tell its letter.
     selectFrequency(benchState.frequencyButtons()[size_t(deal->startButton)]);
+}
+
+lab::FrequencyDeal TForm1::pupilDeal() const
+{
+    const lab::JournalContents &contents = journal->journal().contents();
+    return lab::pupilDeal(benchState.teacher().classSeed.value_or(0), contents.schoolClass, contents.pupil);
+}
+
+void TForm1::dealForPupil()
+{
+    const std::optional<lab::JournalDeal> &deal = journal->journal().contents().deal;
+    const lab::TeacherSettings &teacher = benchState.teacher();
+    if (teacher.hiddenFrequency && teacher.hiddenPerPupil && (!deal || lab::dealtRows(*deal) != pupilDeal()))
+        takeJournalDeal();
+}
+
+bool TForm1::pupilNamed()
+{
+    const lab::JournalContents &contents = journal->journal().contents();
+    if (!benchState.teacher().hiddenPerPupil ||
+        (!lab::dealName(contents.pupil).empty() && !lab::dealName(contents.schoolClass).empty()))
+        return true;
+    auto *dialog = new PupilNameDialog(QString::fromStdString(contents.pupil),
+                                       QString::fromStdString(contents.schoolClass), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        journal->namePupil(dialog->pupil(), dialog->schoolClass());
+        showPage(P3);
+    });
+    dialog->open();
+    return false;
 }
 
 QString TForm1::frequencyLabel() const

@@ -9,6 +9,7 @@
 #include "controls/formControls.h"
 #include "form/namedControls.h"
 #include "form/mainUnit.h"
+#include "journal/journal.h"
 #include "controls/microphoneProbe.h"
 #include "controls/pictureBox.h"
 #include "pictureResources.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
+    , classFolder(labSettings.classFolder)
     , generatorSound(std::move(soundOutput))
     , services(platformServices)
 {
@@ -100,6 +102,9 @@ void TForm1::buildJournal(JournalFolders folders)
     });
     // What was recorded is said on the bench too.
     connect(journal, &LabJournal::recorded, this, &TForm1::showBenchStatus);
+    if (!classFolder.isEmpty())
+        journal->offerHandIn(classFolder);
+    connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
 
     // Over the journal's page, after the calculator's button.
     QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});

@@ -25,6 +25,7 @@
 #include "bench.h"
 #include "generator/clockRandom.h"
 #include "generator/generatorSound.h"
+#include "hiddenFrequency.h"
 #include "journal/labJournal.h"
 #include "tries.h"
 #include "settings/labSettings.h"
@@ -75,11 +76,9 @@ public:
 
     // The bench's state and reading, which every part reads.
     const lab::Bench &bench() const { return benchState; }
-    const lab::LabState &labState() const { return benchState.selection(); }
     const tone::ChannelSettings &channels() const { return generatorSound.channels(); }
     const MicrophoneDrag &microphoneDrag() const { return drag; }
     LabJournal &labJournal() const { return *journal; }
-    const lab::TeacherSettings &teacherSettings() const { return benchState.teacher(); }
 
     // The chosen frequency as the pupil may know it: "400 Гц", or its
     // button's letter ("Б") while the frequency is hidden.
@@ -179,6 +178,11 @@ private:
     // Letters the buttons as the journal's deal has them, dealing one if it
     // has none yet, and chooses the deal's start button.
     void takeJournalDeal();
+    // With a deal per pupil: asks the pupil's name before the bench opens.
+    bool pupilNamed();
+    lab::FrequencyDeal pupilDeal() const;
+    // The pupil's deal again when the name or class changed.
+    void dealForPupil();
     void showGrade(const lab::Grade &grade);
     // Tries count for the lesson, and are shown, when the check grades.
     bool triesCount() const;
@@ -222,6 +226,8 @@ private:
     ClockRandom random;
 
     lab::Bench benchState;
+    // The class's shared folder; empty: nothing is handed in.
+    const QString classFolder;
     MicrophoneDrag drag;
     // What the loudspeakers play, and the audio thread from a switch-on on.
     GeneratorSound generatorSound;

@@ -46,13 +46,9 @@ Handbook::Handbook(QWidget *window)
     resize(720, 560);
 }
 
-Handbook *Handbook::showFor(QWidget *window)
+void Handbook::showInFront()
 {
-    auto *handbook = window->findChild<Handbook *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!handbook)
-        handbook = new Handbook(window);
-    handbook->show();
-    handbook->raise();
-    handbook->activateWindow();
-    return handbook;
+    show();
+    raise();
+    activateWindow();
 }

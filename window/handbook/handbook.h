@@ -16,8 +16,8 @@ class Handbook : public QDialog
 public:
     explicit Handbook(QWidget *window);
 
-    // Shows the window's handbook, made on first use.
-    static Handbook *showFor(QWidget *window);
+    // Shows the handbook in front of its window.
+    void showInFront();
 
     QTextBrowser *browser() const { return browser_; }
 

@@ -2,7 +2,9 @@
 #include "journal/labJournal.h"
 
 #include "accessibility/accessibleControls.h"
+#include "controls/formControls.h"
 #include "controls/labTitle.h"
+#include "journal/handIn.h"
 #include "journal/journal.h"
 #include "journal/journalCsv.h"
 #include "journal/journalPage.h"
@@ -22,6 +24,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 
 namespace {
 
@@ -109,6 +113,9 @@ LabJournal::~LabJournal()
 {
     if (m_heardSave.isActive())
         save();
+    // A hand-in under way is written to its end: a half-made one would stay in the class's folder.
+    if (m_handInWriter)
+        m_handInWriter->wait();
 }
 
 QFrame *LabJournal::page() const
@@ -118,7 +125,54 @@ QFrame *LabJournal::page() const
 
 QList<QWidget *> LabJournal::pageTabOrder() const
 {
-    return m_page->tabOrder();
+    QList<QWidget *> order = m_page->tabOrder();
+    if (m_handIn)
+        order << m_handIn;
+    return order;
+}
+
+void LabJournal::namePupil(const QString &pupil, const QString &schoolClass)
+{
+    m_journal->setPupil(pupil);
+    m_journal->setSchoolClass(schoolClass);
+    m_page->showPupilTexts();
+}
+
+void LabJournal::offerHandIn(const QString &classFolder)
+{
+    m_classFolder = classFolder;
+    // Beside «Удалить запись», under the plot.
+    m_handIn = addButton(m_page->frame(), {"ButtonHandIn", {782, 348, 200, 28}, "", kArial16});
+    m_handIn->setText(tr("Сдать работу"));
+    m_handIn->setAccessibleDescription(tr("Записать журнал и отчёт в папку класса для учителя"));
+    connect(m_handIn, &QPushButton::clicked, this, &LabJournal::handInWork);
+}
+
+void LabJournal::handInWork()
+{
+    const lab::JournalContents &contents = m_journal->contents();
+    if (contents.pupil.empty() || contents.schoolClass.empty()) {
+        warn(tr("Впишите фамилию, имя и класс: без них учитель не узнает, чья это работа."));
+        return;
+    }
+    m_handIn->setEnabled(false);
+    tell(tr("Работа сдаётся…"));
+    const HandInFiles files =
+        handInFiles(*m_journal, {m_classFolder, QSysInfo::machineHostName(), QDateTime::currentDateTime()});
+    // A network folder may keep the writing waiting; the window goes on meanwhile.
+    auto result = std::make_shared<HandInResult>();
+    QThread *writer = QThread::create([files, result] { *result = handIn(files); });
+    m_handInWriter = writer;
+    connect(writer, &QThread::finished, writer, &QObject::deleteLater);
+    connect(writer, &QThread::finished, this, [this, result] {
+        m_handIn->setEnabled(true);
+        if (!result->ok) {
+            warn(result->error);
+            return;
+        }
+        tell(tr("Работа сдана: %1").arg(result->journalName));
+    });
+    writer->start();
 }
 
 void LabJournal::setFrequency(std::function<lab::RecordedFrequency(int32_t)> frequency)

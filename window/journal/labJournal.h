@@ -28,6 +28,8 @@ class JournalPage;
 class JournalSaver;
 class JournalStore;
 class QFrame;
+class QThread;
+class QPushButton;
 class QWidget;
 
 struct JournalFolders {
@@ -71,6 +73,11 @@ public:
     // Keeps a try of the check for good.
     void keepTry(const lab::JournalTry &attempt);
 
+    // The pupil's name and class, given before the bench opens.
+    void namePupil(const QString &pupil, const QString &schoolClass);
+    // «Сдать работу» on the page, handing in to the class's shared folder.
+    void offerHandIn(const QString &classFolder);
+
     // The microphone was heard with the generator on.
     void noteHeard(const lab::LabState &selection, const lab::BenchReading &reading);
     // A record of the bench as it reads now, with the pupil's answer as typed.
@@ -87,6 +94,7 @@ public slots:
     void printReport();
     void exportCsv();
     void startNewJournal();
+    void handInWork();
 
 protected:
     // Closing the window with changes unsaved asks first.
@@ -115,6 +123,9 @@ private:
     // Ends before the store: it writes what is pending first.
     std::unique_ptr<JournalSaver> m_saver;
     JournalPage *m_page;
+    QString m_classFolder;
+    QPushButton *m_handIn = nullptr;
+    QPointer<QThread> m_handInWriter; // while a hand-in is written
     // What is heard changes at every step of a drag; it is saved at most
     // once a second.
     QTimer m_heardSave;

@@ -76,21 +76,26 @@ QString reasonOf(int error)
 
 } // namespace
 
-QString reportFileStem(const lab::JournalContents &contents, const QDateTime &when, const QString &extension)
+QString safeFileStem(const QStringList &texts, const QDateTime &when, const QString &extension)
 {
-    const QString title = Texts::tr("Отчёт");
     const QString time = when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     QStringList names;
-    for (const std::string &text : {contents.pupil, contents.schoolClass}) {
-        const QString part = namePart(text);
+    for (const QString &text : texts) {
+        const QString part = namePart(text.toStdString());
         if (!part.isEmpty())
             names << part;
     }
-    // The pupil's texts give way; the title and the time always fit.
-    const qsizetype room =
-        kNameBytes - kNumberBytes - extension.toUtf8().size() - (title + time).toUtf8().size() - 2;
-    const QString pupil = cutToBytes(names.join(QLatin1Char(' ')), room);
-    return pupil.isEmpty() ? title + QLatin1Char(' ') + time : title + QLatin1Char(' ') + pupil + QLatin1Char(' ') + time;
+    // The texts give way from their end; the time always fits.
+    const qsizetype room = kNameBytes - kNumberBytes - extension.toUtf8().size() - time.toUtf8().size() - 1;
+    const QString front = cutToBytes(names.join(QLatin1Char(' ')), room);
+    return front.isEmpty() ? time : front + QLatin1Char(' ') + time;
+}
+
+QString reportFileStem(const lab::JournalContents &contents, const QDateTime &when, const QString &extension)
+{
+    return safeFileStem({Texts::tr("Отчёт"), QString::fromStdString(contents.pupil),
+                         QString::fromStdString(contents.schoolClass)},
+                        when, extension);
 }
 
 ReportFileSaved saveReportFile(const QString &folder, const lab::JournalContents &contents, const QString &extension,

@@ -10,6 +10,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+// The texts, then the date and time, as one name that any file system
+// takes: no folder separators, control, format or bidi characters, and short
+// enough that it fits in 255 bytes of UTF-8 with the extension and a " (2)"
+// after a clash; the texts give way, the time stays whole.
+QString safeFileStem(const QStringList &texts, const QDateTime &when, const QString &extension);
 
 // "Отчёт <pupil> <class> <date time>", without the extension: no folder
 // separators, control, format or bidi characters, and short enough that it

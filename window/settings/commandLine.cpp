@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,11 @@ LabOptions readCommandLine(int argc, char *argv[])
         QCoreApplication::translate("LabOptions", "Не переключать экран на 1024 × 768, оставить его режим как есть."));
     parser.addOption(keepDisplay);
     parser.addOption(languageOption());
+    const QCommandLineOption classFolder(
+        QStringLiteral("class"),
+        QCoreApplication::translate("LabOptions", "Показать учителю работы, сданные в папку класса, вместо работы."),
+        QCoreApplication::translate("LabOptions", "ПАПКА"));
+    parser.addOption(classFolder);
     std::vector<QCommandLineOption> teacherOptions;
     for (const SettingOption &setting : kSettingOptions) {
         teacherOptions.emplace_back(QLatin1String(setting.option),
@@ -72,6 +78,8 @@ LabOptions readCommandLine(int argc, char *argv[])
     parser.process(application);
 
     options.keepDisplay = parser.isSet(keepDisplay);
+    if (parser.isSet(classFolder))
+        options.classFolder = QDir(parser.value(classFolder)).absolutePath();
     for (size_t i = 0; i < teacherOptions.size(); ++i) {
         if (!parser.isSet(teacherOptions[i]))
             continue;

@@ -13,6 +13,8 @@ struct LabOptions {
     bool keepDisplay = false;
     // --lang ru|en, or else the user's locale.
     LabLanguage language = LabLanguage::Russian;
+    // --class FOLDER: the teacher's view of the class's folder instead of the lab.
+    QString classFolder;
     // The teacher's settings given for this run, by their keys in the files.
     QList<SettingChoice> teacherChoices;
 };

@@ -52,6 +52,25 @@ QString nameOf(const Name<E> (&names)[N], E value)
     return {};
 }
 
+// hiddenFrequency: a switch, or each pupil's own deal.
+bool readHidden(const QString &text, lab::TeacherSettings &into)
+{
+    if (text == QLatin1String("perPupil")) {
+        into.hiddenFrequency = into.hiddenPerPupil = true;
+        return true;
+    }
+    if (!readName(kSwitch, text, into.hiddenFrequency))
+        return false;
+    into.hiddenPerPupil = false;
+    return true;
+}
+
+QString hiddenName(const lab::TeacherSettings &teacher)
+{
+    return teacher.hiddenFrequency && teacher.hiddenPerPupil ? QStringLiteral("perPupil")
+                                                             : nameOf(kSwitch, teacher.hiddenFrequency);
+}
+
 bool readNumber(const QString &text, int32_t lowest, int32_t highest, int32_t step, int32_t &into)
 {
     bool number = false;
@@ -59,6 +78,14 @@ bool readNumber(const QString &text, int32_t lowest, int32_t highest, int32_t st
     if (!number || value < lowest || value > highest || value % step != 0)
         return false;
     into = value;
+    return true;
+}
+
+bool readFolder(const QString &text, QString &into)
+{
+    if (!QDir::isAbsolutePath(text))
+        return false;
+    into = QDir::cleanPath(text);
     return true;
 }
 
@@ -95,9 +122,8 @@ const Key kKeys[] = {
     {"teacher/rightLevel", QT_TRANSLATE_NOOP("LabSettings", "число от 0 до 100, кратное 10"),
      [](const QString &t, LabSettings &s) { return readNumber(t, 0, 100, 10, s.teacher.rightLevelPercent); },
      [](const lab::TeacherSettings &t) { return QString::number(t.rightLevelPercent); }},
-    {"teacher/hiddenFrequency", QT_TRANSLATE_NOOP("LabSettings", "true или false"),
-     [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.hiddenFrequency); },
-     [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.hiddenFrequency); }},
+    {"teacher/hiddenFrequency", QT_TRANSLATE_NOOP("LabSettings", "true, false или perPupil"),
+     [](const QString &t, LabSettings &s) { return readHidden(t, s.teacher); }, hiddenName},
     {"teacher/gradeAnswer", QT_TRANSLATE_NOOP("LabSettings", "true или false"),
      [](const QString &t, LabSettings &s) { return readName(kSwitch, t, s.teacher.gradeAnswer); },
      [](const lab::TeacherSettings &t) { return nameOf(kSwitch, t.gradeAnswer); }},
@@ -114,13 +140,10 @@ const Key kKeys[] = {
      [](const QString &t, LabSettings &s) { return readSeed(t, s.teacher.classSeed); },
      [](const lab::TeacherSettings &t) { return t.classSeed ? QString::number(*t.classSeed) : QString(); }},
     {"journal/reportFolder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
-     [](const QString &t, LabSettings &s) {
-         if (!QDir::isAbsolutePath(t))
-             return false;
-         s.reportFolder = QDir::cleanPath(t);
-         return true;
-     },
+     [](const QString &t, LabSettings &s) { return readFolder(t, s.reportFolder); },
      nullptr},
+    {"class/folder", QT_TRANSLATE_NOOP("LabSettings", "абсолютный путь к папке"),
+     [](const QString &t, LabSettings &s) { return readFolder(t, s.classFolder); }, nullptr},
 };
 const QString kLockedKey = QStringLiteral("teacher/locked");
 // Far above any settings file a teacher writes.

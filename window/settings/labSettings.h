@@ -29,6 +29,9 @@ struct LabSettings {
     // The class's file is there but could not be read: locked, at the defaults.
     bool classFileUnread = false;
     QString reportFolder;
+    // [class] folder=: the class's shared folder, where pupils hand in and
+    // the teacher reads; empty: nothing is handed in.
+    QString classFolder;
     // Where «Настройки» keeps the teacher's choices; empty: nowhere.
     QString userFile;
 };

@@ -47,6 +47,7 @@ Control *named(Control *control, const char *objectName, const QString &name, QF
 SettingsDialog::SettingsDialog(const lab::TeacherSettings &settings, const QString &userFile, QWidget *parent)
     : QDialog(parent)
     , userFile(userFile)
+    , hiddenPerPupil(settings.hiddenPerPupil)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Настройки"));
@@ -174,6 +175,7 @@ lab::TeacherSettings SettingsDialog::chosen() const
     settings.leftLevelPercent = leftLevel->currentData().toInt();
     settings.rightLevelPercent = rightLevel->currentData().toInt();
     settings.hiddenFrequency = hiddenFrequency->isChecked();
+    settings.hiddenPerPupil = settings.hiddenFrequency && hiddenPerPupil;
     settings.gradeAnswer = gradeAnswer->isChecked();
     settings.tolerancePercent = tolerance->value();
     settings.expectedShown = lab::ExpectedShown(expectedShown->currentData().toInt());

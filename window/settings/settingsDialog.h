@@ -53,4 +53,6 @@ private:
     QSpinBox *classSeed;
     // Which letter plays which frequency under the class's deal.
     QLabel *classDealShown;
+    // Kept as given: only the class's file deals per pupil.
+    bool hiddenPerPupil;
 };
