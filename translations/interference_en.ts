@@ -62,22 +62,6 @@
         <translation>%1 ± %2</translation>
     </message>
     <message>
-        <source>А</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Б</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>В</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Г</source>
-        <translation>D</translation>
-    </message>
-    <message>
         <source>%1 %2 Гц</source>
         <translation>%1 %2 Hz</translation>
     </message>
@@ -1447,14 +1431,6 @@ Enter your result in the box and check it.</translation>
         <translation>Check result: %1</translation>
     </message>
     <message>
-        <source>Верно</source>
-        <translation>Correct</translation>
-    </message>
-    <message>
-        <source>Неверно</source>
-        <translation>Incorrect</translation>
-    </message>
-    <message>
         <source>? Гц</source>
         <translation>? Hz</translation>
     </message>
@@ -1469,22 +1445,6 @@ Enter your result in the box and check it.</translation>
     <message>
         <source>. Ожидаемая длина волны: %1 см</source>
         <translation>. Expected wavelength: %1 cm</translation>
-    </message>
-    <message>
-        <source>А</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Б</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>В</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Г</source>
-        <translation>D</translation>
     </message>
     <message>
         <source>Попыток проверки на этой частоте: %1</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroom/classTable.h"
 
+#include "journal/journalTexts.h"
 #include "labState.h"
 #include "language/labLanguage.h"
 
@@ -40,11 +41,9 @@ QString lambdaText(const lab::FrequencyMark &mark)
 
 QString dealText(const lab::FrequencyDeal &deal)
 {
-    static const char *const letters[] = {QT_TRANSLATE_NOOP("ClassTable", "А"), QT_TRANSLATE_NOOP("ClassTable", "Б"),
-                                          QT_TRANSLATE_NOOP("ClassTable", "В"), QT_TRANSLATE_NOOP("ClassTable", "Г")};
     QStringList parts;
     for (size_t i = 0; i < deal.size(); ++i)
-        parts << Texts::tr("%1 %2 Гц").arg(Texts::tr(letters[i])).arg(lab::kFrequencyTable[size_t(deal[i])].ton);
+        parts << Texts::tr("%1 %2 Гц").arg(hiddenLetter(int32_t(i))).arg(lab::kFrequencyTable[size_t(deal[i])].ton);
     return parts.join(QStringLiteral(", "));
 }
 

@@ -7,6 +7,7 @@
 #include "controls/formControls.h"
 #include "hiddenFrequency.h"
 #include "journal/journal.h"
+#include "journal/journalTexts.h"
 #include "journalResults.h"
 #include "classroom/classView.h"
 #include "classroom/pupilNameDialog.h"
@@ -21,30 +22,16 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
 
 constexpr QColor kRed(192, 0, 0);
 
-QString verdictText(lab::Verdict verdict)
-{
-    return verdict == lab::Verdict::Correct ? TForm1::tr("Верно") : TForm1::tr("Неверно");
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-// The hidden frequencies' letters as the buttons show them, the first of
-// the alphabet in the lab's language.
-constexpr const char *kHiddenLetters[] = {QT_TRANSLATE_NOOP("TForm1", "А"), QT_TRANSLATE_NOOP("TForm1", "Б"),
-                                          QT_TRANSLATE_NOOP("TForm1", "В"), QT_TRANSLATE_NOOP("TForm1", "Г")};
-static_assert(std::equal(std::begin(kHiddenLetters), std::end(kHiddenLetters), lab::kHiddenCaptions.begin(),
-                         lab::kHiddenCaptions.end(),
-                         [](const char *letter, std::string_view caption) { return caption == letter; }));
 
 // A frequency button's caption: its digit, or its letter while hidden.
 QString shownCaption(std::string_view caption)
@@ -52,7 +39,7 @@ QString shownCaption(std::string_view caption)
     const auto hidden = std::find(lab::kHiddenCaptions.begin(), lab::kHiddenCaptions.end(), caption);
     if (hidden == lab::kHiddenCaptions.end())
         return fromView(caption);
-    return TForm1::tr(kHiddenLetters[hidden - lab::kHiddenCaptions.begin()]);
+    return hiddenLetter(int32_t(hidden - lab::kHiddenCaptions.begin()));
 }
 
 } // namespace
