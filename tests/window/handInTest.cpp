@@ -187,7 +187,7 @@ protected:
         std::vector<int32_t> played;
         for (const lab::FrequencyRow &row : lab::kFrequencyTable) {
             control<QPushButton>(std::string(row.button).c_str())->click();
-            played.push_back(form->labState().ton);
+            played.push_back(form->bench().selection().ton);
         }
         return played;
     }
