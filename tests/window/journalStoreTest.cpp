@@ -22,6 +22,7 @@
 #include <functional>
 #include <cstring>
 #include <thread>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -283,6 +284,42 @@ TEST_F(JournalStoreTest, WhatIsNotAJournalFileIsSetAsideUnread)
     EXPECT_EQ(readAll(folder.filePath("good.json")), good) << "the link's target was touched";
 }
 
+// A folder this process cannot write while this lives: by its permissions
+// for an ordinary user, and for root, whom permissions do not stop (CI runs
+// as root), by a read-only bind mount over it.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            m_made = QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        m_bound = ::mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        m_made = m_bound
+                 && ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_bound)
+            ::umount2(m_path.constData(), MNT_DETACH);
+        else if (::geteuid() != 0)
+            QFile::setPermissions(QFile::decodeName(m_path),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool made() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_bound = false;
+    bool m_made = false;
+};
+
 TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)
 {
     // A file stands where the folder should be: no one can write there.
@@ -291,26 +328,28 @@ TEST_F(JournalStoreTest, AFolderThatCannotBeWrittenIsReportedAndTheJournalKept)
     EXPECT_FALSE(blocked.save(journaltest::bigJournal('A', 2)));
     EXPECT_FALSE(blocked.lastError().isEmpty());
 
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder; the rest needs an ordinary user";
     JournalStore store(path);
     ASSERT_TRUE(store.save(journaltest::bigJournal('A', 2)));
     const QByteArray before = readAll(path);
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_FALSE(store.save(journaltest::bigJournal('B', 2)));
-    EXPECT_FALSE(store.lastError().isEmpty());
-    EXPECT_EQ(readAll(path), before);
+    {
+        const ReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.made());
+        EXPECT_FALSE(store.save(journaltest::bigJournal('B', 2)));
+        EXPECT_FALSE(store.lastError().isEmpty());
+        EXPECT_EQ(readAll(path), before);
+    }
 
     // A broken file that cannot be moved aside is left as it is, and
     // nothing is saved over it.
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     writeAll(path, "{broken");
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     JournalStore again(path);
-    const JournalStore::Loaded loaded = again.load();
-    EXPECT_TRUE(loaded.setAside);
-    EXPECT_TRUE(loaded.setAsidePath.isEmpty());
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const ReadOnlyFolder readOnly(folder.path());
+        ASSERT_TRUE(readOnly.made());
+        const JournalStore::Loaded loaded = again.load();
+        EXPECT_TRUE(loaded.setAside);
+        EXPECT_TRUE(loaded.setAsidePath.isEmpty());
+    }
     EXPECT_FALSE(again.save(journaltest::bigJournal('C', 2)));
     EXPECT_EQ(readAll(path), "{broken");
 }
