@@ -149,8 +149,10 @@ EOF
 stop_server() {
   local dir
   dir="$(cd "$1" && pwd)"
-  if mountpoint -q "$dir/mnt"; then
-    fusermount -u "$dir/mnt" 2>/dev/null || umount "$dir/mnt" 2>/dev/null || true
+  # Listed as mounted, also when its process is gone and the mount answers
+  # nothing (mountpoint then fails): lazily, so a dead mount goes too.
+  if grep -qsF " $dir/mnt fuse" /proc/mounts; then
+    fusermount -u -z "$dir/mnt" 2>/dev/null || umount -l "$dir/mnt" 2>/dev/null || true
   fi
   if [ -f "$dir/mount.pid" ]; then
     local pid

@@ -184,6 +184,10 @@
         <source>нет</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>частоты не этого ученика: работа сделана под другим именем</source>
+        <translation>not this pupil&apos;s frequencies: the work was done under another name</translation>
+    </message>
 </context>
 <context>
     <name>ClassView</name>

@@ -97,9 +97,7 @@ def main():
         return 1
     finally:
         if listener:
-            print("What Orca said, key by key:")
-            for keys, said in listener.spoken:
-                print(f"  {keys[:60]:60} → {said}")
+            listener.print_transcript()
         if view:
             view.stop()
         if orca:

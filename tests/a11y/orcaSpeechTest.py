@@ -149,6 +149,12 @@ class Listener:
                   f"{transcript(said)!r}")
         return said
 
+    def print_transcript(self):
+        """What Orca said, key by key, for the test's log."""
+        print("What Orca said, key by key:")
+        for keys, said in self.spoken:
+            print(f"  {keys[:60]:60} → {said}")
+
     def tab_to(self, name, key="Tab"):
         """Tabs on until Orca names the control; each stop is spoken."""
         for _ in range(30):
@@ -267,9 +273,7 @@ def main():
         return 1
     finally:
         if listener:
-            print("What Orca said, key by key:")
-            for keys, said in listener.spoken:
-                print(f"  {keys[:60]:60} → {said}")
+            listener.print_transcript()
         if lab:
             lab.stop()
         if orca:

@@ -34,11 +34,13 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    // Pupil n's hand-in, as «Сдать работу» makes it.
-    void handIn(int n, const QDateTime &at) const
+    // Pupil n's hand-in, as «Сдать работу» makes it, with the letters dealt as given.
+    void handIn(int n, const QDateTime &at, const lab::FrequencyDeal &deal) const
     {
         Journal journal;
-        journal.replace(classtest::pupilJournal(n));
+        lab::JournalContents contents = classtest::pupilJournal(n);
+        contents.deal = lab::dealJournal(7, deal);
+        journal.replace(std::move(contents));
         const HandInResult result = ::handIn(handInFiles(journal, {folder.path(), QStringLiteral("pc-%1").arg(n), at}));
         ASSERT_TRUE(result.ok) << result.error.toStdString();
     }
@@ -50,9 +52,13 @@ protected:
 TEST_F(ClassFolderTest, HostileFilesAreListedWithTheReasonAndTheHandInsBesideThemRead)
 {
     const QDateTime morning(QDate(2027, 1, 4), QTime(9, 0));
-    handIn(1, morning);
-    handIn(1, morning.addSecs(600)); // a second version, the one shown
-    handIn(2, morning);
+    const lab::FrequencyDeal own = lab::pupilDeal(1234u, "9 Б", classtest::pupilName(1));
+    const lab::FrequencyDeal other = lab::pupilDeal(1234u, "9 Б", classtest::pupilName(9));
+    ASSERT_NE(lab::pupilDeal(1234u, "9 Б", classtest::pupilName(2)), other);
+    handIn(1, morning, other);
+    handIn(1, morning.addSecs(600), own); // a second version, the one shown
+    // Pupil 2 did the work under pupil 9's name, then handed it in as their own.
+    handIn(2, morning, other);
 
     const QByteArray good = journalformat::serialise(classtest::pupilJournal(3));
     QFile outside(elsewhere.filePath("pupil3.json"));
@@ -87,14 +93,19 @@ TEST_F(ClassFolderTest, HostileFilesAreListedWithTheReasonAndTheHandInsBesideThe
     EXPECT_EQ(first.at, morning.addSecs(600));
     EXPECT_EQ(first.pc, "pc-1");
     EXPECT_TRUE(first.reportName.endsWith(".pdf"));
-    EXPECT_EQ(first.journal, classtest::pupilJournal(1));
+    EXPECT_EQ(first.journal.records, classtest::pupilJournal(1).records);
+    EXPECT_EQ(first.journal.deal, lab::dealJournal(7, own));
     ASSERT_EQ(first.marks.frequencies.size(), 1u);
     EXPECT_NEAR(*first.marks.frequencies[0].result.lambda, 83.0, 1e-9);
     EXPECT_NEAR(*first.marks.speed, 332.0, 1e-9);
     EXPECT_FALSE(first.marks.odd);
     ASSERT_TRUE(first.deal);
-    EXPECT_EQ(*first.deal, lab::pupilDeal(1234u, "9 Б", classtest::pupilName(1)));
-    EXPECT_EQ(byPupil.at(classtest::pupilName(2))->versions, 1);
+    EXPECT_EQ(*first.deal, own);
+    EXPECT_FALSE(first.foreignDeal);
+    const HandedIn &second = *byPupil.at(classtest::pupilName(2));
+    EXPECT_EQ(second.versions, 1);
+    EXPECT_TRUE(second.foreignDeal);
+    EXPECT_TRUE(second.marks.odd);
 
     const std::map<QString, QString> expected{
         {"link.json", "не обычный файл"}, {"zero.json", "не обычный файл"},  {"fifo.json", "не обычный файл"},

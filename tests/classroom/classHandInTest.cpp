@@ -20,6 +20,9 @@
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -185,6 +188,45 @@ TEST_P(ClassHandIn, ThirtyHandInsUnderOneNameAtOneMomentEachKeepTheirOwnFile)
     EXPECT_EQ(files("*.pdf").size(), kPupils);
     for (const QString &name : files("*.json"))
         EXPECT_EQ(handedInJournal(name), classtest::pupilJournal(7)) << name.toStdString();
+}
+
+// The share goes away under the pupil's PC (its FUSE mount dies, as when the
+// network drops): the hand-in says the connection broke, and leaves nothing.
+TEST(ClassHandInGone, AShareThatIsGoneIsSaidAsSuch)
+{
+    char pattern[] = "/tmp/interference-gone-share-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const testsupport::CommandResult started = testsupport::runCommand({SAMBA_SERVER_SCRIPT, "start", dir}, {}, 60s);
+    struct Stop {
+        std::string dir;
+        ~Stop()
+        {
+            testsupport::runCommand({SAMBA_SERVER_SCRIPT, "stop", dir}, {}, 60s);
+            QDir(QString::fromStdString(dir)).removeRecursively();
+        }
+    } stop{dir};
+    REQUIRE_REAL_SERVICE(started.succeeded(), "a private Samba server (scripts/samba-server.sh)");
+    const std::string prefix = "INTERFERENCE_TEST_SHARE=";
+    const size_t at = started.output.find(prefix);
+    ASSERT_NE(at, std::string::npos) << started.output;
+    const std::string share = started.output.substr(at + prefix.size(), started.output.find('\n', at) - at - prefix.size());
+
+    // The mount's own process, which the script started and recorded, ends.
+    QFile pidFile(QString::fromStdString(dir + "/mount.pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t mount = pid_t(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(mount, 0);
+    ASSERT_EQ(::kill(mount, SIGKILL), 0);
+    struct stat status;
+    for (int i = 0; i < 100 && ::stat(share.c_str(), &status) == 0; ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_NE(::stat(share.c_str(), &status), 0);
+
+    const testsupport::CommandResult handed = testsupport::runCommand({HAND_IN_PUPIL, share, "1"}, {}, 60s);
+    ASSERT_TRUE(handed.exit && handed.exit->exitedWith(1)) << handed.output;
+    EXPECT_NE(handed.output.find("Работа не сдана: связь с папкой класса прервалась"), std::string::npos)
+        << handed.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ClassHandIn, testing::Values(Where::LocalFolder, Where::SambaShare),

@@ -20,12 +20,9 @@ using namespace testsupport;
 namespace fs = std::filesystem;
 
 // The journal page's controls in window coordinates.
-constexpr Point kPupilEdit{230 + 180, 8 + 13};
 constexpr Point kClassEdit{680 + 45, 8 + 13};
 constexpr Point kHandInButton{782 + 100, 348 + 14}; // "Сдать работу"
 
-// The maxima of orders 0, 1 and 2 at 400 Hz: the microphone's left edge.
-constexpr int kMaxima[] = {487, 536, 585};
 
 // The files handed in to the folder within 10 s, by extension.
 int filesWithin(const fs::path &folder, const std::string &extension, int wanted)
@@ -53,13 +50,7 @@ TEST_F(ClassLesson, APupilHandsInAndTheTeachersViewShowsTheirRow)
     writeSettings(systemSettingsFile(), "[class]\nfolder=" + folder.string() + "\n");
     startOnTheBench(bus.labEnvironment());
     clickSwitch();
-    for (const int left : kMaxima) {
-        ASSERT_TRUE(lab->dragMicrophoneTo(left));
-        ASSERT_TRUE(lab->click(labControls::kRecordButton));
-    }
-    ASSERT_TRUE(lab->click(labControls::kJournalButton));
-    ASSERT_TRUE(lab->click(kPupilEdit));
-    ASSERT_TRUE(display->typeText(lab->window(), "Иванова Мария"));
+    ASSERT_NO_FATAL_FAILURE(recordTheMaximaAs("Иванова Мария"));
     ASSERT_TRUE(lab->click(kClassEdit));
     ASSERT_TRUE(display->typeText(lab->window(), "9 Б"));
     ASSERT_TRUE(lab->click(kHandInButton));

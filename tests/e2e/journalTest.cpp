@@ -21,12 +21,9 @@ using namespace testsupport;
 namespace fs = std::filesystem;
 
 // The journal's controls in window coordinates.
-constexpr Point kPupilEdit{230 + 180, 8 + 13};
 constexpr Point kSaveReportButton{10 + 95, 548 + 14}; // "Сохранить отчёт"
 constexpr Point kExportCsvButton{350 + 110, 548 + 14}; // "Таблица в CSV"
 
-// The maxima of orders 0, 1 and 2 at 400 Hz: the microphone's left edge.
-constexpr int kMaxima[] = {487, 536, 585};
 
 std::vector<std::string> lines(const std::string &text)
 {
@@ -100,13 +97,7 @@ TEST_F(JournalOnTheDisplay, FromTheBenchToThePrintedReportAndBackAfterAKill)
 {
     startOnTheBench(pupilsEnvironment());
     clickSwitch();
-    for (const int left : kMaxima) {
-        ASSERT_TRUE(lab->dragMicrophoneTo(left));
-        ASSERT_TRUE(lab->click(labControls::kRecordButton));
-    }
-    ASSERT_TRUE(lab->click(labControls::kJournalButton));
-    ASSERT_TRUE(lab->click(kPupilEdit));
-    ASSERT_TRUE(display->typeText(lab->window(), "Иванова Мария"));
+    ASSERT_NO_FATAL_FAILURE(recordTheMaximaAs("Иванова Мария"));
 
     const std::string page = bus.readJournal();
     const std::vector<std::string> rows = withPrefix(page, "row\t");

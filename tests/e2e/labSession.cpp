@@ -110,6 +110,18 @@ void LabSession::clickSwitch()
     ASSERT_TRUE(lab->click(labControls::kSwitchButton));
 }
 
+void LabSession::recordTheMaximaAs(const std::string &pupil)
+{
+    // The microphone's left edge at each maximum.
+    for (const int left : {487, 536, 585}) {
+        ASSERT_TRUE(lab->dragMicrophoneTo(left));
+        ASSERT_TRUE(lab->click(labControls::kRecordButton));
+    }
+    ASSERT_TRUE(lab->click(labControls::kJournalButton));
+    ASSERT_TRUE(lab->click(labControls::kPupilEdit));
+    ASSERT_TRUE(display->typeText(lab->window(), pupil));
+}
+
 void expectTone(MonitorRecorder &recorder, int freq, int amp)
 {
     ASSERT_TRUE(recorder.waitUntil([=](StereoSamples s) { return endsInSteadyTone(s, freq, amp); }, kHeardWithin))

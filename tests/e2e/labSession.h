@@ -63,6 +63,9 @@ protected:
     void startOnTheBench(const testsupport::Environment &environment = {});
     // Switches the generator with "вкл" / "выкл".
     void clickSwitch();
+    // With the generator switched on, records the maxima of orders 0, 1 and
+    // 2 at 400 Hz, then names the pupil on the journal's page.
+    void recordTheMaximaAs(const std::string &pupil);
 
     // The program ends within `limit` with exit code 0, the display back at
     // its start size.

@@ -40,6 +40,8 @@ constexpr Point kJournalButton{549 + 60, 632 + 12};      // "Журнал"
 constexpr Point kCloseButton{840 + 60, 632 + 12};        // "Закрыть"
 // The handbook's small button, 25 x 25, just before "Закрыть".
 constexpr Point kHandbookButton{807 + 12, 632 + 12};     // "?"
+// The journal page's field for the pupil's name.
+constexpr Point kPupilEdit{230 + 180, 8 + 13};
 // The teacher's settings, at the end of the journal page's row of buttons.
 constexpr Point kSettingsButton{802 + 90, 548 + 14};      // "Настройки"
 

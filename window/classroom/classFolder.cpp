@@ -151,8 +151,14 @@ ClassFolder readClassFolder(const QString &folder, const ClassMarking &marking)
         if (isRegularFile(dir.filePath(report)))
             handedIn.reportName = report;
         handedIn.marks = lab::pupilMarks(handedIn.journal, marking.tolerancePercent);
-        if (marking.perPupilSeed)
-            handedIn.deal = lab::pupilDeal(*marking.perPupilSeed, key.first, key.second);
+        if (handedIn.journal.deal)
+            handedIn.deal = lab::dealtRows(*handedIn.journal.deal);
+        if (marking.perPupilSeed) {
+            const lab::FrequencyDeal own = lab::pupilDeal(*marking.perPupilSeed, key.first, key.second);
+            handedIn.foreignDeal = handedIn.deal && *handedIn.deal != own;
+            handedIn.deal = handedIn.deal.value_or(own);
+            handedIn.marks.odd = handedIn.marks.odd || handedIn.foreignDeal;
+        }
         contents.latest.push_back(std::move(handedIn));
     }
     return contents;

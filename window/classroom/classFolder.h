@@ -27,7 +27,12 @@ struct HandedIn {
     QDateTime at; // when it was handed in; invalid when the file does not say
     QString pc;
     lab::PupilMarks marks;
-    std::optional<lab::FrequencyDeal> deal; // the pupil's own, when dealt per pupil
+    // The letters' frequencies as the pupil had them, from the journal; with
+    // a deal per pupil and none kept, the pupil's own as the seed deals it.
+    std::optional<lab::FrequencyDeal> deal;
+    // Dealt per pupil, but the journal's letters are not this pupil's own:
+    // the work was done under another name (and marked odd).
+    bool foreignDeal = false;
     int versions = 1; // hand-ins of this pupil in the folder, this the latest
 };
 

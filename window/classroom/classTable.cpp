@@ -47,11 +47,14 @@ QString dealText(const lab::FrequencyDeal &deal)
     return parts.join(QStringLiteral(", "));
 }
 
-QString marksText(const lab::PupilMarks &marks)
+QString marksText(const HandedIn &handedIn)
 {
-    if (marks.frequencies.empty())
-        return Texts::tr("нет измерений");
+    const lab::PupilMarks &marks = handedIn.marks;
     QStringList odd;
+    if (handedIn.foreignDeal)
+        odd << Texts::tr("частоты не этого ученика: работа сделана под другим именем");
+    if (marks.frequencies.empty())
+        odd << Texts::tr("нет измерений");
     for (const lab::FrequencyMark &mark : marks.frequencies) {
         if (mark.fewMaxima)
             odd << Texts::tr("%1 Гц: меньше двух соседних максимумов").arg(mark.result.frequency.hz);
@@ -127,7 +130,7 @@ QString ClassTable::cellText(int row, int column) const
     case Deal:
         return h->deal ? dealText(*h->deal) : QString();
     case Marks:
-        return marksText(h->marks);
+        return marksText(*h);
     default:
         if (const lab::FrequencyMark *mark = markAt(*h, column))
             return lambdaText(*mark);
