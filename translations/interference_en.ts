@@ -17,6 +17,53 @@
     </message>
 </context>
 <context>
+    <name>CheckMessages</name>
+    <message>
+        <source>Результат проверки: ожидаемая длина волны %1 см</source>
+        <translation>Check result: expected wavelength %1 cm</translation>
+    </message>
+    <message>
+        <source>Результат проверки: %1</source>
+        <translation>Check result: %1</translation>
+    </message>
+    <message>
+        <source>Попыток проверки на этой частоте: %1</source>
+        <translation>Checks tried at this frequency: %1</translation>
+    </message>
+    <message>
+        <source>Попыток: %1</source>
+        <translation>Tries: %1</translation>
+    </message>
+    <message>
+        <source>Ответ принят</source>
+        <translation>Answer taken</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1 см</source>
+        <translation>Your answer: %1 cm</translation>
+    </message>
+    <message>
+        <source>. %1</source>
+        <translation>. %1</translation>
+    </message>
+    <message>
+        <source>. Ответ принят</source>
+        <translation>. Answer taken</translation>
+    </message>
+    <message>
+        <source>. Ожидаемая длина волны: %1 см</source>
+        <translation>. Expected wavelength: %1 cm</translation>
+    </message>
+    <message>
+        <source>. Попытка %1</source>
+        <translation>. Try %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassFolder</name>
     <message>
         <source>не обычный файл (ссылка, канал, устройство или папка); не открыт</source>
@@ -1253,10 +1300,6 @@
         <translation>Signal level: %1</translation>
     </message>
     <message>
-        <source>Результат проверки: ожидаемая длина волны %1 см</source>
-        <translation>Check result: expected wavelength %1 cm</translation>
-    </message>
-    <message>
         <source>Частота %1 Гц</source>
         <translation>Frequency %1 Hz</translation>
     </message>
@@ -1431,52 +1474,12 @@ Enter your result in the box and check it.</translation>
         <translation>AUDIO GENERATOR</translation>
     </message>
     <message>
-        <source>Результат проверки: %1</source>
-        <translation>Check result: %1</translation>
-    </message>
-    <message>
         <source>? Гц</source>
         <translation>? Hz</translation>
     </message>
     <message>
         <source>Частота %1</source>
         <translation>Frequency %1</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>. Ожидаемая длина волны: %1 см</source>
-        <translation>. Expected wavelength: %1 cm</translation>
-    </message>
-    <message>
-        <source>Попыток проверки на этой частоте: %1</source>
-        <translation>Checks tried at this frequency: %1</translation>
-    </message>
-    <message>
-        <source>Попыток: %1</source>
-        <translation>Tries: %1</translation>
-    </message>
-    <message>
-        <source>Ответ принят</source>
-        <translation>Answer taken</translation>
-    </message>
-    <message>
-        <source>Ваш ответ: %1 см</source>
-        <translation>Your answer: %1 cm</translation>
-    </message>
-    <message>
-        <source>. %1</source>
-        <translation>. %1</translation>
-    </message>
-    <message>
-        <source>. Ответ принят</source>
-        <translation>. Answer taken</translation>
-    </message>
-    <message>
-        <source>. Попытка %1</source>
-        <translation>. Try %1</translation>
     </message>
     <message>
         <source>Стенд: %1</source>

@@ -19,7 +19,8 @@ void TForm1::describeForScreenReader()
 
     // Connected after the handler, so it tells what the handler has done.
     connect(Button8, &QPushButton::clicked, this, &TForm1::tellGeneratorState);
-    connect(this, &TForm1::answerChecked, this, &TForm1::announceCheck);
+
+    accessibility::setReadOutName(Lbl_status, tr("Стенд: %1"));
 
     announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
@@ -34,11 +35,3 @@ void TForm1::tellGeneratorState()
                                                 : tr("Генератор: выключен"));
 }
 
-void TForm1::describeCheck()
-{
-    const bool plainCheck = !benchState.teacher().gradeAnswer && !benchState.teacher().hiddenFrequency;
-    accessibility::setReadOutName(Lbl_prov, plainCheck ? tr("Результат проверки: ожидаемая длина волны %1 см")
-                                                       : tr("Результат проверки: %1"));
-    accessibility::setReadOutName(Lbl_tries, tr("Попыток проверки на этой частоте: %1"));
-    accessibility::setReadOutName(Lbl_status, tr("Стенд: %1"));
-}

@@ -3,9 +3,9 @@
 // maximum (filled in by the maximum test), the pupil's wavelength, and the
 // check that shows the expected wavelength beside it.
 
+#include "answerCheck.h"
 #include "answers.h"
 #include "journal/journal.h"
-#include "tries.h"
 #include "controls/formControls.h"
 #include "language/labLanguage.h"
 #include "labState.h"
@@ -47,7 +47,6 @@ void TForm1::buildAnswerBox()
     for (const LabelSpec &label : kAnswerLabels)
         addLabel(box, label);
     Lbl_prov = box->findChild<QLabel *>("Lbl_prov");
-    Lbl_tries = box->findChild<QLabel *>("Lbl_tries");
     Lbl_status = box->findChild<QLabel *>("Lbl_status");
     for (const ButtonSpec &button : kAnswerButtons)
         addButton(box, button);
@@ -122,17 +121,20 @@ void TForm1::Button6Click()
     if (benchState.teacher().gradeAnswer) {
         const lab::PupilReading reading =
             lab::pupilReading(Ed_a->text().toStdString(), Ed_b->text().toStdString(), Ed_v->text().toStdString());
-        verdict = lab::judgeAnswer(answer, answerKeyAt(benchState.selection().ton), reading, benchState.teacher().tolerancePercent);
+        verdict = lab::judgeAnswer(answer,
+                                   lab::answerKeyAt(benchState.teacher(), journal->journal().contents().records,
+                                                    benchState.selection().ton),
+                                   reading, benchState.teacher().tolerancePercent);
         if (!verdict)
             return; // no digit: no try, and the verdict before stays
     }
     if (verdict)
         journal->keepTry({QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), benchState.recordedFrequency(),
                           *lab::answerValue(answer), *verdict});
-    const lab::Grade grade{verdict, expectedEarned(),
-                           lab::triesAt(journal->journal().contents().tries, benchState.selection().ton)};
-    showGrade(grade);
-    showTries();
+    const lab::Grade grade =
+        lab::checkGrade(verdict, benchState.teacher(), journal->journal().contents().tries, benchState.selection().ton);
+    check->showGrade(grade);
+    check->showTries();
     emit answerChecked(Ed_o->text(), grade);
 }
 

@@ -161,7 +161,7 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
     forgetBenchMessages();
     showFrequency();
     showChosenButtons();
-    showTries();
+    check->showTries();
     generatorSound.setFrequency(row.ton);
     // In the physical model the new wavelength moves the maxima under the microphone.
     if (benchState.teacher().soundModel == lab::SoundModel::Physical) {

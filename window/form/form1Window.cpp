@@ -10,12 +10,15 @@
 #include "form/namedControls.h"
 #include "form/mainUnit.h"
 #include "journal/journal.h"
+#include "answerCheck.h"
+#include "lessonDeal.h"
 #include "controls/microphoneProbe.h"
 #include "controls/pictureBox.h"
 #include "pictureResources.h"
 
 #include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -76,6 +79,11 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     wireHandlers();
     describeForScreenReader();
     buildJournal(journalPlaces(std::move(journalFolders), labSettings.reportFolder));
+    // What the check says reads the journal's tries.
+    check = std::make_unique<CheckMessages>(benchState, journal->journal(), *Lbl_prov,
+                                            *P3->findChild<QLabel *>("Lbl_tries"), *announcer);
+    connect(this, &TForm1::answerChecked, this,
+            [this](const QString &answer, const lab::Grade &grade) { check->announce(answer, grade); });
     buildSettingsButton(labSettings);
     arrangeTabOrder();
     FormCreate();
@@ -92,19 +100,25 @@ void TForm1::buildJournal(JournalFolders folders)
     journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return benchState.recordedFrequency(); });
-    journal->setVerdict([this](std::string_view answer) { return journalVerdict(answer); });
+    journal->setVerdict([this](std::string_view answer) {
+        return lab::recordVerdict(journal->journal().contents().tries, benchState.selection().ton, answer);
+    });
     // A new journal deals the hidden frequencies afresh.
     connect(journal, &LabJournal::newJournalStarted, this, [this] {
         if (benchState.teacher().hiddenFrequency)
             takeJournalDeal();
-        showTries();
+        check->showTries();
         forgetBenchMessages();
     });
     // What was recorded is said on the bench too.
     connect(journal, &LabJournal::recorded, this, &TForm1::showBenchStatus);
     if (!classFolder.isEmpty())
         journal->offerHandIn(classFolder);
-    connect(&journal->journal(), &Journal::changed, this, &TForm1::dealForPupil);
+    // The pupil's deal again when the name or class changed.
+    connect(&journal->journal(), &Journal::changed, this, [this] {
+        if (lab::pupilDealDue(benchState.teacher(), journal->journal().contents()))
+            takeJournalDeal();
+    });
 
     // Over the journal's page, after the calculator's button.
     QPushButton *open = addButton(this, {"ButtonJournal", {549, 632, 120, 25}, "", kArial16});

@@ -16,18 +16,19 @@
 //   form1SoundModel.cpp  the teacher's sound model and how it is played
 //   form1Generator.cpp   start-up, shut-down, the generator's buttons and screens
 //   form1Accessibility.cpp  what a screen reader is told as the lab goes on
-//   form1TeacherSettings.cpp  the teacher's settings: the dialog, the hidden
-//                        frequency and the graded check
+//   form1TeacherSettings.cpp  the teacher's settings: the dialog and the
+//                        hidden frequency
+// What the check says is checkMessages.h's; what it decides, lab's
+// (answerCheck.h, lessonDeal.h).
 // The journal's page is the journal room's (journal/labJournal.h); the
 // window hands it what «Записать» records.
 
-#include "answerGrading.h"
 #include "bench.h"
 #include "generator/clockRandom.h"
 #include "generator/generatorSound.h"
-#include "hiddenFrequency.h"
 #include "journal/labJournal.h"
 #include "tries.h"
+#include "form/checkMessages.h"
 #include "settings/labSettings.h"
 #include "labState.h"
 #include "form/microphoneDrag.h"
@@ -172,32 +173,14 @@ private:
     void showAudioDeviceError();
     void describeForScreenReader();
     void tellGeneratorState();
-    void announceCheck(const QString &answer, const lab::Grade &grade);
     void buildSettingsButton(const LabSettings &settings);
     void showFrequencyButtons();
-    // Letters the buttons as the journal's deal has them, dealing one if it
-    // has none yet, and chooses the deal's start button.
+    // Letters the buttons as the journal's deal has them (the journal deals
+    // one when it has none yet) and chooses the deal's start button.
     void takeJournalDeal();
     // With a deal per pupil: asks the pupil's name before the bench opens.
     bool pupilNamed();
-    lab::FrequencyDeal pupilDeal() const;
-    // The pupil's deal again when the name or class changed.
-    void dealForPupil();
-    void showGrade(const lab::Grade &grade);
-    // Tries count for the lesson, and are shown, when the check grades.
-    bool triesCount() const;
-    void showTries();
-    // The expected wavelength may be shown: always when neither graded nor
-    // hidden; never while hidden but not graded; else once found.
-    bool expectedEarned() const;
-    QString expectedText() const;
-    // The verdict a record carries: the latest check's on the same answer.
-    std::optional<lab::Verdict> journalVerdict(std::string_view answer) const;
-    // What the answers at that frequency are judged against: the bench's
-    // maxima under the teacher's model and the journal's own wavelength.
-    lab::AnswerKey answerKeyAt(int32_t ton) const;
     void showFrequency();
-    void describeCheck();
 
     QFrame *P1 = nullptr;
     QFrame *P2 = nullptr;
@@ -217,10 +200,10 @@ private:
     QLineEdit *Ed_v = nullptr;
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
-    QLabel *Lbl_tries = nullptr;
     QLabel *Lbl_status = nullptr; // what «Записать» did
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
+    std::unique_ptr<CheckMessages> check;
     SettingsEntry *settingsEntry = nullptr;
 
     ClockRandom random;

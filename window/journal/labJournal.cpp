@@ -13,6 +13,7 @@
 #include "journal/journalStore.h"
 #include "journal/journalTexts.h"
 #include "journalLimits.h"
+#include "lessonDeal.h"
 #include "journal/reportFiles.h"
 #include "print/reportPrinter.h"
 
@@ -289,9 +290,12 @@ bool LabJournal::mayClose()
     return false;
 }
 
-void LabJournal::keepDeal(const lab::JournalDeal &deal)
+const lab::JournalDeal &LabJournal::takeDeal(const lab::TeacherSettings &teacher, const std::function<uint32_t()> &draw)
 {
-    m_journal->setDeal(deal);
+    const std::optional<lab::FrequencyDeal> fixed = lab::teacherDeal(teacher, m_journal->contents());
+    if (!lab::dealStands(m_journal->contents().deal, fixed))
+        m_journal->setDeal(lab::dealJournal(draw(), fixed));
+    return *m_journal->contents().deal;
 }
 
 void LabJournal::keepTry(const lab::JournalTry &attempt)

@@ -8,6 +8,7 @@
 #include "benchReading.h"
 #include "journalRecord.h"
 #include "labState.h"
+#include "teacherSettings.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -68,8 +69,9 @@ public:
     // A verdict on the pupil's wavelength as typed, or none.
     void setVerdict(std::function<std::optional<lab::Verdict>(std::string_view answer)> verdict);
 
-    // Keeps the hidden frequencies' deal until «Новый журнал».
-    void keepDeal(const lab::JournalDeal &deal);
+    // The hidden frequencies' deal the journal plays under the teacher's
+    // settings: the one it keeps, or else one from draw, kept until «Новый журнал».
+    const lab::JournalDeal &takeDeal(const lab::TeacherSettings &teacher, const std::function<uint32_t()> &draw);
     // Keeps a try of the check for good.
     void keepTry(const lab::JournalTry &attempt);
 
