@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -76,6 +77,15 @@ TEST(ClassView, ShowsEachPupilMarkedAndFollowsTheFolder)
     view.findChild<QTableView *>("Tbl_class")->sortByColumn(ClassTable::Lambda400, Qt::DescendingOrder);
     EXPECT_EQ(text(0, ClassTable::Pupil), "Петрова Анна");
 
+    // A reading that finds what the last found leaves the table, and the
+    // teacher's place in it, as they stand.
+    auto *table = view.findChild<QTableView *>("Tbl_class");
+    table->setCurrentIndex(shown->index(0, ClassTable::Lambda400));
+    QSignalSpy resets(shown, &QAbstractItemModel::modelReset);
+    view.findChild<QPushButton *>("ButtonClassReload")->click();
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(resets.count(), 0);
+
     // A pupil hands in meanwhile, and again.
     handIn(folder.path(), pupil("Сидоров Олег", 83));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown->rowCount() == 4; }, 10000));
@@ -89,6 +99,9 @@ TEST(ClassView, ShowsEachPupilMarkedAndFollowsTheFolder)
         },
         10000));
     EXPECT_EQ(shown->rowCount(), 4);
+    // The teacher still stands on the same pupil's λ.
+    EXPECT_EQ(text(table->currentIndex().row(), ClassTable::Pupil), "Петрова Анна");
+    EXPECT_EQ(table->currentIndex().column(), ClassTable::Lambda400);
 }
 
 // The table as the teacher prints it and opens it in a spreadsheet: every

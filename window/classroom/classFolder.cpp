@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -162,4 +163,19 @@ ClassFolder readClassFolder(const QString &folder, const ClassMarking &marking)
         contents.latest.push_back(std::move(handedIn));
     }
     return contents;
+}
+
+bool sameReading(const ClassFolder &a, const ClassFolder &b)
+{
+    const auto sameHandIn = [](const HandedIn &x, const HandedIn &y) {
+        return x.fileName == y.fileName && x.reportName == y.reportName && x.at == y.at && x.pc == y.pc &&
+               x.versions == y.versions && x.deal == y.deal && x.foreignDeal == y.foreignDeal &&
+               x.journal == y.journal;
+    };
+    const auto sameUnreadable = [](const UnreadableFile &x, const UnreadableFile &y) {
+        return x.fileName == y.fileName && x.reason == y.reason;
+    };
+    return a.error == b.error && std::equal(a.latest.begin(), a.latest.end(), b.latest.begin(), b.latest.end(), sameHandIn) &&
+           std::equal(a.unreadable.begin(), a.unreadable.end(), b.unreadable.begin(), b.unreadable.end(),
+                      sameUnreadable);
 }

@@ -52,5 +52,9 @@ struct ClassMarking {
     std::optional<uint32_t> perPupilSeed; // the class's seed when each pupil has a deal of their own
 };
 
+// Whether two readings of a folder found the same files with the same
+// contents (the marks follow from those).
+bool sameReading(const ClassFolder &a, const ClassFolder &b);
+
 // Reads the folder once; safe on any thread.
 ClassFolder readClassFolder(const QString &folder, const ClassMarking &marking);

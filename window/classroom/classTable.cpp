@@ -71,11 +71,14 @@ ClassTable::ClassTable(QObject *parent)
 {
 }
 
-void ClassTable::setFolder(ClassFolder folder)
+bool ClassTable::setFolder(ClassFolder folder)
 {
+    if (sameReading(folder, m_folder))
+        return false;
     beginResetModel();
     m_folder = std::move(folder);
     endResetModel();
+    return true;
 }
 
 const HandedIn *ClassTable::handedIn(int row) const

@@ -23,7 +23,9 @@ public:
 
     explicit ClassTable(QObject *parent = nullptr);
 
-    void setFolder(ClassFolder folder);
+    // Takes a new reading of the folder; false, and the table left as it
+    // stands, when it reads as before.
+    bool setFolder(ClassFolder folder);
     const ClassFolder &folder() const { return m_folder; }
     // The hand-in of a row, or null for a file that could not be read.
     const HandedIn *handedIn(int row) const;

@@ -144,10 +144,25 @@ void ClassView::showFolder(ClassFolder folder)
 {
     const QString error = folder.error;
     const size_t pupils = folder.latest.size(), unreadable = folder.unreadable.size();
-    m_table->setFolder(std::move(folder));
-    // A cell to stand on, so the keyboard and a screen reader start in the table.
-    if (m_sorted->rowCount() > 0)
-        m_view->setCurrentIndex(m_sorted->index(0, 0));
+    // The teacher keeps their place over a new reading: the same pupil's row
+    // and the same column, else the first cell, so the keyboard and a screen
+    // reader stand in the table. A reading like the last changes nothing.
+    const QModelIndex current = m_view->currentIndex();
+    const HandedIn *before = current.isValid() ? m_table->handedIn(m_sorted->mapToSource(current).row()) : nullptr;
+    const std::optional<std::pair<std::string, std::string>> pupil =
+        before ? std::optional(std::pair(before->journal.pupil, before->journal.schoolClass)) : std::nullopt;
+    const int column = current.isValid() ? current.column() : 0;
+    if (m_table->setFolder(std::move(folder)) && m_sorted->rowCount() > 0) {
+        int row = 0;
+        for (int r = 0; pupil && r < m_sorted->rowCount(); ++r) {
+            const HandedIn *handedIn = m_table->handedIn(m_sorted->mapToSource(m_sorted->index(r, 0)).row());
+            if (handedIn && std::pair(handedIn->journal.pupil, handedIn->journal.schoolClass) == *pupil) {
+                row = r;
+                break;
+            }
+        }
+        m_view->setCurrentIndex(m_sorted->index(row, column));
+    }
     // A folder that was away when the view began is watched once it is back.
     if (m_watcher->directories().isEmpty())
         m_watcher->addPath(m_folder);
