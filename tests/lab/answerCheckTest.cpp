@@ -8,7 +8,9 @@ namespace {
 using lab::ExpectedShown;
 using lab::Verdict;
 
-lab::JournalTry attempt(int32_t hz, Verdict verdict)
+// One check the pupil made earlier, as the journal keeps it: the data the
+// decision reads, not a second run of the test.
+lab::JournalTry keptCheck(int32_t hz, Verdict verdict)
 {
     return {"2027-01-04T08:00:00", {hz, -1}, 80, verdict};
 }
@@ -30,16 +32,16 @@ TEST(AnswerCheck, TheExpectedValueShowsOnlyOnceEarnedAndThenStays)
         {"ungraded, as the lab always was", false, false, ExpectedShown::AfterCorrect, {}, true},
         {"ungraded, it would tell the hidden frequency", false, true, ExpectedShown::AfterCorrect, {}, false},
         {"graded, not yet right", true, false, ExpectedShown::AfterCorrect,
-         {attempt(400, Verdict::Wrong)}, false},
+         {keptCheck(400, Verdict::Wrong)}, false},
         {"graded, right before and wrong now", true, true, ExpectedShown::AfterCorrect,
-         {attempt(400, Verdict::Correct), attempt(400, Verdict::Wrong)}, true},
+         {keptCheck(400, Verdict::Correct), keptCheck(400, Verdict::Wrong)}, true},
         {"graded, right only at another frequency", true, false, ExpectedShown::AfterCorrect,
-         {attempt(600, Verdict::Correct), attempt(400, Verdict::Wrong)}, false},
-        {"graded, never shown", true, false, ExpectedShown::Never, {attempt(400, Verdict::Correct)}, false},
+         {keptCheck(600, Verdict::Correct), keptCheck(400, Verdict::Wrong)}, false},
+        {"graded, never shown", true, false, ExpectedShown::Never, {keptCheck(400, Verdict::Correct)}, false},
         {"graded, two tries of three", true, false, ExpectedShown::AfterTries,
-         {attempt(400, Verdict::Wrong), attempt(600, Verdict::Wrong), attempt(400, Verdict::Wrong)}, false},
+         {keptCheck(400, Verdict::Wrong), keptCheck(600, Verdict::Wrong), keptCheck(400, Verdict::Wrong)}, false},
         {"graded, the third try", true, false, ExpectedShown::AfterTries,
-         {attempt(400, Verdict::Wrong), attempt(400, Verdict::Wrong), attempt(400, Verdict::Wrong)}, true},
+         {keptCheck(400, Verdict::Wrong), keptCheck(400, Verdict::Wrong), keptCheck(400, Verdict::Wrong)}, true},
     };
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,16 +7,17 @@ namespace {
 
 using lab::Verdict;
 
-lab::JournalTry attempt(int32_t hz, int32_t button, double answer, Verdict verdict)
+// One check the pupil made, as the journal keeps it.
+lab::JournalTry keptCheck(int32_t hz, int32_t button, double answer, Verdict verdict)
 {
     return {"2027-01-04T08:00:00", {hz, button}, answer, verdict};
 }
 
 // The frequency counts, shown or behind whichever letter.
 const std::vector<lab::JournalTry> kTries{
-    attempt(400, 1, 10, Verdict::Wrong),   attempt(600, -1, 55, Verdict::Correct),
-    attempt(400, 1, 11, Verdict::Wrong),   attempt(400, 1, 82.5, Verdict::Correct),
-    attempt(1000, 2, 30, Verdict::Wrong),  attempt(400, -1, 12, Verdict::Wrong),
+    keptCheck(400, 1, 10, Verdict::Wrong),   keptCheck(600, -1, 55, Verdict::Correct),
+    keptCheck(400, 1, 11, Verdict::Wrong),   keptCheck(400, 1, 82.5, Verdict::Correct),
+    keptCheck(1000, 2, 30, Verdict::Wrong),  keptCheck(400, -1, 12, Verdict::Wrong),
 };
 
 TEST(Tries, AreCountedPerFrequencyWithTheirVerdicts)
