@@ -36,7 +36,7 @@ lab::TextTable tableTexts(const ClassTable &table)
 QByteArray classTableCsv(const ClassTable &table)
 {
     // The separator spreadsheets of the run's language expect beside its decimal sign.
-    const char separator = answerSeparator() == ',' ? ';' : ',';
+    const char separator = tableSeparator();
     return QByteArray::fromStdString(lab::csvDocument(tableTexts(table), separator));
 }
 

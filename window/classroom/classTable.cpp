@@ -24,18 +24,13 @@ int32_t columnHz(int column)
 }
 
 // With the decimal separator of the lab's language, as the journal shows numbers.
-QString number(double value)
-{
-    return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(answerSeparator()));
-}
-
 QString lambdaText(const lab::FrequencyMark &mark)
 {
     if (!mark.result.lambda)
         return Texts::tr("мало максимумов");
-    QString text = number(*mark.result.lambda);
+    QString text = decimalText(*mark.result.lambda, 1);
     if (mark.result.error)
-        text = Texts::tr("%1 ± %2").arg(text, number(*mark.result.error));
+        text = Texts::tr("%1 ± %2").arg(text, decimalText(*mark.result.error, 1));
     return text;
 }
 
@@ -59,7 +54,7 @@ QString marksText(const HandedIn &handedIn)
         if (mark.fewMaxima)
             odd << Texts::tr("%1 Гц: меньше двух соседних максимумов").arg(mark.result.frequency.hz);
         else if (mark.off)
-            odd << Texts::tr("%1 Гц: λ далеко от %2 см").arg(mark.result.frequency.hz).arg(number(mark.expectedLambda));
+            odd << Texts::tr("%1 Гц: λ далеко от %2 см").arg(mark.result.frequency.hz).arg(decimalText(mark.expectedLambda, 1));
     }
     return odd.isEmpty() ? Texts::tr("в порядке") : odd.join(QStringLiteral("; "));
 }
@@ -127,7 +122,7 @@ QString ClassTable::cellText(int row, int column) const
     case Records:
         return QString::number(h->marks.records);
     case Speed:
-        return h->marks.speed ? number(*h->marks.speed) : QString();
+        return h->marks.speed ? decimalText(*h->marks.speed, 1) : QString();
     case Answers:
         return h->marks.tries ? Texts::tr("%1 верно из %2").arg(h->marks.right).arg(h->marks.tries) : Texts::tr("нет");
     case Deal:

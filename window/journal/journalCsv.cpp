@@ -37,8 +37,7 @@ std::string text(const QString &s)
 
 QByteArray journalCsv(const Journal &journal, QDate date)
 {
-    const char decimalSign = answerSeparator();
-    const char separator = decimalSign == ',' ? ';' : ',';
+    const char separator = tableSeparator();
     const lab::JournalContents &contents = journal.contents();
     bool anyHidden = false;
     for (const lab::JournalRecord &record : contents.records)

@@ -14,13 +14,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(JournalResults)
 };
 
-// With the decimal separator of the lab's language: "41,3" in Russian,
-// "41.3" in English.
-QString number(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(answerSeparator()));
-}
-
 QString lineOf(const lab::FrequencyResult &r)
 {
     const QString label = frequencyText(r.frequency);
@@ -31,17 +24,17 @@ QString lineOf(const lab::FrequencyResult &r)
     // A hidden frequency stays hidden: v = λ·f would give it away.
     const bool frequencyShown = !r.frequency.hidden() && r.speed;
     if (!r.error) {
-        const QString lambda = Texts::tr("%1: λ = %2 см по одной паре максимумов").arg(label, number(*r.lambda, 1));
+        const QString lambda = Texts::tr("%1: λ = %2 см по одной паре максимумов").arg(label, decimalText(*r.lambda, 1));
         return frequencyShown
-            ? Texts::tr("%1; v = λ·f = %2 м/с (погрешность — от двух пар)").arg(lambda, number(*r.speed, 0))
+            ? Texts::tr("%1; v = λ·f = %2 м/с (погрешность — от двух пар)").arg(lambda, decimalText(*r.speed, 0))
             : lambda;
     }
     const QString lambda = Texts::tr("%1: λ = %2 ± %3 см (пар: %4, разброс %5 см)")
-                               .arg(label, number(*r.lambda, 1), number(*r.error, 1))
+                               .arg(label, decimalText(*r.lambda, 1), decimalText(*r.error, 1))
                                .arg(r.pairs)
-                               .arg(number(*r.spread, 1));
+                               .arg(decimalText(*r.spread, 1));
     return frequencyShown
-        ? Texts::tr("%1; v = λ·f = %2 ± %3 м/с").arg(lambda, number(*r.speed, 0), number(*r.speedError, 0))
+        ? Texts::tr("%1; v = λ·f = %2 ± %3 м/с").arg(lambda, decimalText(*r.speed, 0), decimalText(*r.speedError, 0))
         : lambda;
 }
 
@@ -71,5 +64,5 @@ QStringList triesLines(const std::vector<lab::JournalTry> &tries)
 QString referenceLine()
 {
     return Texts::tr("Скорость звука в воздухе: %1 м/с при 0 °C, %2 м/с при 20 °C.")
-        .arg(number(lab::kSoundSpeedAt0C, 0), number(lab::kSoundSpeedAt20C, 0));
+        .arg(decimalText(lab::kSoundSpeedAt0C, 0), decimalText(lab::kSoundSpeedAt20C, 0));
 }

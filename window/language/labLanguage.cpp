@@ -66,6 +66,16 @@ char answerSeparator()
     return separator == QLatin1String(".") ? '.' : ',';
 }
 
+QString decimalText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(answerSeparator()));
+}
+
+char tableSeparator()
+{
+    return answerSeparator() == ',' ? ';' : ',';
+}
+
 QString textsLanguageCode()
 {
     //: The code of this translation's language, as the handbook's folder is named

@@ -37,3 +37,9 @@ LabTexts installLanguage(LabLanguage language);
 // folder ("ru", "en").
 char answerSeparator();
 QString textsLanguageCode();
+// A number with that many decimals and the language's separator: "41,3" in
+// Russian, "41.3" in English.
+QString decimalText(double value, int decimals);
+// The field separator of a table for spreadsheets in the language: ';'
+// beside decimal commas, ',' beside decimal points.
+char tableSeparator();
