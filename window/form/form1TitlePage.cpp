@@ -25,7 +25,7 @@ void TForm1::buildTitlePage()
     // Drawn from the name in the lab's language; the Russian one is the
     // embedded title picture, pixel for pixel.
     auto *lettering = new PictureBox(QSize(293, 80), box);
-    lettering->picture() = pictures::drawTitleLettering(tr("Интерференция"), tr("звуковых волн"));
+    lettering->drawWhenNeeded([] { return pictures::drawTitleLettering(tr("Интерференция"), tr("звуковых волн")); });
     lettering->setObjectName("Image1");
     lettering->move(552, 10);
 
