@@ -11,7 +11,10 @@
 //     (VmRSS) half a second after the window is mapped, for the lab and for
 //     a bare Qt window of its size (bareWindow.cpp), started by turns; the
 //     medians of 5 starts each and their ratios, lab over bare (targets
-//     start_ratio and rss_ratio at most 1.15);
+//     start_ratio and rss_ratio at most 1.15). The same bare window with one
+//     line of text, which loads the fonts as every window that shows a word
+//     must, is measured by the same turns: its figures and ratios end in
+//     _text;
 //   BM_PlayingIdle: with the tone playing and nothing moving, the program's
 //     processor time over 10 s, all its threads together, as a share of one
 //     core (target under 1 %): cpu_% from the threads' schedstat, to the
@@ -63,14 +66,14 @@ struct Start {
     double residentMegabytes = 0;
 };
 
-std::optional<Start> measureStart(const TestDisplay &display, const std::string &program)
+std::optional<Start> measureStart(const TestDisplay &display, const std::vector<std::string> &command)
 {
     Environment settings = display.environment();
     settings.push_back("QT_QPA_PLATFORM="); // Qt's own choice, as for a user
     WindowMapWatch watch(display.name());
     ChildProcess child;
     const auto started = Clock::now();
-    if (!watch.connected() || !child.start({program}, settings))
+    if (!watch.connected() || !child.start(command, settings))
         return std::nullopt;
     const auto mapped = watch.waitForMapOf(child.pid(), 10s);
     std::this_thread::sleep_for(500ms);
@@ -91,18 +94,12 @@ std::string labProgram()
     return other && *other ? other : LAB_PROGRAM;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_StartToFirstWindow(benchmark::State &state)
 {
     const TestDisplay display = testDisplay();
     double first = 0, longest = 0;
     for (auto _ : state) {
-        const std::optional<Start> start = measureStart(display, LAB_PROGRAM);
+        const std::optional<Start> start = measureStart(display, {LAB_PROGRAM});
         if (!start) {
             state.SkipWithError("the program's window did not appear, or it did not end on SIGTERM");
             return;
@@ -115,31 +112,49 @@ void BM_StartToFirstWindow(benchmark::State &state)
     state.counters["longest_ms"] = longest * 1e3;
 }
 
+double medianOf(const std::vector<Start> &starts, double Start::*figure)
+{
+    std::vector<double> values;
+    for (const Start &start : starts)
+        values.push_back(start.*figure);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_StartBesideABareWindow(benchmark::State &state)
 {
     const TestDisplay display = testDisplay();
     constexpr int kStarts = 5;
+    const std::vector<std::string> lab{labProgram()}, bare{BARE_WINDOW}, bareText{BARE_WINDOW, "--text"};
     for (auto _ : state) {
-        std::vector<double> labSeconds, bareSeconds, labMegabytes, bareMegabytes;
+        std::vector<Start> labStarts, bareStarts, textStarts;
         for (int i = 0; i < kStarts; ++i) {
-            const std::optional<Start> bare = measureStart(display, BARE_WINDOW);
-            const std::optional<Start> lab = measureStart(display, labProgram());
-            if (!bare || !lab) {
-                state.SkipWithError(bare ? "the lab's window did not appear" : "the bare window did not appear");
+            const std::optional<Start> bareStart = measureStart(display, bare);
+            const std::optional<Start> textStart = measureStart(display, bareText);
+            const std::optional<Start> labStart = measureStart(display, lab);
+            if (!bareStart || !textStart || !labStart) {
+                state.SkipWithError(labStart ? "a bare window did not appear" : "the lab's window did not appear");
                 return;
             }
-            bareSeconds.push_back(bare->seconds);
-            labSeconds.push_back(lab->seconds);
-            bareMegabytes.push_back(bare->residentMegabytes);
-            labMegabytes.push_back(lab->residentMegabytes);
+            bareStarts.push_back(*bareStart);
+            textStarts.push_back(*textStart);
+            labStarts.push_back(*labStart);
         }
-        state.SetIterationTime(median(labSeconds));
-        state.counters["lab_ms"] = median(labSeconds) * 1e3;
-        state.counters["bare_ms"] = median(bareSeconds) * 1e3;
-        state.counters["start_ratio"] = median(labSeconds) / median(bareSeconds);
-        state.counters["lab_MB"] = median(labMegabytes);
-        state.counters["bare_MB"] = median(bareMegabytes);
-        state.counters["rss_ratio"] = median(labMegabytes) / median(bareMegabytes);
+        const double labSeconds = medianOf(labStarts, &Start::seconds);
+        const double labMegabytes = medianOf(labStarts, &Start::residentMegabytes);
+        state.SetIterationTime(labSeconds);
+        state.counters["lab_ms"] = labSeconds * 1e3;
+        state.counters["lab_MB"] = labMegabytes;
+        const auto yardstick = [&](const std::vector<Start> &starts, const std::string &suffix) {
+            const double seconds = medianOf(starts, &Start::seconds);
+            const double megabytes = medianOf(starts, &Start::residentMegabytes);
+            state.counters["bare_ms" + suffix] = seconds * 1e3;
+            state.counters["bare_MB" + suffix] = megabytes;
+            state.counters["start_ratio" + suffix] = labSeconds / seconds;
+            state.counters["rss_ratio" + suffix] = labMegabytes / megabytes;
+        };
+        yardstick(bareStarts, "");
+        yardstick(textStarts, "_text");
     }
 }
 

@@ -7,16 +7,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
+// Read row by row: pixel() by pixel costs a call each, and the lab's
+// pictures are checked as the window is made.
 bool fullyOpaque(const QImage &picture)
 {
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) != 255)
-                return false;
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        if (!std::all_of(row, row + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
     return true;
 }
 
@@ -65,9 +73,22 @@ PictureBox::PictureBox(QSize surface, QWidget *parent)
     resize(surface);
 }
 
+void PictureBox::drawWhenNeeded(std::function<QImage()> draw)
+{
+    m_draw = std::move(draw);
+    update();
+}
+
+QImage &PictureBox::drawn() const
+{
+    if (m_draw)
+        m_picture = std::exchange(m_draw, nullptr)();
+    return m_picture;
+}
+
 void PictureBox::showPicture(const QImage &picture)
 {
-    const QRect changed = changedArea(m_picture, picture);
+    const QRect changed = changedArea(drawn(), picture);
     m_picture = picture;
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     update(changed);
@@ -76,7 +97,8 @@ void PictureBox::showPicture(const QImage &picture)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    forEachBand(event->rect() & m_picture.rect(), [&](QRect band) { painter.drawImage(band.topLeft(), m_picture, band); });
+    const QImage &shown = drawn();
+    forEachBand(event->rect() & shown.rect(), [&](QRect band) { painter.drawImage(band.topLeft(), shown, band); });
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

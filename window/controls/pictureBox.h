@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -18,12 +20,16 @@ public:
     // A drawing surface of the given size that shows nothing until drawn into.
     PictureBox(QSize surface, QWidget *parent);
 
-    QImage &picture() { return m_picture; }
+    // The picture is drawn by draw the first time it is painted or asked
+    // for, so a window need not draw what it does not yet show.
+    void drawWhenNeeded(std::function<QImage()> draw);
+
+    QImage &picture() { return drawn(); }
     // Shows a whole new picture of the same size, repainting only the pixels
     // that differ from the one shown. A picture without an alpha channel
     // covers what lies beneath, which is then no longer painted first.
     void showPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const { return drawn(); }
 
 signals:
     // Mouse X and Y relative to the control; the press grabs the mouse until
@@ -39,5 +45,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_picture;
+    QImage &drawn() const;
+
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_draw;
 };

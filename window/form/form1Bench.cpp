@@ -91,7 +91,7 @@ void TForm1::buildBench()
     // The generator's name in the lab's language; the Russian front is the
     // embedded generator picture, pixel for pixel.
     PictureBox *generator = addSurface(GroupBox3, "Img_gen", {313, 8, 350, 190});
-    generator->picture() = pictures::drawGeneratorFront(tr("ГЕНЕРАТОР ЗВУКОВОЙ"));
+    generator->drawWhenNeeded([] { return pictures::drawGeneratorFront(tr("ГЕНЕРАТОР ЗВУКОВОЙ")); });
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
     Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);
