@@ -375,10 +375,15 @@ def unnamed_objects(reader):
     return lacking
 
 
-def expect_pages_named(reader):
+def expect_all_named(reader):
     lacking = unnamed_objects(reader)
     check(not lacking, "objects without a Russian name:\n  " + "\n  ".join(lacking))
-    for page in ("Титульная страница", "Теория и ход работы", "Стенд для опыта"):
+
+
+def expect_pages_named(reader):
+    """The window as it opens; the bench and the journal come with their first showing."""
+    expect_all_named(reader)
+    for page in ("Титульная страница", "Теория и ход работы"):
         reader.find("frame", page)
     # The theory and the procedure read as text.
     theory = reader.find("label", "Теория")
@@ -425,6 +430,8 @@ def exercise_through_atspi(reader, lab, recorder):
     reader.press(reader.find("push button", "Эксперимент"))
     bench = reader.find("frame", "Стенд для опыта")
     reader.wait(lambda: reader.has(bench, reader.pyatspi.STATE_SHOWING), "the bench page did not show")
+    # Every object of the bench and of the journal's page, built with it.
+    expect_all_named(reader)
 
     since = time.monotonic()
     reader.press(reader.find("push button", "Генератор: выключен"))

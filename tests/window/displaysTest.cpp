@@ -16,7 +16,16 @@
 
 namespace {
 
-using DisplaysTest = WindowTest;
+// The screens are the bench's, open before the generator is used.
+class DisplaysTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->buildWorkPages();
+    }
+};
 
 TEST_F(DisplaysTest, WithTheGeneratorOffBothScreensAreEmptyAndDark)
 {

@@ -200,6 +200,7 @@ TEST_F(GeneratorTest, ButtonsWhileOffChangeTheSettingsAndTheNextSwitchOnUsesThem
         SCOPED_TRACE(c.button);
         TearDown();
         SetUp();
+        form->buildWorkPages();
         form->Graf();
         form->urov();
         click(c.button);

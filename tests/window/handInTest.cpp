@@ -168,7 +168,7 @@ TEST(HandInButton, IsThereOnlyWithAClassFolder)
         TForm1 form(SoundOutput{[] { return tone::DeviceCheck::Available; }, device.factory},
                     platform::PlatformServices{screenMode, calculator}, settings,
                     {scratch.filePath("reports"), scratch.filePath("data/journal.json")});
-        EXPECT_EQ(form.findChild<QPushButton *>("ButtonHandIn") != nullptr, withFolder);
+        EXPECT_EQ(LabDriver(form).control<QPushButton>("ButtonHandIn") != nullptr, withFolder);
     }
 }
 

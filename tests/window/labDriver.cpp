@@ -14,6 +14,9 @@
 
 const QObject *LabDriver::window() const
 {
+    // Every control is there to be found, as once the pupil has opened the
+    // bench and the journal.
+    m_form.buildWorkPages();
     return &m_form;
 }
 

@@ -224,6 +224,7 @@ TEST_F(WindowTest, TheWindowIsFixedWhiteWithCaptionIconAndNoMaximise)
 
 TEST_F(WindowTest, ControlsAreStackedAsDesigned)
 {
+    form->buildWorkPages();
     EXPECT_EQ(namesOfChildren(form.get()),
               names({"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help", "P4", "ButtonJournal"}));
     EXPECT_EQ(namesOfChildren(control("P3")), names({"Lbl_otv", "GroupBox3", "GroupBox4"}));

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the buttons under the pages: the title page first with the
-// start-up read-outs, each page button showing its page on every page, and
-// "Закрыть" closing the window.
+// start-up read-outs, the bench and the journal built when first opened,
+// each page button showing its page on every page, and "Закрыть" closing
+// the window.
 
 #include "controls/screenFit.h"
 #include "windowFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,10 +38,64 @@ TEST_F(PagesTest, StartsOnTheTitlePageWithTheStartUpReadOuts)
     EXPECT_EQ(control<QLabel>("Lbl_lev")->text(), "1000");
 }
 
+// What the bench shows, control by control: its text, whether it is
+// checked, and its name for a screen reader.
+std::vector<std::string> benchShows(TForm1 &form)
+{
+    const LabDriver driver(form);
+    std::vector<std::string> shown;
+    for (const QWidget *control : driver.controls(driver.control("P3"))) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            text = button->text() + (button->isChecked() ? " (checked)" : "");
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+            text = edit->text();
+        shown.push_back((control->objectName() + ": " + text + " / " + control->accessibleName()).toStdString());
+    }
+    return shown;
+}
+
+TEST_F(PagesTest, TheBenchAndTheJournalAreBuiltWhenFirstOpened)
+{
+    // Looked for past the driver, which would build them.
+    EXPECT_EQ(form->findChild<QWidget *>("P3"), nullptr);
+    EXPECT_EQ(form->findChild<QWidget *>("P4"), nullptr);
+    QTest::mouseClick(form->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(visiblePages(*form), "P3");
+    ASSERT_NE(form->labJournal().page(), nullptr);
+    EXPECT_FALSE(form->labJournal().page()->isVisible());
+}
+
+TEST_F(PagesTest, ABenchBuiltLateShowsWhatOneBuiltAtStartShows)
+{
+    // Settings that letter the buttons, deal the start frequency and, in the
+    // physical model, make the level read-out show the sound at the microphone.
+    lab::TeacherSettings teacher;
+    teacher.soundModel = lab::SoundModel::Physical;
+    teacher.hiddenFrequency = true;
+    teacher.classSeed = 7;
+    form->buildWorkPages();
+    form->setTeacherSettings(teacher);
+
+    // The other window keeps a copy of this one's journal, and so its deal.
+    form->labJournal().waitUntilSaved();
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath("late")));
+    ASSERT_TRUE(QFile::copy(journalFolders().journalFile, scratch.filePath("late/journal.json")));
+    TForm1 late(SoundOutput{[] { return tone::DeviceCheck::Available; }, device.factory},
+                platform::PlatformServices{screenMode, calculator}, labSettings,
+                {scratch.filePath("late/reports"), scratch.filePath("late/journal.json")});
+    late.setTeacherSettings(teacher);
+    late.buildWorkPages();
+    EXPECT_EQ(benchShows(late), benchShows(*form));
+}
+
 TEST_F(PagesTest, EachPageButtonShowsItsPageFromEveryPage)
 {
     const std::pair<const char *, const char *> buttons[] = {
         {"Button4", "P1"}, {"Button1", "P2"}, {"Button2", "P3"}};
+    form->buildWorkPages();
     form->Button8Click();
     form->Button10Click();
     for (const auto &[from, fromPage] : buttons) {

@@ -73,11 +73,16 @@ void nameControls(QWidget &form)
 {
     for (const Description &each : kDescriptions) {
         auto *control = form.findChild<QWidget *>(QString::fromLatin1(each.control));
+        if (!control)
+            continue; // on a page not yet built
         if (each.name[0])
             control->setAccessibleName(QCoreApplication::translate("TForm1", each.name));
         if (each.description[0])
             control->setAccessibleDescription(QCoreApplication::translate("TForm1", each.description));
     }
+    // The bench's controls, once it is built.
+    if (!form.findChild<QWidget *>("GroupBox3"))
+        return;
     const QString leftWire = QCoreApplication::translate("TForm1", "Провод левого динамика");
     const QString rightWire = QCoreApplication::translate("TForm1", "Провод правого динамика");
     for (const char *wire : kLeftWires)

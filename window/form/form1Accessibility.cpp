@@ -22,7 +22,6 @@ void TForm1::describeForScreenReader()
 
     accessibility::setReadOutName(Lbl_status, tr("Стенд: %1"));
 
-    announcer = new accessibility::LiveAnnouncer(this);
     connect(Img_polz, &MicrophoneProbe::announcement, announcer, &accessibility::LiveAnnouncer::announce);
     // Qt tells a reader of a new name with the object instead of the name,
     // so Orca cannot say it: the switch's new state is announced.

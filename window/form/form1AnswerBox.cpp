@@ -75,6 +75,8 @@ void TForm1::showBenchStatus(const QString &text)
 
 void TForm1::forgetBenchMessages()
 {
+    if (!P3)
+        return;
     // Only what stands is cleared: a drag comes here at every step.
     if (!Lbl_prov->text().isEmpty())
         Lbl_prov->clear();

@@ -70,10 +70,7 @@ void TForm1::FormCreate()
         awaitScreenSize(*this, labScreen);
 
     showPage(P1);
-    Lbl_prov->clear();
-    showFrequency();
-    Lbl_lev->setText(QString::number(benchState.selection().lev));
-    showChosenButtons();
+    showLevel(QString::number(benchState.selection().lev));
     // Qt paints every widget double-buffered, the bench included.
 }
 
@@ -161,7 +158,7 @@ void TForm1::selectFrequency(const lab::FrequencyRow &row)
     forgetBenchMessages();
     showFrequency();
     showChosenButtons();
-    check->showTries();
+    showTries();
     generatorSound.setFrequency(row.ton);
     // In the physical model the new wavelength moves the maxima under the microphone.
     if (benchState.teacher().soundModel == lab::SoundModel::Physical) {
@@ -177,13 +174,15 @@ void TForm1::selectLevel(const lab::LevelRow &row)
 {
     benchState.chooseLevel(row.lev);
     showChosenButtons();
-    Lbl_lev->setText(QString::number(row.lev));
+    showLevel(QString::number(row.lev));
     playSelection();
     urov();
 }
 
 void TForm1::showChosenButtons()
 {
+    if (!P3)
+        return;
     // The button that plays the frequency, also when the deal has moved it.
     showChosen(*this, benchState.frequencyButtons(), [this](const lab::FrequencyRow &row) { return row.ton == benchState.selection().ton; });
     showChosen(*this, lab::kLevelTable, [this](const lab::LevelRow &row) { return row.lev == benchState.selection().lev; });

@@ -36,12 +36,17 @@ void TForm1::buildNavigation()
     // F1 is the keyboard's way to the handbook, so Tab keeps to the lab's own controls.
     addButton(this, kHelpButton)->setFocusPolicy(Qt::NoFocus);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TForm1::Btn_helpClick);
+    wireClicks(*this, {
+        {"Button4", &TForm1::Button4Click}, {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3Click}, {"Button5", &TForm1::Button5Click}, {"Btn_help", &TForm1::Btn_helpClick},
+    });
 }
 
 void TForm1::showPage(QFrame *page)
 {
     for (QFrame *each : {P1, P2, P3, journal->page()})
-        each->setVisible(each == page);
+        if (each)
+            each->setVisible(each == page);
 }
 
 void TForm1::Button4Click()
@@ -57,6 +62,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    buildWorkPages();
     if (pupilNamed())
         showPage(P3);
 }
@@ -70,5 +76,6 @@ void TForm1::Btn_helpClick()
 
 void TForm1::ButtonJournalClick()
 {
+    buildWorkPages();
     showPage(journal->page());
 }

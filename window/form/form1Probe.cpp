@@ -108,6 +108,6 @@ void TForm1::reson(int microphoneLeft)
     Ed_a->setText(QString::fromStdString(texts.pathLeft));
     Ed_b->setText(QString::fromStdString(texts.pathRight));
     Ed_v->setText(QString::fromStdString(texts.order));
-    Lbl_lev->setText(QString::fromStdString(texts.level));
+    showLevel(QString::fromStdString(texts.level));
     Img_polz->noteFinding(reading.maximum ? tr("Максимум, номер %1").arg(reading.order) : QString());
 }

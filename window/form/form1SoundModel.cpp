@@ -26,5 +26,5 @@ void TForm1::playSelection()
     benchState.playSelection();
     playAmplitude();
     if (benchState.teacher().soundModel == lab::SoundModel::Physical)
-        Lbl_lev->setText(QString::number(benchState.playedAmplitude()));
+        showLevel(QString::number(benchState.playedAmplitude()));
 }

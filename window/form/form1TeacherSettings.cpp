@@ -69,18 +69,39 @@ void TForm1::setTeacherSettings(const lab::TeacherSettings &teacher)
     const bool newClassDeal = teacher.classSeed != benchState.teacher().classSeed ||
                               teacher.hiddenPerPupil != benchState.teacher().hiddenPerPupil;
     applySoundModel(teacher);
-    if (!teacher.hiddenFrequency) {
+    if (!teacher.hiddenFrequency)
         benchState.setFrequencyButtons(lab::kFrequencyTable);
-        showFrequencyButtons();
-    } else if (!wasHidden || newClassDeal) {
+    else if (!wasHidden || newClassDeal)
         takeJournalDeal();
-    }
+    showBenchState();
+}
+
+void TForm1::showBenchState()
+{
+    // Built later, the bench shows the state as it then is.
+    if (!P3)
+        return;
+    showFrequencyButtons();
     showFrequency();
     showChosenButtons();
+    Lbl_lev->setText(levelText);
     // A verdict given under other settings no longer counts.
     Lbl_prov->clear();
     check->describe();
     check->showTries();
+}
+
+void TForm1::showLevel(const QString &text)
+{
+    levelText = text;
+    if (Lbl_lev)
+        Lbl_lev->setText(text);
+}
+
+void TForm1::showTries()
+{
+    if (check)
+        check->showTries();
 }
 
 void TForm1::takeJournalDeal()
@@ -121,11 +142,15 @@ QString TForm1::frequencyLabel() const
 
 void TForm1::showFrequency()
 {
+    if (!P3)
+        return;
     Lbl_ton->setText(benchState.teacher().hiddenFrequency ? tr("? Гц") : frequencyLabel());
 }
 
 void TForm1::showFrequencyButtons()
 {
+    if (!P3)
+        return;
     for (const lab::FrequencyRow &row : benchState.frequencyButtons()) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(row.button.data(), qsizetype(row.button.size())));
         button->setText(shownCaption(row.caption));

@@ -7,6 +7,7 @@
 #include "form/answerValidator.h"
 #include "controls/benchRays.h"
 #include "controls/formControls.h"
+#include "form/controlNames.h"
 #include "form/namedControls.h"
 #include "form/mainUnit.h"
 #include "journal/journal.h"
@@ -54,6 +55,7 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
                JournalFolders journalFolders,
                QWidget *parent)
     : QWidget(parent)
+    , startSettings(labSettings)
     , classFolder(labSettings.classFolder)
     , generatorSound(std::move(soundOutput))
     , services(platformServices)
@@ -63,28 +65,17 @@ TForm1::TForm1(SoundOutput soundOutput, platform::PlatformServices platformServi
     setObjectName("Form1");
     setWindowProperties();
 
+    // The title page is what the window opens on; the bench and the
+    // journal's pages are built when first wanted (buildWorkPages).
     P1 = addPage(this, "P1", QFrame::Plain);
     P2 = addPage(this, "P2", QFrame::Plain);
-    P3 = addPage(this, "P3", QFrame::Raised);
     buildTitlePage();
     buildProcedurePage();
-    buildBench();
-    buildAnswerBox();
     buildNavigation();
-
-    // P3 on top; Lbl_otv lies under the bench but for its lowest rows.
-    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help"});
-    // The journal's page and button, made last, lie over these.
-    stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
-    wireHandlers();
-    describeForScreenReader();
+    nameControls(*this);
+    announcer = new accessibility::LiveAnnouncer(this);
     buildJournal(journalPlaces(std::move(journalFolders), labSettings.reportFolder));
-    // What the check says reads the journal's tries.
-    check = std::make_unique<CheckMessages>(benchState, journal->journal(), *Lbl_prov,
-                                            *P3->findChild<QLabel *>("Lbl_tries"), *announcer);
-    connect(this, &TForm1::answerChecked, this,
-            [this](const QString &answer, const lab::Grade &grade) { check->announce(answer, grade); });
-    buildSettingsButton(labSettings);
+    stackPages();
     arrangeTabOrder();
     FormCreate();
     setTeacherSettings(labSettings.teacher);
@@ -95,9 +86,39 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
+void TForm1::buildWorkPages()
+{
+    if (P3)
+        return;
+    P3 = addPage(this, "P3", QFrame::Raised);
+    buildBench();
+    buildAnswerBox();
+    // Lbl_otv lies under the bench but for its lowest rows.
+    stackInOrder(P3, {"Lbl_otv", "GroupBox3", "GroupBox4"});
+    wireBench();
+    describeForScreenReader();
+    journal->buildPage(addPage(this, "P4", QFrame::Raised));
+    // What the check says reads the journal's tries.
+    check = std::make_unique<CheckMessages>(benchState, journal->journal(), *Lbl_prov,
+                                            *P3->findChild<QLabel *>("Lbl_tries"), *announcer);
+    connect(this, &TForm1::answerChecked, this,
+            [this](const QString &answer, const lab::Grade &grade) { check->announce(answer, grade); });
+    buildSettingsButton(startSettings);
+    stackPages();
+    arrangeTabOrder();
+    showBenchState();
+}
+
+void TForm1::stackPages()
+{
+    // P3 on top of the pages under the strip; the journal's page and button lie over these.
+    stackInOrder(this, {"Button1", "P1", "Button2", "Button3", "Button4", "Button5", "P2", "P3", "Btn_help", "P4",
+                        "ButtonJournal"});
+}
+
 void TForm1::buildJournal(JournalFolders folders)
 {
-    journal = new LabJournal(*this, addPage(this, "P4", QFrame::Raised), announcer, std::move(folders));
+    journal = new LabJournal(*this, announcer, std::move(folders));
     // A record names the frequency as the pupil knows it, and is graded as the check is.
     journal->setFrequency([this](int32_t) { return benchState.recordedFrequency(); });
     journal->setVerdict([this](std::string_view answer) {
@@ -107,7 +128,7 @@ void TForm1::buildJournal(JournalFolders folders)
     connect(journal, &LabJournal::newJournalStarted, this, [this] {
         if (benchState.teacher().hiddenFrequency)
             takeJournalDeal();
-        check->showTries();
+        showTries();
         forgetBenchMessages();
     });
     // What was recorded is said on the bench too.
@@ -145,47 +166,43 @@ void TForm1::setWindowProperties()
 void TForm1::arrangeTabOrder()
 {
     // Hidden pages drop out of the chain by themselves, so on the title and
-    // procedure pages Tab cycles through the six buttons under the pages.
+    // procedure pages Tab cycles through the six buttons under the pages;
+    // the controls of pages not yet built join it when they are.
     static const char *const chain[] = {
         "Button1", "Button2", "Button3", "ButtonJournal", "Button4", "Button5",
         "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
         "Img_polz", "ButtonRecord", "Button6", "Button7", "Ed_a", "Ed_b", "Ed_v", "Ed_o",
     };
     QWidget *previous = nullptr;
-    for (const char *name : chain) {
-        auto *next = findChild<QWidget *>(name);
-        if (previous)
+    const auto append = [&previous](QWidget *next) {
+        if (previous && next)
             QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QWidget *next : journal->pageTabOrder()) {
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+        previous = next ? next : previous;
+    };
+    for (const char *name : chain)
+        append(findChild<QWidget *>(name));
+    for (QWidget *next : journal->pageTabOrder())
+        append(next);
     // «Настройки» ends the journal page's row.
-    if (auto *settingsButton = findChild<QWidget *>("ButtonSettings"))
-        QWidget::setTabOrder(previous, settingsButton);
+    append(findChild<QWidget *>("ButtonSettings"));
 }
 
-void TForm1::wireHandlers()
+void TForm1::wireClicks(const QWidget &parent, std::initializer_list<Click> clicks)
 {
-    struct Click {
-        const char *button;
-        void (TForm1::*handler)();
-    };
-    static const Click clicks[] = {
-        {"Button4", &TForm1::Button4Click},   {"Button1", &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2Click},   {"Button3", &TForm1::Button3Click},
-        {"Button5", &TForm1::Button5Click},   {"Button8", &TForm1::Button8Click},
+    for (const Click &click : clicks)
+        connect(parent.findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);
+}
+
+void TForm1::wireBench()
+{
+    wireClicks(*P3, {
+        {"Button8", &TForm1::Button8Click},
         {"Button12", &TForm1::Button12Click}, {"Button11", &TForm1::Button11Click},
         {"Button13", &TForm1::Button13Click}, {"Button14", &TForm1::Button14Click},
         {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button6", &TForm1::Button6Click},   {"Button7", &TForm1::Button7Click},
-        {"Btn_help", &TForm1::Btn_helpClick},
-    };
-    for (const Click &click : clicks)
-        connect(findChild<QPushButton *>(click.button), &QPushButton::clicked, this, click.handler);
+    });
 
     // The key filter sees each typed character before the edit inserts it;
     // the validator holds text that arrives by any other route to its rule.

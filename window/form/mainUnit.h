@@ -2,6 +2,8 @@
 #pragma once
 // The lab's one window, Form1: a title page, a page of theory and working
 // procedure, and the experiment bench, with the navigation buttons beneath.
+// The bench's and the journal's pages are built when first wanted, so the
+// window opens having made only what its title page shows.
 // It holds its controls and the parts that do the work: the bench's state
 // and reading (lab::Bench), the generator's sound (GeneratorSound), the
 // journal (LabJournal) and the microphone's drag. Its handlers tell the
@@ -94,6 +96,10 @@ public:
     // that ends without destroying the window.
     void stopAudioThread();
 
+    // The bench's page and the journal's, built once, when either is first
+    // shown or this asks for them; hidden until shown.
+    void buildWorkPages();
+
 public slots:
     void Button4Click();
     void Button1Click();
@@ -155,9 +161,21 @@ private:
     void buildBench();
     void buildAnswerBox();
     void buildJournal(JournalFolders folders);
+    void stackPages();
     void arrangeTabOrder();
-    void wireHandlers();
+    struct Click {
+        const char *button;
+        void (TForm1::*handler)();
+    };
+    // Each button of that name under parent to its handler.
+    void wireClicks(const QWidget &parent, std::initializer_list<Click> clicks);
+    void wireBench();
     void showPage(QFrame *page);
+    // What the bench's controls show of its state, once they are built.
+    void showBenchState();
+    // The level read-out; what it says waits for the bench to be built.
+    void showLevel(const QString &text);
+    void showTries();
     void filterAnswerKey(QLineEdit *edit, char &key);
     void selectFrequency(const lab::FrequencyRow &row);
     void selectLevel(const lab::LevelRow &row);
@@ -201,6 +219,7 @@ private:
     QLineEdit *Ed_o = nullptr;
     QLabel *Lbl_prov = nullptr;
     QLabel *Lbl_status = nullptr; // what «Записать» did
+    QString levelText;
     accessibility::LiveAnnouncer *announcer = nullptr;
     LabJournal *journal = nullptr;
     std::unique_ptr<CheckMessages> check;
@@ -209,6 +228,9 @@ private:
     ClockRandom random;
 
     lab::Bench benchState;
+    // The settings the window was started with, for the settings button
+    // when the journal's page is built.
+    const LabSettings startSettings;
     // The class's shared folder; empty: nothing is handed in.
     const QString classFolder;
     MicrophoneDrag drag;

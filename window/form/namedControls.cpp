@@ -11,5 +11,6 @@ QPushButton *namedButton(const QWidget &parent, std::string_view name)
 void stackInOrder(QWidget *parent, std::initializer_list<const char *> bottomToTop)
 {
     for (const char *name : bottomToTop)
-        parent->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly)->raise();
+        if (auto *control = parent->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            control->raise();
 }

@@ -13,5 +13,6 @@ class QWidget;
 QPushButton *namedButton(const QWidget &parent, std::string_view name);
 
 // Raises the named children of parent one after the other, so that they end
-// up stacked in the given order, the last on top.
+// up stacked in the given order, the last on top; a child not yet built is
+// passed over.
 void stackInOrder(QWidget *parent, std::initializer_list<const char *> bottomToTop);

@@ -76,23 +76,15 @@ JournalFolders journalPlaces(JournalFolders given, const QString &schoolReportFo
     return given;
 }
 
-LabJournal::LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
+LabJournal::LabJournal(QWidget &window, accessibility::LiveAnnouncer *announcer, JournalFolders folders)
     : QObject(&window)
     , m_window(window)
     , m_announcer(announcer)
     , m_folders(std::move(folders))
     , m_journal(new Journal(this))
     , m_store(std::make_unique<JournalStore>(m_folders.journalFile))
-    , m_page(new JournalPage(page, *m_journal))
     , m_frequency([](int32_t hz) { return lab::RecordedFrequency{hz, lab::RecordedFrequency::kShown}; })
 {
-    page->setAccessibleName(tr("Журнал"));
-
-    connect(m_page, &JournalPage::saveReportRequested, this, &LabJournal::saveReport);
-    connect(m_page, &JournalPage::printRequested, this, &LabJournal::printReport);
-    connect(m_page, &JournalPage::exportRequested, this, &LabJournal::exportCsv);
-    connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
-
     // The window that closes is the given window's top level, which may be
     // a frame made around it once it is built: watched from the first show.
     window.installEventFilter(this);
@@ -119,13 +111,35 @@ LabJournal::~LabJournal()
         m_handInWriter->wait();
 }
 
+void LabJournal::buildPage(QFrame *page)
+{
+    m_page = new JournalPage(page, *m_journal);
+    page->setAccessibleName(tr("Журнал"));
+    connect(m_page, &JournalPage::saveReportRequested, this, &LabJournal::saveReport);
+    connect(m_page, &JournalPage::printRequested, this, &LabJournal::printReport);
+    connect(m_page, &JournalPage::exportRequested, this, &LabJournal::exportCsv);
+    connect(m_page, &JournalPage::newJournalRequested, this, &LabJournal::startNewJournal);
+    m_page->showPupilTexts();
+    if (!m_status.isEmpty())
+        m_page->showStatus(m_status);
+    if (m_classFolder.isEmpty())
+        return;
+    // Beside «Удалить запись», under the plot.
+    m_handIn = addButton(page, {"ButtonHandIn", {782, 348, 200, 28}, "", kArial16});
+    m_handIn->setText(tr("Сдать работу"));
+    m_handIn->setAccessibleDescription(tr("Записать журнал и отчёт в папку класса для учителя"));
+    connect(m_handIn, &QPushButton::clicked, this, &LabJournal::handInWork);
+}
+
 QFrame *LabJournal::page() const
 {
-    return m_page->frame();
+    return m_page ? m_page->frame() : nullptr;
 }
 
 QList<QWidget *> LabJournal::pageTabOrder() const
 {
+    if (!m_page)
+        return {};
     QList<QWidget *> order = m_page->tabOrder();
     if (m_handIn)
         order << m_handIn;
@@ -136,17 +150,13 @@ void LabJournal::namePupil(const QString &pupil, const QString &schoolClass)
 {
     m_journal->setPupil(pupil);
     m_journal->setSchoolClass(schoolClass);
-    m_page->showPupilTexts();
+    if (m_page)
+        m_page->showPupilTexts();
 }
 
 void LabJournal::offerHandIn(const QString &classFolder)
 {
     m_classFolder = classFolder;
-    // Beside «Удалить запись», under the plot.
-    m_handIn = addButton(m_page->frame(), {"ButtonHandIn", {782, 348, 200, 28}, "", kArial16});
-    m_handIn->setText(tr("Сдать работу"));
-    m_handIn->setAccessibleDescription(tr("Записать журнал и отчёт в папку класса для учителя"));
-    connect(m_handIn, &QPushButton::clicked, this, &LabJournal::handInWork);
 }
 
 void LabJournal::handInWork()
@@ -190,7 +200,6 @@ void LabJournal::load()
 {
     JournalStore::Loaded loaded = m_store->load();
     m_journal->replace(std::move(loaded.contents));
-    m_page->showPupilTexts();
     m_readOnly = loaded.readOnly;
     if (!loaded.setAside && !m_readOnly)
         return;
@@ -201,7 +210,7 @@ void LabJournal::load()
               .arg(loaded.reason, m_store->filePath())
         : tr("Прежний журнал нельзя открыть: %1. Он сохранён под именем %2, начат новый журнал.")
               .arg(loaded.reason, loaded.setAsidePath);
-    m_page->showStatus(text);
+    showStatus(text);
     QMessageBox *box = nonModalBox(&m_window, QMessageBox::Warning, text);
     box->setObjectName(m_readOnly ? "JournalReadOnlyMessage" : "JournalSetAsideMessage");
     // Once the window is up, so the message stands over it. Reading only,
@@ -230,7 +239,7 @@ void LabJournal::save()
     m_heardSave.stop();
     if (m_readOnly) {
         m_changedReadOnly = true;
-        m_page->showStatus(readOnlyText());
+        showStatus(readOnlyText());
         return;
     }
     m_saver->changed();
@@ -250,7 +259,7 @@ void LabJournal::saved(bool ok, const QString &error)
                             "снова при следующем изменении; не закрывайте её и позовите учителя.")
                              .arg(error);
     if (m_saveFailed)
-        m_page->showStatus(text);
+        showStatus(text);
     else
         warn(text);
     m_saveFailed = true;
@@ -344,7 +353,7 @@ void LabJournal::record(const lab::LabState &state, const lab::BenchReading &res
     // speak of records before this one; before the record is saved, so that
     // what the save has to say (read only, not saved) stands over it.
     emit recorded(told);
-    m_page->showStatus(told);
+    showStatus(told);
     m_journal->addRecord(r);
     m_announcer->announce(told);
 }
@@ -419,9 +428,16 @@ void LabJournal::startNewJournal()
         });
 }
 
+void LabJournal::showStatus(const QString &text)
+{
+    m_status = text;
+    if (m_page)
+        m_page->showStatus(text);
+}
+
 void LabJournal::tell(const QString &text)
 {
-    m_page->showStatus(text);
+    showStatus(text);
     m_announcer->announce(text);
 }
 

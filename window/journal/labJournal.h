@@ -48,12 +48,17 @@ class LabJournal : public QObject
     Q_OBJECT
 
 public:
-    // page: an empty page of the window's, shown by the "Журнал" button;
-    // the window also stands under the journal's messages.
-    LabJournal(QWidget &window, QFrame *page, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
+    // The window stands under the journal's messages.
+    LabJournal(QWidget &window, accessibility::LiveAnnouncer *announcer, JournalFolders folders);
     ~LabJournal() override;
 
+    // Builds the journal's page on page, an empty page of the window's shown
+    // by the "Журнал" button; once, when the page is first wanted. Until
+    // then what the page would say waits for it.
+    void buildPage(QFrame *page);
+    // The page, or null before it is built.
     QFrame *page() const;
+    // Its controls in the order Tab visits them; none before it is built.
     QList<QWidget *> pageTabOrder() const;
     const Journal &journal() const { return *m_journal; }
     const JournalFolders &folders() const { return m_folders; }
@@ -77,7 +82,8 @@ public:
 
     // The pupil's name and class, given before the bench opens.
     void namePupil(const QString &pupil, const QString &schoolClass);
-    // «Сдать работу» on the page, handing in to the class's shared folder.
+    // «Сдать работу» on the page, handing in to the class's shared folder;
+    // offered before the page is built.
     void offerHandIn(const QString &classFolder);
 
     // The microphone was heard with the generator on.
@@ -108,6 +114,8 @@ private:
     QString readOnlyText() const;
     void save();
     void saved(bool ok, const QString &error);
+    // The page's status line, kept for the page until it is built.
+    void showStatus(const QString &text);
     void tell(const QString &text);
     void warn(const QString &text);
     bool reportFolderReady();
@@ -124,7 +132,8 @@ private:
     std::unique_ptr<JournalStore> m_store;
     // Ends before the store: it writes what is pending first.
     std::unique_ptr<JournalSaver> m_saver;
-    JournalPage *m_page;
+    JournalPage *m_page = nullptr;
+    QString m_status;
     QString m_classFolder;
     QPushButton *m_handIn = nullptr;
     QPointer<QThread> m_handInWriter; // while a hand-in is written
