@@ -6,6 +6,7 @@
 #include "controls/benchRays.h"
 #include "accessibility/choiceGroupKeys.h"
 #include "controls/formControls.h"
+#include "form/letteredPicture.h"
 #include "form/namedControls.h"
 #include "labState.h"
 #include "form/mainUnit.h"
@@ -88,10 +89,12 @@ void TForm1::buildBench()
     // The loudspeaker photograph is opaque, white background included.
     addPicture(GroupBox3, "Img_din", assets::loudspeakerPicture, {8, 8});
     addPicture(GroupBox3, "Image4", assets::loudspeakerPicture, {816, 8});
-    // The generator's name in the lab's language; the Russian front is the
-    // embedded generator picture, pixel for pixel.
+    // The generator's name in the lab's language.
     PictureBox *generator = addSurface(GroupBox3, "Img_gen", {313, 8, 350, 190});
-    generator->drawWhenNeeded([] { return pictures::drawGeneratorFront(tr("ГЕНЕРАТОР ЗВУКОВОЙ")); });
+    generator->drawWhenNeeded([] {
+        return letteredPicture(assets::generatorPicture, {QT_TRANSLATE_NOOP("TForm1", "ГЕНЕРАТОР ЗВУКОВОЙ")},
+                               [](const QStringList &texts) { return pictures::drawGeneratorFront(texts[0]); });
+    });
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
     Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);

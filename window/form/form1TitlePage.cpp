@@ -3,6 +3,7 @@
 // down, a frame holding the wave diagram and the title lettering.
 
 #include "controls/formControls.h"
+#include "form/letteredPicture.h"
 #include "form/mainUnit.h"
 #include "controls/pictureBox.h"
 #include "pictureResources.h"
@@ -22,10 +23,14 @@ void TForm1::buildTitlePage()
     frame->setObjectName("Shape1");
     frame->setGeometry(32, 8, 510, 149);
 
-    // Drawn from the name in the lab's language; the Russian one is the
-    // embedded title picture, pixel for pixel.
+    // The name in the lab's language.
     auto *lettering = new PictureBox(QSize(293, 80), box);
-    lettering->picture() = pictures::drawTitleLettering(tr("Интерференция"), tr("звуковых волн"));
+    lettering->picture() = letteredPicture(assets::titlePicture,
+                                           {QT_TRANSLATE_NOOP("TForm1", "Интерференция"),
+                                            QT_TRANSLATE_NOOP("TForm1", "звуковых волн")},
+                                           [](const QStringList &texts) {
+                                               return pictures::drawTitleLettering(texts[0], texts[1]);
+                                           });
     lettering->setObjectName("Image1");
     lettering->move(552, 10);
 

@@ -19,6 +19,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,7 +152,9 @@ void TForm1::buildJournal(JournalFolders folders)
 void TForm1::setWindowProperties()
 {
     setWindowTitle(tr(kCaption));
-    setWindowIcon(QIcon(assets::windowIcon));
+    // From the picture itself: an icon from a file name would first look
+    // through Qt's icon plug-ins.
+    setWindowIcon(QIcon(QPixmap(QString::fromLatin1(assets::windowIcon))));
     // Minimise and close, no maximise; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
