@@ -11,6 +11,7 @@
 #include "journal/journalStore.h"
 #include "journalLimits.h"
 #include "controls/microphoneProbe.h"
+#include "folderLock.h"
 #include "journal/reportFiles.h"
 #include "realService.h"
 #include "smallDisk.h"
@@ -117,6 +118,20 @@ protected:
                 return box;
         }
         return nullptr;
+    }
+
+    // The message the window shows by itself once it is up and has read
+    // its journal; looked for past the driver, which would read it at once.
+    static QMessageBox *messageOnceUp()
+    {
+        QMessageBox *shown = nullptr;
+        QTest::qWaitFor([&shown] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+                    shown = box;
+            return shown != nullptr;
+        });
+        return shown;
     }
 };
 
@@ -452,8 +467,7 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
 
     std::unique_ptr<TForm1> firstLab = std::move(form);
     WindowTest::SetUp();
-    QApplication::processEvents();
-    QMessageBox *box = openMessage();
+    QMessageBox *box = messageOnceUp();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), "JournalReadOnlyMessage");
     EXPECT_EQ(box->windowModality(), Qt::NonModal) << "the window stays usable";
@@ -466,9 +480,8 @@ TEST_F(JournalTest, ASecondLabOnTheSameJournalOnlyReadsIt)
     form.reset();
 
     WindowTest::SetUp();
-    QApplication::processEvents();
-    ASSERT_NE(openMessage(), nullptr);
-    openMessage()->close();
+    ASSERT_NE(messageOnceUp(), nullptr);
+    messageOnceUp()->close();
     form->Button2Click();
     form->Button8Click();
     recordAt(536);
@@ -509,6 +522,34 @@ TEST_F(JournalTest, AtTheRecordsLimitRecordAddsNoMore)
     EXPECT_EQ(onDisk().records.size(), lab::kMaxJournalRecords);
 }
 
+// A long journal would keep the window from showing: it is read once the
+// window is up, and a window closed before then writes nothing over it.
+TEST_F(JournalTest, TheJournalIsReadOnceTheWindowIsUpAndClosingFirstWritesNothing)
+{
+    form.reset();
+    JournalStore(journalFolders().journalFile).save(journaltest::bigJournal('A', 1000));
+    const auto bytesOnDisk = [this] {
+        QFile file(journalFolders().journalFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray kept = bytesOnDisk();
+    ASSERT_FALSE(kept.isEmpty());
+    // While a window holds its journal the folder's lock is its own.
+    const auto windowHoldsJournal = [this] {
+        const platform::FolderLock probe(QFile::encodeName(scratch.filePath("data")).toStdString(), "journal.json.lock");
+        return probe.state() == platform::FolderLock::State::HeldElsewhere;
+    };
+
+    WindowTest::SetUp();
+    EXPECT_FALSE(windowHoldsJournal()) << "read before the window was up";
+    form.reset();
+    EXPECT_EQ(bytesOnDisk(), kept);
+
+    WindowTest::SetUp();
+    EXPECT_TRUE(QTest::qWaitFor(windowHoldsJournal)) << "not read once the window was up";
+    EXPECT_EQ(journal().rowCount(), 1000);
+}
+
 TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
 {
     form.reset();
@@ -518,9 +559,8 @@ TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
     broken.write(JournalStore::serialise(journaltest::bigJournal('A', 3)).left(200));
     broken.close();
     WindowTest::SetUp();
-    QApplication::processEvents();
 
-    QMessageBox *box = openMessage();
+    QMessageBox *box = messageOnceUp();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), "JournalSetAsideMessage");
     const QStringList aside = QDir(scratch.filePath("data")).entryList({"journal.broken-*.json"});
@@ -529,8 +569,8 @@ TEST_F(JournalTest, ABrokenJournalIsSetAsideAndThePupilTold)
     EXPECT_EQ(journal().rowCount(), 0);
 
     // The new journal is kept beside the one set aside.
-    form->Button8Click();
     form->Button2Click();
+    form->Button8Click();
     recordAt(487);
     EXPECT_EQ(onDisk().records.size(), 1u);
 }

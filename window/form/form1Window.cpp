@@ -137,7 +137,7 @@ void TForm1::buildJournal(JournalFolders folders)
     if (!classFolder.isEmpty())
         journal->offerHandIn(classFolder);
     // The pupil's deal again when the name or class changed.
-    connect(&journal->journal(), &Journal::changed, this, [this] {
+    connect(journal, &LabJournal::changed, this, [this] {
         if (lab::pupilDealDue(benchState.teacher(), journal->journal().contents()))
             takeJournalDeal();
     });

@@ -89,10 +89,10 @@ LabJournal::LabJournal(QWidget &window, accessibility::LiveAnnouncer *announcer,
     // a frame made around it once it is built: watched from the first show.
     window.installEventFilter(this);
 
-    load();
     m_saver = std::make_unique<JournalSaver>(*m_store, [this] { return m_journal->contents(); });
     connect(m_saver.get(), &JournalSaver::saved, this, &LabJournal::saved);
     connect(m_journal, &Journal::changed, this, &LabJournal::save);
+    connect(m_journal, &Journal::changed, this, &LabJournal::changed);
     m_heardSave.setSingleShot(true);
     m_heardSave.setInterval(1000);
     connect(&m_heardSave, &QTimer::timeout, this, &LabJournal::save);
@@ -111,8 +111,15 @@ LabJournal::~LabJournal()
         m_handInWriter->wait();
 }
 
+const Journal &LabJournal::journal()
+{
+    ensureLoaded();
+    return *m_journal;
+}
+
 void LabJournal::buildPage(QFrame *page)
 {
+    ensureLoaded();
     m_page = new JournalPage(page, *m_journal);
     page->setAccessibleName(tr("Журнал"));
     connect(m_page, &JournalPage::saveReportRequested, this, &LabJournal::saveReport);
@@ -148,6 +155,7 @@ QList<QWidget *> LabJournal::pageTabOrder() const
 
 void LabJournal::namePupil(const QString &pupil, const QString &schoolClass)
 {
+    ensureLoaded();
     m_journal->setPupil(pupil);
     m_journal->setSchoolClass(schoolClass);
     if (m_page)
@@ -196,10 +204,22 @@ void LabJournal::setVerdict(std::function<std::optional<lab::Verdict>(std::strin
     m_verdict = std::move(verdict);
 }
 
+void LabJournal::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    load();
+}
+
 void LabJournal::load()
 {
     JournalStore::Loaded loaded = m_store->load();
-    m_journal->replace(std::move(loaded.contents));
+    {
+        // What is read is no change: it is not saved again, nor dealt afresh.
+        const QSignalBlocker quiet(m_journal);
+        m_journal->replace(std::move(loaded.contents));
+    }
     m_readOnly = loaded.readOnly;
     if (!loaded.setAside && !m_readOnly)
         return;
@@ -268,6 +288,9 @@ void LabJournal::saved(bool ok, const QString &error)
 
 bool LabJournal::eventFilter(QObject *watched, QEvent *event)
 {
+    // A long journal is read once the window is up, not before it shows.
+    if (event->type() == QEvent::Paint && watched == &m_window && !m_loaded)
+        QTimer::singleShot(0, this, &LabJournal::ensureLoaded);
     if (event->type() == QEvent::Show && watched == &m_window) {
         m_window.window()->removeEventFilter(this);
         m_window.window()->installEventFilter(this);
@@ -301,6 +324,7 @@ bool LabJournal::mayClose()
 
 const lab::JournalDeal &LabJournal::takeDeal(const lab::TeacherSettings &teacher, const std::function<uint32_t()> &draw)
 {
+    ensureLoaded();
     const std::optional<lab::FrequencyDeal> fixed = lab::teacherDeal(teacher, m_journal->contents());
     if (!lab::dealStands(m_journal->contents().deal, fixed))
         m_journal->setDeal(lab::dealJournal(draw(), fixed));
@@ -309,6 +333,7 @@ const lab::JournalDeal &LabJournal::takeDeal(const lab::TeacherSettings &teacher
 
 void LabJournal::keepTry(const lab::JournalTry &attempt)
 {
+    ensureLoaded();
     // A journal beyond the limit would not be read back; the count stays at
     // the limit, far past any lesson's.
     if (m_journal->contents().tries.size() >= lab::kMaxJournalTries)
@@ -318,11 +343,13 @@ void LabJournal::keepTry(const lab::JournalTry &attempt)
 
 void LabJournal::noteHeard(const lab::LabState &state, const lab::BenchReading &reading)
 {
+    ensureLoaded();
     m_journal->noteHeard({m_frequency(state.ton), reading.place, reading.amplitude, reading.maximum});
 }
 
 void LabJournal::record(const lab::LabState &state, const lab::BenchReading &result, const QString &answer)
 {
+    ensureLoaded();
     // A journal beyond the limit would not be read back.
     if (size_t(m_journal->rowCount()) >= lab::kMaxJournalRecords) {
         tell(tr("В журнале уже %1 записей, больше он не хранит: сохраните отчёт и начните новый журнал.")

@@ -60,7 +60,9 @@ public:
     QFrame *page() const;
     // Its controls in the order Tab visits them; none before it is built.
     QList<QWidget *> pageTabOrder() const;
-    const Journal &journal() const { return *m_journal; }
+    // Read from its file once the window has first been painted, or when
+    // first wanted before that.
+    const Journal &journal();
     const JournalFolders &folders() const { return m_folders; }
     // Waits until every change so far is on disk, or its save has failed.
     void waitUntilSaved();
@@ -96,6 +98,8 @@ signals:
     void recorded(const QString &told);
     // «Новый журнал» was confirmed: the journal is empty, with no deal.
     void newJournalStarted();
+    // The journal changed, after it was read.
+    void changed();
 
 public slots:
     void saveReport();
@@ -110,6 +114,7 @@ protected:
 
 private:
     bool mayClose();
+    void ensureLoaded();
     void load();
     QString readOnlyText() const;
     void save();
@@ -143,6 +148,7 @@ private:
     bool m_saveFailed = false;
     QString m_saveError;
     bool m_closeUnsaved = false; // the pupil chose to close all the same
+    bool m_loaded = false;
     bool m_readOnly = false;
     bool m_changedReadOnly = false;
     QPointer<QMessageBox> m_unsavedQuestion; // asked and not yet answered
