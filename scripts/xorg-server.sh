@@ -11,6 +11,12 @@
 # picks a free display number itself, listens on no TCP port and starts at 1280x1024 with
 # 1024x768 available, which is what the lab switches between. Export the
 # printed line for the tests; they start their programs on that display.
+#
+# The servers of this machine start one at a time, under a lock on
+# $INTERFERENCE_XORG_START_LOCK (/tmp/interference-xorg-start.lock): a test
+# that restarts a crashed server under its number holds that lock from the
+# crash on, so that no other server takes the number meanwhile, and starts
+# the new one with INTERFERENCE_XORG_START_LOCK_HELD=1.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,6 +24,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/service-process.sh"
 start_timeout_s=20
 stop_timeout_s=10
+start_lock=${INTERFERENCE_XORG_START_LOCK:-/tmp/interference-xorg-start.lock}
 
 usage() {
   echo "usage: $0 start DIR [NUMBER] | stop DIR" >&2
@@ -42,6 +49,13 @@ start_server() {
   fi
   cp "$here/xorg-dummy.conf" "$dir/xorg.conf"
   rm -f "$dir/pid"
+  if [ -z "${INTERFERENCE_XORG_START_LOCK_HELD:-}" ]; then
+    exec 9>>"$start_lock"
+    if ! flock -w "$start_timeout_s" 9; then
+      echo "xorg-server: another server kept $start_lock for ${start_timeout_s}s" >&2
+      exit 1
+    fi
+  fi
   # Made here, not by the background start's redirection, so that the wait
   # below never reads it before it exists.
   : >"$dir/display"
@@ -52,7 +66,7 @@ start_server() {
   Xorg ${asked:+":$asked"} -noreset -nolisten tcp -novtswitch -sharevts \
     -config "$dir/xorg.conf" -configdir "$dir/xorg.conf.d" \
     -logfile "$dir/xorg.log" -displayfd 3 \
-    3>"$dir/display" </dev/null >"$dir/xorg.out" 2>&1 &
+    3>"$dir/display" 9>&- </dev/null >"$dir/xorg.out" 2>&1 &
   local pid=$!
   echo "$pid" >"$dir/pid"
 
@@ -71,6 +85,8 @@ start_server() {
     fi
     sleep 0.1
   done
+  # Listening now: the next server may choose.
+  exec 9>&-
   echo "INTERFERENCE_TEST_DISPLAY=:$number"
 }
 

@@ -83,8 +83,7 @@ TEST(LostDisplay, TheWatchdogOfADeadServerLeavesTheNewServerAlone)
     ASSERT_NE(watchdog, 0) << "no watchdog runs beside lab A";
     ASSERT_TRUE(a.sendSignal(SIGSTOP));
 
-    ASSERT_TRUE(x.kill()) << "the private X server did not end";
-    ASSERT_TRUE(x.startAgain()) << "no new server under the same display name";
+    ASSERT_TRUE(x.crashAndStartAgain()) << "the private X server did not end, or no new one started under its name";
     ASSERT_EQ(x.display().size(), kStartSize);
     LabProgram b(x.display(), LAB_PROGRAM, folders("b"));
     ASSERT_TRUE(b.start()) << "lab B's window did not appear";

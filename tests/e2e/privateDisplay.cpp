@@ -2,7 +2,10 @@
 #include "privateDisplay.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,17 +37,27 @@ bool PrivateDisplay::start()
     return startAs("");
 }
 
-bool PrivateDisplay::startAgain()
+bool PrivateDisplay::crashAndStartAgain()
 {
-    return display_ && startAs(display_->name().substr(1));
+    if (!display_)
+        return false;
+    const char *lockPath = std::getenv("INTERFERENCE_XORG_START_LOCK");
+    const int lock = ::open(lockPath && *lockPath ? lockPath : "/tmp/interference-xorg-start.lock",
+                            O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (lock < 0)
+        return false;
+    const bool restarted = ::flock(lock, LOCK_EX) == 0 && kill()
+                           && startAs(display_->name().substr(1), {"INTERFERENCE_XORG_START_LOCK_HELD=1"});
+    ::close(lock);
+    return restarted;
 }
 
-bool PrivateDisplay::startAs(const std::string &number)
+bool PrivateDisplay::startAs(const std::string &number, const testsupport::Environment &environment)
 {
     std::vector<std::string> command{XORG_SERVER_SCRIPT, "start", folder_.string()};
     if (!number.empty())
         command.push_back(number);
-    const testsupport::CommandResult started = testsupport::runCommand(command, {}, 30s);
+    const testsupport::CommandResult started = testsupport::runCommand(command, environment, 30s);
     const std::string prefix = "INTERFERENCE_TEST_DISPLAY=";
     const std::size_t at = started.output.find(prefix);
     if (!started.succeeded() || at == std::string::npos)

@@ -21,16 +21,18 @@ public:
 
     // Starts the server; false if it does not answer.
     bool start();
-    // Starts a new server under the display name of the last one, as one
-    // restarted after a crash; false if it does not answer.
-    bool startAgain();
     // Ends the server at once (SIGKILL), as a crashed one would.
     bool kill();
+    // Ends the server as kill does and starts a new one under its display
+    // name, as one restarted after a crash; false if either fails. No other
+    // server of the machine starts in between (scripts/xorg-server.sh), so
+    // none takes the number meanwhile.
+    bool crashAndStartAgain();
 
     const testsupport::TestDisplay &display() const { return *display_; }
 
 private:
-    bool startAs(const std::string &number);
+    bool startAs(const std::string &number, const testsupport::Environment &environment = {});
 
     std::filesystem::path folder_;
     std::optional<testsupport::TestDisplay> display_;
