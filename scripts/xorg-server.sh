@@ -13,7 +13,7 @@
 # printed line for the tests; they start their programs on that display.
 #
 # The servers of this machine start one at a time, under a lock on
-# $INTERFERENCE_XORG_START_LOCK (/tmp/interference-xorg-start.lock): a test
+# /tmp/interference-xorg-start.lock (tests/e2e/privateDisplay.cpp): a test
 # that restarts a crashed server under its number holds that lock from the
 # crash on, so that no other server takes the number meanwhile, and starts
 # the new one with INTERFERENCE_XORG_START_LOCK_HELD=1.
@@ -24,7 +24,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/service-process.sh"
 start_timeout_s=20
 stop_timeout_s=10
-start_lock=${INTERFERENCE_XORG_START_LOCK:-/tmp/interference-xorg-start.lock}
+start_lock=/tmp/interference-xorg-start.lock
 
 usage() {
   echo "usage: $0 start DIR [NUMBER] | stop DIR" >&2

@@ -2,7 +2,6 @@
 #include "privateDisplay.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
@@ -41,8 +40,8 @@ bool PrivateDisplay::crashAndStartAgain()
 {
     if (!display_)
         return false;
-    const char *lockPath = std::getenv("INTERFERENCE_XORG_START_LOCK");
-    const int lock = ::open(lockPath && *lockPath ? lockPath : "/tmp/interference-xorg-start.lock",
+    // The lock scripts/xorg-server.sh takes while a server chooses its number.
+    const int lock = ::open("/tmp/interference-xorg-start.lock",
                             O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (lock < 0)
         return false;

@@ -125,13 +125,13 @@ protected:
     static QMessageBox *messageOnceUp()
     {
         QMessageBox *shown = nullptr;
-        QTest::qWaitFor([&shown] {
+        const bool appeared = QTest::qWaitFor([&shown] {
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
                     shown = box;
             return shown != nullptr;
         });
-        return shown;
+        return appeared ? shown : nullptr;
     }
 };
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -73,22 +72,9 @@ PictureBox::PictureBox(QSize surface, QWidget *parent)
     resize(surface);
 }
 
-void PictureBox::drawWhenNeeded(std::function<QImage()> draw)
-{
-    m_draw = std::move(draw);
-    update();
-}
-
-QImage &PictureBox::drawn() const
-{
-    if (m_draw)
-        m_picture = std::exchange(m_draw, nullptr)();
-    return m_picture;
-}
-
 void PictureBox::showPicture(const QImage &picture)
 {
-    const QRect changed = changedArea(drawn(), picture);
+    const QRect changed = changedArea(m_picture, picture);
     m_picture = picture;
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     update(changed);
@@ -97,8 +83,7 @@ void PictureBox::showPicture(const QImage &picture)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QImage &shown = drawn();
-    forEachBand(event->rect() & shown.rect(), [&](QRect band) { painter.drawImage(band.topLeft(), shown, band); });
+    forEachBand(event->rect() & m_picture.rect(), [&](QRect band) { painter.drawImage(band.topLeft(), m_picture, band); });
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

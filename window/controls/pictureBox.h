@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -20,16 +18,12 @@ public:
     // A drawing surface of the given size that shows nothing until drawn into.
     PictureBox(QSize surface, QWidget *parent);
 
-    // The picture is drawn by draw the first time it is painted or asked
-    // for, so a window need not draw what it does not yet show.
-    void drawWhenNeeded(std::function<QImage()> draw);
-
-    QImage &picture() { return drawn(); }
+    QImage &picture() { return m_picture; }
     // Shows a whole new picture of the same size, repainting only the pixels
     // that differ from the one shown. A picture without an alpha channel
     // covers what lies beneath, which is then no longer painted first.
     void showPicture(const QImage &picture);
-    const QImage &picture() const { return drawn(); }
+    const QImage &picture() const { return m_picture; }
 
 signals:
     // Mouse X and Y relative to the control; the press grabs the mouse until
@@ -45,8 +39,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage &drawn() const;
-
-    mutable QImage m_picture;
-    mutable std::function<QImage()> m_draw;
+    QImage m_picture;
 };

@@ -91,10 +91,9 @@ void TForm1::buildBench()
     addPicture(GroupBox3, "Image4", assets::loudspeakerPicture, {816, 8});
     // The generator's name in the lab's language.
     PictureBox *generator = addSurface(GroupBox3, "Img_gen", {313, 8, 350, 190});
-    generator->drawWhenNeeded([] {
-        return letteredPicture(assets::generatorPicture, {QT_TRANSLATE_NOOP("TForm1", "ГЕНЕРАТОР ЗВУКОВОЙ")},
-                               [](const QStringList &texts) { return pictures::drawGeneratorFront(texts[0]); });
-    });
+    generator->picture() =
+        letteredPicture(assets::generatorPicture, {QT_TRANSLATE_NOOP("TForm1", "ГЕНЕРАТОР ЗВУКОВОЙ")},
+                        [](const QStringList &texts) { return pictures::drawGeneratorFront(texts[0]); });
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
     Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);
