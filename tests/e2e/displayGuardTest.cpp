@@ -388,6 +388,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, StrangerHoldsTheLock, testing::Values("--forei
 // ends it.
 TEST_F(DisplayGuard, AStopTheWindowNeverAnswersEndsTheLab)
 {
+#if INTERFERENCE_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer's runtime must be the first library loaded, before any preloaded one";
+#endif
     LabProgram starved(*display, LAB_PROGRAM, labEnvironment());
     ASSERT_TRUE(starved.launch({std::string("LD_PRELOAD=") + NO_NEW_THREADS}));
     std::this_thread::sleep_for(3s);
