@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -212,32 +213,30 @@ Extent rootExtent(Display *display, Window root)
 
 std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::open(const char *displayName)
 {
-    Display *display = XOpenDisplay(displayName);
-    if (!display)
+    return on(openX11Connection(displayName));
+}
+
+std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::on(X11Connection connection)
+{
+    if (!connection)
         return nullptr;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase)
-        || !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
-        XCloseDisplay(display);
+    if (!XRRQueryExtension(connection.get(), &eventBase, &errorBase)
+        || !XRRQueryVersion(connection.get(), &major, &minor) || major < 1 || (major == 1 && minor < 3))
         return nullptr;
-    }
-    return std::unique_ptr<XrandrDisplayMode>(new XrandrDisplayMode(display));
+    return std::unique_ptr<XrandrDisplayMode>(new XrandrDisplayMode(std::move(connection)));
 }
 
-XrandrDisplayMode::XrandrDisplayMode(Display *display)
-    : display_(display)
+XrandrDisplayMode::XrandrDisplayMode(X11Connection connection)
+    : connection_(std::move(connection))
+    , display_(connection_.get())
 {
-    const int screen = DefaultScreen(display);
+    const int screen = DefaultScreen(display_);
     const double fallback = 25.4 / 96.0;
-    const int widthMm = DisplayWidthMM(display, screen);
-    const int heightMm = DisplayHeightMM(display, screen);
-    mmPerPixelX_ = widthMm > 0 ? double(widthMm) / DisplayWidth(display, screen) : fallback;
-    mmPerPixelY_ = heightMm > 0 ? double(heightMm) / DisplayHeight(display, screen) : fallback;
-}
-
-XrandrDisplayMode::~XrandrDisplayMode()
-{
-    XCloseDisplay(display_);
+    const int widthMm = DisplayWidthMM(display_, screen);
+    const int heightMm = DisplayHeightMM(display_, screen);
+    mmPerPixelX_ = widthMm > 0 ? double(widthMm) / DisplayWidth(display_, screen) : fallback;
+    mmPerPixelY_ = heightMm > 0 ? double(heightMm) / DisplayHeight(display_, screen) : fallback;
 }
 
 std::optional<ScreenSize> XrandrDisplayMode::currentSize()
