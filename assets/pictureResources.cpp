@@ -1,4 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library's one source file; the pictures themselves are compiled in
-// as Qt resources.
 #include "pictureResources.h"
+
+#include "pixelBlock.h"
+
+#include <QResource>
+
+namespace assets {
+
+QImage picture(const char *resource)
+{
+    const QResource embedded(QString::fromLatin1(resource));
+    if (!embedded.isValid())
+        return {};
+    return pictureOfPixelBlock(embedded.uncompressedData());
+}
+
+} // namespace assets

@@ -4,6 +4,7 @@
 
 #include "accessibility/accessibleControls.h"
 #include "classroom/classView.h"
+#include "fontConfigWarmUp.h"
 #include "settings/commandLine.h"
 #include "settings/labSettings.h"
 #include "form/mainUnit.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
     // While the program has one thread: the watchdog that puts the display
     // mode back however the program ends.
     platform::modeKeeper::start();
+    // Meanwhile the single-lab check and Qt connect to the display.
+    const platform::FontConfigWarmUp fonts;
 
     // A second start on this display shows the running lab instead.
     platform::OneLab oneLab;

@@ -55,7 +55,7 @@ TEST(EmbeddedPictures, HaveTheirSizesAndTransparency)
 {
     for (const EmbeddedPicture &expected : embeddedPictures) {
         SCOPED_TRACE(expected.resource);
-        const QImage picture(QString::fromLatin1(expected.resource));
+        const QImage picture = assets::picture(expected.resource);
         ASSERT_FALSE(picture.isNull()) << "not embedded";
         EXPECT_EQ(picture.width(), expected.width);
         EXPECT_EQ(picture.height(), expected.height);
@@ -72,7 +72,7 @@ TEST(EmbeddedPictures, AreWhatTheGeneratorDrawsNow)
         SCOPED_TRACE(expected.resource);
         const QImage drawn = freshlyDrawn(expected.generatedFile);
         ASSERT_FALSE(drawn.isNull()) << "the generator does not draw " << expected.generatedFile;
-        const QImage embedded(QString::fromLatin1(expected.resource));
+        const QImage embedded = assets::picture(expected.resource);
         EXPECT_TRUE(embedded.convertToFormat(QImage::Format_ARGB32)
                     == drawn.convertToFormat(QImage::Format_ARGB32))
             << "the committed picture differs from the drawing; regenerate it with "

@@ -19,7 +19,7 @@ namespace {
 
 QImage embedded(const char *resource)
 {
-    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32);
+    return assets::picture(resource).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Inclusive pixel rectangle.

@@ -383,21 +383,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, StrangerHoldsTheLock, testing::Values("--forei
                                                                        : "AnotherProcesss";
                          });
 
-// The lab started under limits that keep it from ever answering a stop (Qt
-// waits for good for a thread it cannot make): one SIGTERM still ends it.
-// The limit leaves room for Qt's libraries and its X platform to load, but
-// not for the threads it starts after them.
+// The lab started where no thread can be made, so that it never answers a
+// stop (Qt waits for good for a thread it cannot make): one SIGTERM still
+// ends it.
 TEST_F(DisplayGuard, AStopTheWindowNeverAnswersEndsTheLab)
 {
-#if INTERFERENCE_ADDRESS_SANITIZER
-    GTEST_SKIP() << "AddressSanitizer cannot run within an address-space limit";
-#endif
-    LabProgram limited(*display, "prlimit", labEnvironment());
-    ASSERT_TRUE(limited.launch({}, {"--as=" + std::to_string(100'000 * 1024), LAB_PROGRAM}));
+    LabProgram starved(*display, LAB_PROGRAM, labEnvironment());
+    ASSERT_TRUE(starved.launch({std::string("LD_PRELOAD=") + NO_NEW_THREADS}));
     std::this_thread::sleep_for(3s);
-    ASSERT_FALSE(limited.waitForExit(0ms)) << "the lab ended at start";
-    ASSERT_TRUE(limited.sendSignal(SIGTERM));
-    const auto exit = limited.waitForExit(kStopsWithin);
+    ASSERT_FALSE(starved.waitForExit(0ms)) << "the lab ended at start";
+    ASSERT_TRUE(starved.sendSignal(SIGTERM));
+    const auto exit = starved.waitForExit(kStopsWithin);
     ASSERT_TRUE(exit) << "one SIGTERM did not end the lab";
     EXPECT_EQ(exit->signal, SIGTERM);
     expectModeWithin(kStartModeAt75Hz, 0ms);

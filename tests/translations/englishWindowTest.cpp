@@ -78,7 +78,7 @@ constexpr Lettered kLettered[] = {{"Image1", assets::titlePicture}, {"Img_gen", 
 
 QImage committedPicture(const char *resource)
 {
-    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32);
+    return assets::picture(resource).convertToFormat(QImage::Format_ARGB32);
 }
 
 TEST_F(EnglishWindowTest, TheRussianLetteringIsTheCommittedPicture)

@@ -27,8 +27,8 @@ constexpr int kFrameMargin = 3;
 
 } // namespace
 
-MicrophoneProbe::MicrophoneProbe(const QString &resourcePath, QWidget *parent)
-    : PictureBox(resourcePath, parent)
+MicrophoneProbe::MicrophoneProbe(const QImage &picture, QWidget *parent)
+    : PictureBox(picture, parent)
 {
     // Reached by Tab only: a drag with the mouse leaves the keyboard focus
     // where it was, so a pupil typing an answer goes on typing there.

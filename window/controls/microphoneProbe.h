@@ -19,7 +19,7 @@ class MicrophoneProbe : public PictureBox
     Q_OBJECT
 
 public:
-    MicrophoneProbe(const QString &resourcePath, QWidget *parent);
+    MicrophoneProbe(const QImage &picture, QWidget *parent);
 
     // A screen reader's request to put the microphone at that left edge: one
     // step there and a release, as from a key.

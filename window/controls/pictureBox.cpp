@@ -51,9 +51,9 @@ QRect changedArea(const QImage &before, const QImage &after)
 
 } // namespace
 
-PictureBox::PictureBox(const QString &resourcePath, QWidget *parent)
+PictureBox::PictureBox(const QImage &picture, QWidget *parent)
     : QWidget(parent)
-    , m_picture(QImage(resourcePath).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+    , m_picture(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
 {
     resize(m_picture.size());
     // An opaque picture covers what lies beneath it, which then need not be

@@ -13,8 +13,8 @@ class PictureBox : public QWidget
     Q_OBJECT
 
 public:
-    // Shows the picture stored at resourcePath, sized to it.
-    PictureBox(const QString &resourcePath, QWidget *parent);
+    // Shows the picture, sized to it.
+    PictureBox(const QImage &picture, QWidget *parent);
     // A drawing surface of the given size that shows nothing until drawn into.
     PictureBox(QSize surface, QWidget *parent);
 

@@ -65,7 +65,7 @@ constexpr ButtonSpec kGeneratorButtons[] = {
 
 PictureBox *addPicture(QWidget *bench, const char *name, const char *resource, QPoint place)
 {
-    auto *picture = new PictureBox(QString::fromLatin1(resource), bench);
+    auto *picture = new PictureBox(assets::picture(resource), bench);
     picture->setObjectName(name);
     picture->move(place);
     return picture;
@@ -96,7 +96,7 @@ void TForm1::buildBench()
                         [](const QStringList &texts) { return pictures::drawGeneratorFront(texts[0]); });
     Img_graf = addSurface(GroupBox3, "Img_graf", {337, 45, 162, 110});
     Img_ur = addSurface(GroupBox3, "Img_ur", {529, 56, 105, 97});
-    Img_polz = new MicrophoneProbe(QString::fromLatin1(assets::microphonePicture), GroupBox3);
+    Img_polz = new MicrophoneProbe(assets::picture(assets::microphonePicture), GroupBox3);
     Img_polz->setObjectName("Img_polz");
     Img_polz->move(100, 345);
     Img_polz->setCursor(Qt::PointingHandCursor);

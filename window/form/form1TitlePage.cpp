@@ -34,7 +34,7 @@ void TForm1::buildTitlePage()
     lettering->setObjectName("Image1");
     lettering->move(552, 10);
 
-    auto *waves = new PictureBox(assets::wavesPicture, box);
+    auto *waves = new PictureBox(assets::picture(assets::wavesPicture), box);
     waves->setObjectName("Image2");
     waves->move(37, 13);
 }

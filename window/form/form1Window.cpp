@@ -154,7 +154,7 @@ void TForm1::setWindowProperties()
     setWindowTitle(tr(kCaption));
     // From the picture itself: an icon from a file name would first look
     // through Qt's icon plug-ins.
-    setWindowIcon(QIcon(QPixmap(QString::fromLatin1(assets::windowIcon))));
+    setWindowIcon(QIcon(QPixmap::fromImage(assets::picture(assets::windowIcon))));
     // Minimise and close, no maximise; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

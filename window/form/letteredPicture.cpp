@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/letteredPicture.h"
 
+#include "pictureResources.h"
+
 #include <QCoreApplication>
 
 QImage letteredPicture(const char *embedded, std::initializer_list<const char *> sources,
@@ -14,5 +16,5 @@ QImage letteredPicture(const char *embedded, std::initializer_list<const char *>
     }
     if (translated)
         return draw(texts);
-    return QImage(QString::fromLatin1(embedded)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return assets::picture(embedded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

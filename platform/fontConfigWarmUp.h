@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reads the font configuration on a thread of its own while the program
+// connects to the display, so that the window's first line of text finds it
+// read: fontconfig's files take a few milliseconds, and nothing else at
+// start waits for them.
+
+#include <thread>
+
+namespace platform {
+
+class FontConfigWarmUp {
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp();
+
+    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
+    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
+
+private:
+    std::thread reader_;
+};
+
+} // namespace platform
