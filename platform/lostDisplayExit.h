@@ -4,8 +4,8 @@
 // the event loop (also from Xlib's I/O error handler, which it installs for
 // every connection, ours included). Nothing on main's stack is destroyed
 // then, the window included, but static objects are: the audio thread would
-// still play while they go. The display mode's own connection lives on
-// main's stack with the rest of the platform services, so it is left alone
+// still play while they go. The X connection the display mode shares with
+// the single-lab lock lives on main's stack with them, so it is left alone
 // and no request goes to the dead server, whose I/O error would call exit()
 // a second time.
 //

@@ -68,6 +68,11 @@ OneLab::~OneLab()
         ::close(lockFile_); // the lock goes with the descriptor, also on a crash
 }
 
+X11Connection OneLab::x11Connection() const
+{
+    return x11_ ? x11_->connection() : X11Connection();
+}
+
 void OneLab::publishWindow(uint64_t x11Window)
 {
     if (x11_)

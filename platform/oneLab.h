@@ -7,6 +7,8 @@
 // and ends, leaving the display mode alone. A start that can get no lock
 // says why in one line on stderr, and runs.
 
+#include "x11Connection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +29,9 @@ public:
     // Names the display's files: on X11 after its server, not after the
     // text of DISPLAY; empty when the display is not known.
     const std::string &displayKey() const { return key_; }
+    // The lock's connection to the X display, for the display mode to
+    // share; empty when the lock is not on X11.
+    X11Connection x11Connection() const;
 
     // Names this lab's window on the lock, for a later start to raise.
     void publishWindow(uint64_t x11Window);

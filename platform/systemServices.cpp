@@ -3,10 +3,12 @@
 
 #include "displayModeFactory.h"
 
+#include <utility>
+
 namespace platform {
 
-SystemServices::SystemServices()
-    : screenMode_(createDisplayMode())
+SystemServices::SystemServices(X11Connection x11)
+    : screenMode_(createDisplayMode(std::move(x11)))
 {
 }
 

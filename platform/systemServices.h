@@ -6,12 +6,14 @@
 #include "calculator.h"
 #include "platformServices.h"
 #include "screenMode.h"
+#include "x11Connection.h"
 
 namespace platform {
 
 class SystemServices {
 public:
-    SystemServices();
+    // x11: a connection to $DISPLAY for the display mode to share, if any.
+    explicit SystemServices(X11Connection x11 = {});
     SystemServices(const SystemServices &) = delete;
     SystemServices &operator=(const SystemServices &) = delete;
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sys/random.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -139,24 +140,25 @@ bool hasLabClass(Display *display, Window window)
 
 std::unique_ptr<X11LabLock> X11LabLock::open()
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    X11Connection connection = openX11Connection();
+    if (!connection)
         return nullptr;
-    return std::unique_ptr<X11LabLock>(new X11LabLock(display, XInternAtom(display, kSelection, False)));
+    const Atom selection = XInternAtom(connection.get(), kSelection, False);
+    return std::unique_ptr<X11LabLock>(new X11LabLock(std::move(connection), selection));
 }
 
 std::string currentX11DisplayKey()
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    const X11Connection connection = openX11Connection();
+    if (!connection)
         return {};
-    const std::string key = keptServerKey(display);
-    XCloseDisplay(display);
+    const std::string key = keptServerKey(connection.get());
     return key.empty() ? key : "x11-" + key;
 }
 
-X11LabLock::X11LabLock(Display *display, unsigned long selection)
-    : display_(display)
+X11LabLock::X11LabLock(X11Connection connection, unsigned long selection)
+    : connection_(std::move(connection))
+    , display_(connection_.get())
     , selection_(selection)
 {
     const Window root = DefaultRootWindow(display_);
@@ -174,11 +176,6 @@ X11LabLock::X11LabLock(Display *display, unsigned long selection)
     key_ = serverKey(display_);
     XUngrabServer(display_);
     XSync(display_, False);
-}
-
-X11LabLock::~X11LabLock()
-{
-    XCloseDisplay(display_); // the selection goes with the connection
 }
 
 void X11LabLock::publishWindow(uint64_t window)

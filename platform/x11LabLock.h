@@ -2,20 +2,20 @@
 #pragma once
 // One lab per X server, however DISPLAY names it (":1", "unix:1"): the lab
 // owns a selection named for it on the server, as window and session
-// managers do, through a connection of its own that it holds for its whole
-// life. The server lets go of the selection when that connection ends, a
-// crash included.
+// managers do, through a connection it holds for its whole life and lends
+// to the display mode. The server lets go of the selection when that
+// connection ends, a crash included.
 //
 // The server also carries a key of its own, a random name kept on its root
 // window, which names the lab's files for that server (runtimeFiles.h): a
 // record left for one server is never applied on another, nor on the same
 // display number after the server was restarted.
 
+#include "x11Connection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-struct _XDisplay;
 
 namespace platform {
 
@@ -27,7 +27,6 @@ public:
     // Connects to $DISPLAY and takes the selection if no lab holds it;
     // empty when the display does not answer.
     static std::unique_ptr<X11LabLock> open();
-    ~X11LabLock();
     X11LabLock(const X11LabLock &) = delete;
     X11LabLock &operator=(const X11LabLock &) = delete;
 
@@ -35,6 +34,8 @@ public:
     bool held() const { return held_; }
     // "x11-" and the server's key.
     const std::string &displayKey() const { return key_; }
+    // The lock's connection to $DISPLAY, for others to share.
+    const X11Connection &connection() const { return connection_; }
 
     // Names this lab's window on the selection, for a later start to raise.
     void publishWindow(uint64_t window);
@@ -46,8 +47,10 @@ public:
     Raise raiseRunningWindow();
 
 private:
-    X11LabLock(_XDisplay *display, unsigned long selection);
+    X11LabLock(X11Connection connection, unsigned long selection);
 
+    // The selection goes with it, once its last holder lets go.
+    X11Connection connection_;
     _XDisplay *display_;
     unsigned long selection_;
     unsigned long ownWindow_ = 0;

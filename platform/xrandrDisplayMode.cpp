@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xrandrDisplayMode.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <xcb/randr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +27,10 @@ struct FreeCrtcInfo {
 using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
 using OutputInfo = std::unique_ptr<XRROutputInfo, FreeOutputInfo>;
 using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtcInfo>;
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+using CrtcReply = std::unique_ptr<xcb_randr_get_crtc_info_reply_t, FreeReply>;
 
 // Xlib's default error handler ends the program; a refused mode change must
 // not. Errors raised while a trap is alive are only noted.
@@ -162,13 +170,25 @@ const XRRModeInfo *findMode(const XRRScreenResources &resources, const Target &t
 }
 
 // The screen must hold every active CRTC: ours with its new extent, the
-// others as they are.
+// others as they are. A card may have many CRTCs, most of them idle, so all
+// are asked for at once, on Xlib's own XCB connection, and then the answers
+// read: one round trip instead of one for each. One that cannot be read
+// (gone meanwhile) does not count.
 Extent screenExtentWith(Display *display, XRRScreenResources *resources, RRCrtc changed,
                         Extent changedExtent)
 {
+    xcb_connection_t *connection = XGetXCBConnection(display);
+    const auto configTime = static_cast<xcb_timestamp_t>(resources->configTimestamp);
+    std::vector<xcb_randr_get_crtc_info_cookie_t> asked;
+    for (int i = 0; i < resources->ncrtc; ++i)
+        asked.push_back(xcb_randr_get_crtc_info(
+            connection, static_cast<xcb_randr_crtc_t>(resources->crtcs[i]), configTime));
+
     Extent needed;
     for (int i = 0; i < resources->ncrtc; ++i) {
-        CrtcInfo info{XRRGetCrtcInfo(display, resources, resources->crtcs[i])};
+        xcb_generic_error_t *error = nullptr;
+        const CrtcReply info{xcb_randr_get_crtc_info_reply(connection, asked[i], &error)};
+        std::free(error);
         if (!info || info->mode == 0)
             continue;
         const bool isChanged = resources->crtcs[i] == changed;
@@ -193,32 +213,30 @@ Extent rootExtent(Display *display, Window root)
 
 std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::open(const char *displayName)
 {
-    Display *display = XOpenDisplay(displayName);
-    if (!display)
+    return on(openX11Connection(displayName));
+}
+
+std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::on(X11Connection connection)
+{
+    if (!connection)
         return nullptr;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase)
-        || !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
-        XCloseDisplay(display);
+    if (!XRRQueryExtension(connection.get(), &eventBase, &errorBase)
+        || !XRRQueryVersion(connection.get(), &major, &minor) || major < 1 || (major == 1 && minor < 3))
         return nullptr;
-    }
-    return std::unique_ptr<XrandrDisplayMode>(new XrandrDisplayMode(display));
+    return std::unique_ptr<XrandrDisplayMode>(new XrandrDisplayMode(std::move(connection)));
 }
 
-XrandrDisplayMode::XrandrDisplayMode(Display *display)
-    : display_(display)
+XrandrDisplayMode::XrandrDisplayMode(X11Connection connection)
+    : connection_(std::move(connection))
+    , display_(connection_.get())
 {
-    const int screen = DefaultScreen(display);
+    const int screen = DefaultScreen(display_);
     const double fallback = 25.4 / 96.0;
-    const int widthMm = DisplayWidthMM(display, screen);
-    const int heightMm = DisplayHeightMM(display, screen);
-    mmPerPixelX_ = widthMm > 0 ? double(widthMm) / DisplayWidth(display, screen) : fallback;
-    mmPerPixelY_ = heightMm > 0 ? double(heightMm) / DisplayHeight(display, screen) : fallback;
-}
-
-XrandrDisplayMode::~XrandrDisplayMode()
-{
-    XCloseDisplay(display_);
+    const int widthMm = DisplayWidthMM(display_, screen);
+    const int heightMm = DisplayHeightMM(display_, screen);
+    mmPerPixelX_ = widthMm > 0 ? double(widthMm) / DisplayWidth(display_, screen) : fallback;
+    mmPerPixelY_ = heightMm > 0 ? double(heightMm) / DisplayHeight(display_, screen) : fallback;
 }
 
 std::optional<ScreenSize> XrandrDisplayMode::currentSize()

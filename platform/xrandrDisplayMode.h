@@ -4,14 +4,14 @@
 // primary output (or the first connected one) is set through its CRTC, and
 // the screen is resized to fit.
 //
-// It keeps a connection of its own, independent of Qt's, and flushes every
-// change before returning, so a restore made on the way out is not lost.
+// It works on a connection apart from Qt's, its own or one it shares with
+// the single-lab lock, and flushes every change before returning, so a
+// restore made on the way out is not lost.
 
 #include "displayMode.h"
+#include "x11Connection.h"
 
 #include <memory>
-
-struct _XDisplay;
 
 namespace platform {
 
@@ -20,7 +20,8 @@ public:
     // Connects to the named display (nullptr: $DISPLAY); empty when it cannot
     // be reached or lacks RandR 1.3.
     static std::unique_ptr<XrandrDisplayMode> open(const char *displayName = nullptr);
-    ~XrandrDisplayMode() override;
+    // On a connection others hold too; empty when it lacks RandR 1.3.
+    static std::unique_ptr<XrandrDisplayMode> on(X11Connection connection);
 
     XrandrDisplayMode(const XrandrDisplayMode &) = delete;
     XrandrDisplayMode &operator=(const XrandrDisplayMode &) = delete;
@@ -35,9 +36,10 @@ public:
     enum class Rate { Preferred, Exactly };
 
 private:
-    explicit XrandrDisplayMode(_XDisplay *display);
+    explicit XrandrDisplayMode(X11Connection connection);
     bool switchTo(VideoMode mode, Rate rate);
 
+    X11Connection connection_;
     _XDisplay *display_;
     // Kept from the start so that resizing the screen keeps its resolution.
     double mmPerPixelX_;

@@ -25,18 +25,19 @@ fi
 [ $# -eq 1 ] || usage
 purpose=$1
 
-# Compiler, build tools, Qt, the sound client libraries, Xrandr, and what the
-# program loads at run time: Qt's X11 and Wayland platforms, Qt's Russian
-# texts for its standard buttons and the face "Arial" resolves to. Sound goes
-# to the desktop's own sound server through libpulse (PulseAudio, or
-# PipeWire's pipewire-pulse), or to ALSA's default output where there is
-# none. Qt's translation tools build the lab's English texts; fontconfig
-# is read ahead at start.
+# Compiler, build tools, Qt, the sound client libraries, Xrandr (through Xlib
+# and XCB), and what the program loads at run time: Qt's X11 and Wayland
+# platforms, Qt's Russian texts for its standard buttons and the face "Arial"
+# resolves to. Sound goes to the desktop's own sound server through libpulse
+# (PulseAudio, or PipeWire's pipewire-pulse), or to ALSA's default output
+# where there is none. Qt's translation tools build the lab's English texts;
+# fontconfig is read ahead at start.
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   qt6-tools-dev qt6-l10n-tools
-  libasound2-dev libpulse-dev libxrandr-dev libx11-dev libfontconfig-dev
+  libasound2-dev libpulse-dev libxrandr-dev libx11-dev libx11-xcb-dev libxcb-randr0-dev
+  libfontconfig-dev
   fonts-liberation2
 )
 

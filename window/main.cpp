@@ -97,7 +97,8 @@ int main(int argc, char *argv[])
     platform::StopSignals stopSignals(&platform::modeKeeper::restoreNow);
 
     // Made before the window and kept past it: the window uses them to its end.
-    platform::SystemServices system;
+    // The display mode works on the lock's X connection, saving a second one.
+    platform::SystemServices system(oneLab.x11Connection());
     if (options.keepDisplay)
         system.screenMode().leaveScreenModeAlone();
 

@@ -44,7 +44,7 @@ if(CHECK STREQUAL "deb")
   file(COPY_FILE ${built} ${package})
 
   run(dpkg-deb --field ${package} Depends)
-  foreach(dependency fonts-liberation2 qt6-qpa-plugins qt6-wayland libqt6widgets6 libqt6printsupport6 libasound2 libpulse0 libxrandr2)
+  foreach(dependency fonts-liberation2 qt6-qpa-plugins qt6-wayland libqt6widgets6 libqt6printsupport6 libasound2 libpulse0 libxrandr2 libx11-xcb1 libxcb-randr0)
     expect_match("${output}" "(^|[ ,])${dependency}([ ,(]|$)" "the package does not depend on ${dependency}")
   endforeach()
   run(dpkg-deb --field ${package} Recommends)

@@ -32,7 +32,7 @@ purposes=$(sed -n 's|^scripts/setup\.sh \([a-z]*\)$|\1|p' "$source_dir/scripts/r
 [ "$(wc -w <<<"$purposes")" -eq 1 ] || fail "run-lab.sh should call scripts/setup.sh once, found: $purposes"
 run_installs=$(simulated_installs "$purposes")
 
-for needed in g++ cmake qt6-base-dev qt6-qpa-plugins qt6-wayland libasound2-dev libpulse-dev libxrandr-dev fonts-liberation2; do
+for needed in g++ cmake qt6-base-dev qt6-qpa-plugins qt6-wayland libasound2-dev libpulse-dev libxrandr-dev libx11-xcb-dev libxcb-randr0-dev fonts-liberation2; do
   grep -qx -- "$needed" <<<"$run_installs" || fail "the run command would not install $needed"
 done
 
