@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
         system.screenMode().leaveScreenModeAlone();
 
     TForm1 Form1(SoundOutput{}, system.services(), settings);
-    ScreenFit fit(Form1);
+    ScreenFit fit(Form1, Form1.screenArea());
     QWidget *shown = fit.shownWindow();
     oneLab.publishWindow(shown->winId());
 

@@ -10,7 +10,8 @@
 //   BM_StartBesideABareWindow: the same start, and the resident memory
 //     (VmRSS) half a second after the window is mapped, for the lab and for
 //     a bare Qt window of its size (bareWindow.cpp), started by turns; the
-//     medians of 5 starts each and their ratios, lab over bare (targets
+//     medians of 15 starts each (fewer leave a start's noise of a few
+//     milliseconds in the median) and their ratios, lab over bare (targets
 //     start_ratio and rss_ratio at most 1.15). The same bare window with one
 //     line of text, which loads the fonts as every window that shows a word
 //     must, is measured by the same turns: its figures and ratios end in
@@ -124,7 +125,7 @@ double medianOf(const std::vector<Start> &starts, double Start::*figure)
 void BM_StartBesideABareWindow(benchmark::State &state)
 {
     const TestDisplay display = testDisplay();
-    constexpr int kStarts = 5;
+    constexpr int kStarts = 15;
     const std::vector<std::string> lab{labProgram()}, bare{BARE_WINDOW}, bareText{BARE_WINDOW, "--text"};
     for (auto _ : state) {
         std::vector<Start> labStarts, bareStarts, textStarts;

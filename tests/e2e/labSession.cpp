@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -97,11 +99,35 @@ void LabSession::writeSettings(const std::filesystem::path &file, const std::str
     std::ofstream(file) << text;
 }
 
+namespace {
+
+// The centre of the window as the X server has it; none if not read.
+std::optional<Point> windowCentre(const TestDisplay &display, const std::string &window)
+{
+    const CommandResult shown = runCommand({"xdotool", "getwindowgeometry", "--shell", window}, display.environment());
+    std::map<std::string, int> values;
+    std::istringstream lines(shown.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    if (!values.contains("X") || !values.contains("Y") || !values.contains("WIDTH") || !values.contains("HEIGHT"))
+        return std::nullopt;
+    return Point{values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
+}
+
+} // namespace
+
 void LabSession::startOnTheBench(const Environment &environment)
 {
     ASSERT_TRUE(lab->start(environment)) << "the lab's window did not appear";
-    // The switch happens before the window is first shown.
+    // The switch happens before the window is first shown, which is centred
+    // on the screen the switch made.
     EXPECT_EQ(display->size(), kLabSize);
+    const std::optional<Point> centre = windowCentre(*display, lab->window());
+    ASSERT_TRUE(centre) << "the window's place could not be read";
+    EXPECT_LE(std::abs(centre->x - kLabSize.width / 2) + std::abs(centre->y - kLabSize.height / 2), 1)
+        << "the window is centred at (" << centre->x << ", " << centre->y << ")";
     ASSERT_TRUE(lab->click(labControls::kExperimentButton));
 }
 

@@ -19,9 +19,13 @@ QMargins frameMargins(const QWidget &window)
 } // namespace
 
 ScreenFit::ScreenFit(QWidget &window)
+    : ScreenFit(window, window.screen()->availableGeometry())
+{
+}
+
+ScreenFit::ScreenFit(QWidget &window, QRect available)
     : m_window(window)
 {
-    const QRect available = window.screen()->availableGeometry();
     // The frame is not known before the window is first shown, so the size
     // is judged by the client area and the window placed once shown.
     if (window.width() <= available.width() && window.height() <= available.height()) {

@@ -16,6 +16,8 @@ class ScreenFit
 {
 public:
     explicit ScreenFit(QWidget &window);
+    // The same within that area of the screen, which Qt may not know yet.
+    ScreenFit(QWidget &window, QRect available);
     ~ScreenFit(); // takes the window back out of the frame, if it had one
     ScreenFit(const ScreenFit &) = delete;
     ScreenFit &operator=(const ScreenFit &) = delete;

@@ -13,7 +13,6 @@
 #include "generator/generatorDisplays.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,17 +23,6 @@ namespace {
 
 constexpr uint16_t kLabScreenWidth = 1024;
 constexpr uint16_t kLabScreenHeight = 768;
-
-// On X11 Qt hears of a display-mode change through the event loop; waiting
-// for it here lets the window be centred on the new screen when first shown.
-void awaitScreenSize(const QWidget &window, QSize size)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    QDeadlineTimer deadline(1000);
-    while (window.screen()->geometry().size() != size && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The table row of the generator button with that name.
 template <typename Table>
@@ -64,14 +52,23 @@ void TForm1::FormCreate()
     services.screenMode.saveScreenMode();
     // On a high-density screen the window at its scale would not fit the
     // lab's size: the pupil is better served by the screen as it is.
-    const QSize labScreen(kLabScreenWidth, kLabScreenHeight);
-    if (ScreenFit::fitsScreenOf(*this, labScreen)
-        && services.screenMode.switchScreenMode(kLabScreenWidth, kLabScreenHeight))
-        awaitScreenSize(*this, labScreen);
+    const QSize labMode(kLabScreenWidth, kLabScreenHeight);
+    if (ScreenFit::fitsScreenOf(*this, labMode)
+        && services.screenMode.switchScreenMode(kLabScreenWidth, kLabScreenHeight)) {
+        // Qt hears of the new mode through the event loop; the window need
+        // not wait for it to be placed on the screen that mode makes.
+        const QSizeF logical = QSizeF(labMode) / screen()->devicePixelRatio();
+        labScreen = QRect(screen()->geometry().topLeft(), logical.toSize());
+    }
 
     showPage(P1);
     showLevel(QString::number(benchState.selection().lev));
     // Qt paints every widget double-buffered, the bench included.
+}
+
+QRect TForm1::screenArea() const
+{
+    return labScreen.value_or(screen()->availableGeometry());
 }
 
 void TForm1::FormDestroy()

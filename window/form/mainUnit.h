@@ -40,6 +40,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace accessibility {
 class LiveAnnouncer;
@@ -95,6 +96,10 @@ public:
     // Stops the tone and waits for the audio thread to end; for a program
     // that ends without destroying the window.
     void stopAudioThread();
+
+    // Where the window is to be shown: the screen at the lab's display mode
+    // once the window has switched to it, else its screen's available area.
+    QRect screenArea() const;
 
     // The bench's page and the journal's, built once, when either is first
     // shown or this asks for them; hidden until shown.
@@ -237,4 +242,6 @@ private:
     // What the loudspeakers play, and the audio thread from a switch-on on.
     GeneratorSound generatorSound;
     platform::PlatformServices services;
+    // The screen at the lab's mode, as switched to before Qt hears of it.
+    std::optional<QRect> labScreen;
 };
