@@ -10,9 +10,11 @@ namespace assets {
 QImage picture(const char *resource)
 {
     const QResource embedded(QString::fromLatin1(resource));
-    if (!embedded.isValid())
+    // Embedded uncompressed, the block lies in the program for its whole
+    // life, and the picture shows its rows where they lie.
+    if (!embedded.isValid() || embedded.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return pictureOfPixelBlock(embedded.uncompressedData());
+    return pictureOfPixelBlock(QByteArrayView(embedded.data(), embedded.size()));
 }
 
 } // namespace assets

@@ -48,13 +48,16 @@ QImage pictureOfPixelBlock(QByteArrayView block)
     const qsizetype rowBytes = qsizetype(width) * 4;
     if (block.size() != kHeaderBytes + rowBytes * qsizetype(height))
         return {};
-    // Copied row by row into the picture's own aligned rows: an embedded
-    // block need not start on a pixel boundary.
+    const char *rows = block.data() + kHeaderBytes;
+    if (reinterpret_cast<quintptr>(rows) % alignof(quint32) == 0)
+        return QImage(reinterpret_cast<const uchar *>(rows), static_cast<int>(width), static_cast<int>(height),
+                      rowBytes, static_cast<QImage::Format>(format));
+    // Copied row by row into the picture's own aligned rows.
     QImage picture(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
     if (picture.isNull())
         return {};
     for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(picture.scanLine(y), block.data() + kHeaderBytes + rowBytes * y, rowBytes);
+        std::memcpy(picture.scanLine(y), rows + rowBytes * y, rowBytes);
     return picture;
 }
 

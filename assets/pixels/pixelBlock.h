@@ -16,6 +16,9 @@ namespace assets {
 QByteArray pixelBlockOf(const QImage &picture);
 
 // The picture of a block; a null image when the block is not a whole one.
+// Where the block's rows are aligned for the picture's pixels the picture
+// shows them where they lie, read-only (a change to it copies them), so the
+// block must outlive it and its unchanged copies; otherwise it is a copy.
 QImage pictureOfPixelBlock(QByteArrayView block);
 
 } // namespace assets

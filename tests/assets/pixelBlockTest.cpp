@@ -26,13 +26,18 @@ TEST(PixelBlock, GivesBackThePictureItWasMadeFrom)
 {
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
         const QImage picture = sample(format);
-        const QImage back = assets::pictureOfPixelBlock(assets::pixelBlockOf(picture));
+        const QByteArray block = assets::pixelBlockOf(picture);
+        const QImage back = assets::pictureOfPixelBlock(block);
         EXPECT_EQ(back.format(), format);
         EXPECT_TRUE(back == picture);
+        // A block whose rows do not lie on a pixel boundary gives the same.
+        const QByteArray shifted = '.' + block;
+        EXPECT_TRUE(assets::pictureOfPixelBlock(QByteArrayView(shifted).sliced(1)) == picture);
     }
     // Any other format is kept in the one of the two that holds it.
     const QImage indexed = sample(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
-    const QImage back = assets::pictureOfPixelBlock(assets::pixelBlockOf(indexed));
+    const QByteArray block = assets::pixelBlockOf(indexed);
+    const QImage back = assets::pictureOfPixelBlock(block);
     EXPECT_EQ(back.format(), QImage::Format_RGB32);
     EXPECT_TRUE(back == indexed.convertToFormat(QImage::Format_RGB32));
 }

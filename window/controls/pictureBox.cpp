@@ -18,7 +18,10 @@ bool fullyOpaque(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
         return true;
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied or not, the alpha is the same.
+    const bool argbAlready =
+        picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = argbAlready ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         if (!std::all_of(row, row + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
@@ -53,15 +56,13 @@ QRect changedArea(const QImage &before, const QImage &after)
 
 PictureBox::PictureBox(const QImage &picture, QWidget *parent)
     : QWidget(parent)
-    , m_picture(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
 {
-    resize(m_picture.size());
     // An opaque picture covers what lies beneath it, which then need not be
     // painted first; it is also copied faster without an alpha channel.
-    if (fullyOpaque(m_picture)) {
-        m_picture.convertTo(QImage::Format_RGB32);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    const bool opaque = fullyOpaque(picture);
+    m_picture = picture.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    resize(m_picture.size());
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 PictureBox::PictureBox(QSize surface, QWidget *parent)
