@@ -76,14 +76,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program and its printing plug-in link come from
 # dpkg-shlibdeps; what they load at run time (Qt's X11 and Wayland
-# platforms, libpulse at the first sound) and the face "Arial" resolves to
-# must be named. The calculator and Qt's Russian button texts are welcome but
-# not needed. apt installs the first calculator named unless one of them is
-# there already: the lightest first, each on X11 and Wayland alike (galculator
-# adds two packages to the lab, gnome-calculator hundreds), the X11-only xcalc
-# last.
+# platforms, libpulse at the first sound, libasound where no sound server
+# answers) and the face "Arial" resolves to must be named. The calculator and
+# Qt's Russian button texts are welcome but not needed. apt installs the
+# first calculator named unless one of them is there already: the lightest
+# first, each on X11 and Wayland alike (galculator adds two packages to the
+# lab, gnome-calculator hundreds), the X11-only xcalc last.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libpulse0, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libasound2, libpulse0, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "galculator | mate-calc | qalculate-gtk | kcalc | gnome-calculator | x11-apps, qt6-translations-l10n")
 include(CPack)

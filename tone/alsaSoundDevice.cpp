@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alsaSoundDevice.h"
 
+#include "alsaLibrary.h"
 #include "toneSynthesis.h"
 
 #include <algorithm>
+#include <alloca.h>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <poll.h>
@@ -24,6 +27,13 @@ constexpr std::chrono::milliseconds kShortestSleep{2};
 
 void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
 
+// The library's functions; called only where ALSA's files were read, which
+// needs the library, as everything the device holds was made by it.
+const AlsaLibrary &alsa()
+{
+    return *alsaLibrary();
+}
+
 std::chrono::milliseconds durationOf(snd_pcm_sframes_t frames)
 {
     return std::chrono::milliseconds((long(frames) * 1000 + kSampleRate - 1) / kSampleRate);
@@ -34,13 +44,19 @@ std::chrono::milliseconds durationOf(snd_pcm_sframes_t frames)
 void silenceAlsaMessages()
 {
     static std::once_flag once;
-    std::call_once(once, [] { snd_lib_error_set_handler(ignoreAlsaMessage); });
+    std::call_once(once, [] {
+        if (alsaLibrary())
+            alsa().snd_lib_error_set_handler(ignoreAlsaMessage);
+    });
 }
 
 AlsaConfiguration::AlsaConfiguration()
 {
+    // Without libasound there are no files to read, and no device opens.
+    if (!alsaLibrary())
+        return;
     silenceAlsaMessages();
-    if (snd_config_update_r(&tree_, &update_, nullptr) < 0) {
+    if (alsa().snd_config_update_r(&tree_, &update_, nullptr) < 0) {
         tree_ = nullptr;
         update_ = nullptr;
     }
@@ -49,9 +65,9 @@ AlsaConfiguration::AlsaConfiguration()
 AlsaConfiguration::~AlsaConfiguration()
 {
     if (tree_)
-        snd_config_delete(tree_);
+        alsa().snd_config_delete(tree_);
     if (update_)
-        snd_config_update_free(update_);
+        alsa().snd_config_update_free(update_);
 }
 
 bool AlsaSoundDevice::defaultOpens()
@@ -61,9 +77,9 @@ bool AlsaSoundDevice::defaultOpens()
     const AlsaConfiguration configuration;
     snd_pcm_t *pcm = nullptr;
     if (!configuration.tree()
-        || snd_pcm_open_lconf(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, configuration.tree()) < 0)
+        || alsa().snd_pcm_open_lconf(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, configuration.tree()) < 0)
         return false;
-    snd_pcm_close(pcm);
+    alsa().snd_pcm_close(pcm);
     return true;
 }
 
@@ -85,7 +101,7 @@ bool AlsaSoundDevice::open()
     // with a time limit.
     const AlsaConfiguration *files = configuration();
     if (!files
-        || snd_pcm_open_lconf(&pcm_, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, files->tree()) < 0) {
+        || alsa().snd_pcm_open_lconf(&pcm_, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, files->tree()) < 0) {
         pcm_ = nullptr;
         return false;
     }
@@ -98,20 +114,22 @@ bool AlsaSoundDevice::open()
 
 bool AlsaSoundDevice::configure()
 {
-    snd_pcm_hw_params_t *hw = nullptr;
-    snd_pcm_hw_params_alloca(&hw);
+    // On the stack, as ALSA's own alloca macros put them, but sized by the
+    // loaded library.
+    const std::size_t hwSize = alsa().snd_pcm_hw_params_sizeof();
+    auto *hw = static_cast<snd_pcm_hw_params_t *>(std::memset(alloca(hwSize), 0, hwSize));
     snd_pcm_uframes_t period = kPeriodFrames;
     snd_pcm_uframes_t buffer = bufferFrames_;
     snd_pcm_uframes_t granted = 0;
-    if (snd_pcm_hw_params_any(pcm_, hw) < 0
-        || snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
-        || snd_pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE) < 0
-        || snd_pcm_hw_params_set_channels(pcm_, hw, kChannels) < 0
-        || snd_pcm_hw_params_set_rate(pcm_, hw, kSampleRate, 0) < 0
-        || snd_pcm_hw_params_set_period_size_near(pcm_, hw, &period, nullptr) < 0
-        || snd_pcm_hw_params_set_buffer_size_near(pcm_, hw, &buffer) < 0
-        || snd_pcm_hw_params(pcm_, hw) < 0
-        || snd_pcm_hw_params_get_buffer_size(hw, &granted) < 0)
+    if (alsa().snd_pcm_hw_params_any(pcm_, hw) < 0
+        || alsa().snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
+        || alsa().snd_pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE) < 0
+        || alsa().snd_pcm_hw_params_set_channels(pcm_, hw, kChannels) < 0
+        || alsa().snd_pcm_hw_params_set_rate(pcm_, hw, kSampleRate, 0) < 0
+        || alsa().snd_pcm_hw_params_set_period_size_near(pcm_, hw, &period, nullptr) < 0
+        || alsa().snd_pcm_hw_params_set_buffer_size_near(pcm_, hw, &buffer) < 0
+        || alsa().snd_pcm_hw_params(pcm_, hw) < 0
+        || alsa().snd_pcm_hw_params_get_buffer_size(hw, &granted) < 0)
         return false;
     // A block must fit whole, or it could never be queued.
     if (granted < snd_pcm_uframes_t(kFramesPerBlock))
@@ -119,11 +137,11 @@ bool AlsaSoundDevice::configure()
 
     // Playback starts with the first block, as a wave device's does; the
     // second follows at once.
-    snd_pcm_sw_params_t *sw = nullptr;
-    snd_pcm_sw_params_alloca(&sw);
-    return snd_pcm_sw_params_current(pcm_, sw) >= 0
-        && snd_pcm_sw_params_set_start_threshold(pcm_, sw, kFramesPerBlock) >= 0
-        && snd_pcm_sw_params(pcm_, sw) >= 0;
+    const std::size_t swSize = alsa().snd_pcm_sw_params_sizeof();
+    auto *sw = static_cast<snd_pcm_sw_params_t *>(std::memset(alloca(swSize), 0, swSize));
+    return alsa().snd_pcm_sw_params_current(pcm_, sw) >= 0
+        && alsa().snd_pcm_sw_params_set_start_threshold(pcm_, sw, kFramesPerBlock) >= 0
+        && alsa().snd_pcm_sw_params(pcm_, sw) >= 0;
 }
 
 bool AlsaSoundDevice::recover(int error)
@@ -134,19 +152,19 @@ bool AlsaSoundDevice::recover(int error)
     // size if it grew; a lost server fails here.
     if (error == -EPIPE && bufferFrames_ < kSteadyBufferFrames) {
         bufferFrames_ = kSteadyBufferFrames;
-        snd_pcm_drop(pcm_);
+        alsa().snd_pcm_drop(pcm_);
         return configure();
     }
-    return snd_pcm_recover(pcm_, error, 1) == 0;
+    return alsa().snd_pcm_recover(pcm_, error, 1) == 0;
 }
 
 snd_pcm_sframes_t AlsaSoundDevice::room()
 {
-    snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
+    snd_pcm_sframes_t avail = alsa().snd_pcm_avail(pcm_);
     if (avail < 0) {
         if (!recover(int(avail)))
             return -1;
-        avail = snd_pcm_avail(pcm_);
+        avail = alsa().snd_pcm_avail(pcm_);
     }
     return avail;
 }
@@ -158,9 +176,9 @@ snd_pcm_sframes_t AlsaSoundDevice::tailFrames() const
 
 snd_pcm_sframes_t AlsaSoundDevice::write(const int16_t *frames, snd_pcm_uframes_t count)
 {
-    snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+    snd_pcm_sframes_t written = alsa().snd_pcm_writei(pcm_, frames, count);
     if (written < 0 && recover(int(written)))
-        written = snd_pcm_writei(pcm_, frames, count);
+        written = alsa().snd_pcm_writei(pcm_, frames, count);
     return written;
 }
 
@@ -184,7 +202,7 @@ AlsaSoundDevice::Sleep AlsaSoundDevice::pollDevice(AutoResetEvent &wake, std::ch
 {
     // A plugin has one descriptor or a few; the wake event comes last.
     std::array<pollfd, 9> watched{};
-    const int filled = snd_pcm_poll_descriptors(pcm_, watched.data(), unsigned(watched.size() - 1));
+    const int filled = alsa().snd_pcm_poll_descriptors(pcm_, watched.data(), unsigned(watched.size() - 1));
     const std::size_t devices = std::size_t(std::max(filled, 0));
     watched[devices] = {wake.descriptor(), POLLIN, 0};
     const int ready = poll(watched.data(), nfds_t(devices + 1), int(limit.count()));
@@ -247,14 +265,14 @@ void AlsaSoundDevice::reset()
 {
     tail_.clear();
     if (pcm_)
-        snd_pcm_drop(pcm_);
+        alsa().snd_pcm_drop(pcm_);
 }
 
 void AlsaSoundDevice::close()
 {
     tail_.clear();
     if (pcm_)
-        snd_pcm_close(pcm_);
+        alsa().snd_pcm_close(pcm_);
     pcm_ = nullptr;
 }
 

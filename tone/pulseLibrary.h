@@ -3,7 +3,9 @@
 // libpulse, loaded when the lab first looks for a sound server instead of
 // when it starts: the library brings some seventeen more (libsndfile and
 // the FLAC, Vorbis, Opus and MP3 codecs), which a window that has not
-// sounded yet does without. The functions keep their own names.
+// sounded yet does without.
+
+#include "loadedLibrary.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -20,14 +22,12 @@ namespace tone {
     F(pa_stream_flush) F(pa_stream_disconnect) F(pa_stream_unref) \
     F(pa_operation_cancel) F(pa_operation_unref)
 
-struct PulseLibrary {
-#define TONE_PULSE_POINTER(name) decltype(&::name) name = nullptr;
-    TONE_PULSE_FUNCTIONS(TONE_PULSE_POINTER)
-#undef TONE_PULSE_POINTER
-};
+TONE_LOADED_LIBRARY(PulseLibrary, TONE_PULSE_FUNCTIONS);
 
-// libpulse.so.0, loaded by the first call (from any thread) and kept;
-// nullptr when it is not installed or lacks one of the functions.
-const PulseLibrary *pulseLibrary();
+// libpulse.so.0, or nullptr when it is not installed or incomplete.
+inline const PulseLibrary *pulseLibrary()
+{
+    return loadedLibrary<PulseLibrary>("libpulse.so.0");
+}
 
 } // namespace tone

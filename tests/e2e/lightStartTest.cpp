@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab starts without its sound and printing libraries: libpulse (and
-// libsndfile with its codecs) comes with the first sound, Qt's print
-// support (and CUPS) with the first print dialog. What the process has
+// libsndfile with its codecs) comes with the first sound, libasound only
+// when no sound server answers, Qt's print support (and CUPS) with the
+// first print dialog. What the process has
 // mapped, read from /proc, says what it loaded.
 
 #include <labProgram.h>
+#include <monitorRecorder.h>
 #include <realService.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,12 +68,20 @@ TEST(LightStart, SoundAndPrintingLibrariesComeWithTheirFirstUse)
     LabProgram lab(*display, LAB_PROGRAM);
     ASSERT_TRUE(lab.start()) << "the lab's window did not appear";
     const pid_t pid = lab.process().pid();
-    for (const char *library : {"libpulse", "libsndfile", "libQt6PrintSupport", "libcups"})
+    for (const char *library : {"libpulse", "libsndfile", "libasound", "libQt6PrintSupport", "libcups"})
         EXPECT_FALSE(maps(pid, library)) << library << " is loaded at start";
 
     ASSERT_TRUE(lab.click(labControls::kExperimentButton));
     ASSERT_TRUE(lab.click(labControls::kSwitchButton));
     EXPECT_TRUE(mapsWithin(pid, "libpulse", 5s)) << "switching on did not load libpulse";
+    // Once the lab's stream plays on the server, the ALSA fallback was not needed.
+    const std::string server = serviceVariable("PULSE_SERVER");
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::vector<std::string> streams;
+    while ((streams = sinkInputs(server)).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(streams.empty() || streams.front() == "?") << "the lab's tone did not reach the server";
+    EXPECT_FALSE(maps(pid, "libasound")) << "the sound server answered, yet libasound was loaded";
     ASSERT_TRUE(lab.click(labControls::kSwitchButton));
     EXPECT_FALSE(maps(pid, "libQt6PrintSupport")) << "sound brought print support";
 
