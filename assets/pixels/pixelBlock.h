@@ -2,8 +2,8 @@
 #pragma once
 // A picture as the lab embeds it: a 16-byte header (the tag "PIX1", then
 // width, height and QImage format as little-endian 32-bit numbers) followed
-// by the rows of 32-bit pixels. Showing one is a copy, where a PNG would
-// first be inflated and unfiltered row by row.
+// by the rows of 32-bit pixels. Showing one decodes nothing, where a PNG
+// would first be inflated and unfiltered row by row.
 
 #include <QByteArray>
 #include <QByteArrayView>
