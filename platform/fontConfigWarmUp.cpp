@@ -3,25 +3,14 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
 namespace platform {
 
 // fontconfig installs its configuration atomically, so Qt's own FcInit
-// meanwhile either finds it or reads it too; a failure here, or no thread
-// to read it on, leaves Qt's call to meet it.
+// meanwhile either finds it or reads it too; a failure here leaves Qt's
+// call to meet it.
 FontConfigWarmUp::FontConfigWarmUp()
+    : reader_([] { FcInit(); })
 {
-    try {
-        reader_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error &) {
-    }
-}
-
-FontConfigWarmUp::~FontConfigWarmUp()
-{
-    if (reader_.joinable())
-        reader_.join();
 }
 
 } // namespace platform

@@ -5,20 +5,16 @@
 // read: fontconfig's files take a few milliseconds, and nothing else at
 // start waits for them.
 
-#include <thread>
+#include "sideTask.h"
 
 namespace platform {
 
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
-    ~FontConfigWarmUp();
-
-    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
-    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
 
 private:
-    std::thread reader_;
+    SideTask reader_;
 };
 
 } // namespace platform

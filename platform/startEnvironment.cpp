@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startEnvironment.h"
 
+#include <cstdlib>
 #include <optional>
 
 extern char **environ;
@@ -32,6 +33,18 @@ void keepStartEnvironment()
 std::vector<std::string> startEnvironment()
 {
     return kept() ? *kept() : currentEnvironment();
+}
+
+void settleEnvironment()
+{
+    // setenv adds a new name at the end.
+    for (const char *name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (const char *value = std::getenv(name)) {
+            const std::string kept = value;
+            ::unsetenv(name);
+            ::setenv(name, kept.c_str(), 1);
+        }
+    }
 }
 
 } // namespace platform

@@ -18,4 +18,11 @@ void keepStartEnvironment();
 // The kept environment, or the current one if none was kept.
 std::vector<std::string> startEnvironment();
 
+// Readies the environment for the threads of the start, which read it while
+// Qt starts: moves to its end the startup-notification variables Qt removes
+// then. The C library's unsetenv shifts the entries after the one it
+// removes, under the feet of another thread's getenv; the last one has none.
+// Call it after the last change of the lab's own, before any thread.
+void settleEnvironment();
+
 } // namespace platform

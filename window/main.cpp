@@ -12,6 +12,7 @@
 #include "lostDisplayExit.h"
 #include "modeKeeper.h"
 #include "oneLab.h"
+#include "sideTask.h"
 #include "controls/screenFit.h"
 #include "startEnvironment.h"
 #include "stopSignals.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -68,19 +70,23 @@ int main(int argc, char *argv[])
     // While the program has one thread: the watchdog that puts the display
     // mode back however the program ends.
     platform::modeKeeper::start();
-    // Meanwhile the single-lab check and Qt connect to the display.
+    platform::preferX11Platform();
+    platform::settleEnvironment();
+    // Meanwhile Qt connects to the display: the font configuration is read,
+    // and the single-lab check asks the X server on a connection of its own.
     const platform::FontConfigWarmUp fonts;
+    std::optional<platform::OneLab> oneLab;
+    platform::SideTask lockCheck([&oneLab] { oneLab.emplace(); });
+    QApplication app(argc, argv);
 
     // A second start on this display shows the running lab instead.
-    platform::OneLab oneLab;
-    if (oneLab.anotherRuns()) {
-        oneLab.raiseRunningWindow();
+    lockCheck.wait();
+    if (oneLab->anotherRuns()) {
+        oneLab->raiseRunningWindow();
         return 0;
     }
-    platform::modeKeeper::recordUnder(oneLab.displayKey());
+    platform::modeKeeper::recordUnder(oneLab->displayKey());
 
-    platform::preferX11Platform();
-    QApplication app(argc, argv);
     // Before a screen reader first asks for the program by its name.
     accessibility::installAccessibleControls();
     // The window class docks match to the launcher (StartupWMClass); no display
@@ -98,14 +104,14 @@ int main(int argc, char *argv[])
 
     // Made before the window and kept past it: the window uses them to its end.
     // The display mode works on the lock's X connection, saving a second one.
-    platform::SystemServices system(oneLab.x11Connection());
+    platform::SystemServices system(oneLab->x11Connection());
     if (options.keepDisplay)
         system.screenMode().leaveScreenModeAlone();
 
     TForm1 Form1(SoundOutput{}, system.services(), settings);
     ScreenFit fit(Form1, Form1.screenArea());
     QWidget *shown = fit.shownWindow();
-    oneLab.publishWindow(shown->winId());
+    oneLab->publishWindow(shown->winId());
 
     // A stop from outside closes the window the normal way, so the tone
     // stops; the display comes back first, since a repeated signal may end

@@ -177,4 +177,23 @@ TEST(StartEnvironment, IsTheOneKeptBeforeTheLabChangedIt)
               0);
 }
 
+// Qt removes these as it starts, while the start's threads read the
+// environment: at its end, their removal moves no other entry.
+TEST(StartEnvironment, SettledItEndsWithWhatQtRemoves)
+{
+    qputenv("DESKTOP_STARTUP_ID", "launcher-1");
+    qputenv("XDG_ACTIVATION_TOKEN", "token-2");
+    qputenv("INTERFERENCE_SET_AFTER", "yes");
+
+    platform::settleEnvironment();
+    const std::vector<std::string> settled = platform::currentEnvironment();
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("INTERFERENCE_SET_AFTER");
+    ASSERT_GE(settled.size(), 3u);
+    const std::vector<std::string> last(settled.end() - 2, settled.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"DESKTOP_STARTUP_ID=launcher-1", "XDG_ACTIVATION_TOKEN=token-2"}));
+    EXPECT_NE(std::find(settled.begin(), settled.end(), "INTERFERENCE_SET_AFTER=yes"), settled.end());
+}
+
 } // namespace
