@@ -5,12 +5,9 @@
 
 namespace platform {
 
-// fontconfig installs its configuration atomically, so Qt's own FcInit
-// meanwhile either finds it or reads it too; a failure here leaves Qt's
-// call to meet it.
-FontConfigWarmUp::FontConfigWarmUp()
-    : reader_([] { FcInit(); })
+void warmUpFontConfig()
 {
+    FcInit();
 }
 
 } // namespace platform

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reads the font configuration on a thread of its own while the program
-// connects to the display, so that the window's first line of text finds it
+// Reads the font configuration ahead, beside the program's connecting to the
+// display (sideTask.h), so that the window's first line of text finds it
 // read: fontconfig's files take a few milliseconds, and nothing else at
 // start waits for them.
 
-#include "sideTask.h"
-
 namespace platform {
 
-class FontConfigWarmUp {
-public:
-    FontConfigWarmUp();
-
-private:
-    SideTask reader_;
-};
+// fontconfig installs its configuration atomically, so Qt's own FcInit
+// meanwhile either finds it or reads it too; a failure here leaves Qt's
+// call to meet it.
+void warmUpFontConfig();
 
 } // namespace platform

@@ -30,7 +30,20 @@ using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtcInfo>;
 struct FreeReply {
     void operator()(void *reply) const { std::free(reply); }
 };
-using CrtcReply = std::unique_ptr<xcb_randr_get_crtc_info_reply_t, FreeReply>;
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, FreeReply>;
+
+// The answer to a request sent on Xlib's own XCB connection; empty when the
+// server answered with an error.
+template <typename Cookie, typename Reply>
+XcbReply<Reply> answer(xcb_connection_t *connection, Cookie asked,
+                       Reply *(*read)(xcb_connection_t *, Cookie, xcb_generic_error_t **))
+{
+    xcb_generic_error_t *error = nullptr;
+    XcbReply<Reply> reply{read(connection, asked, &error)};
+    std::free(error);
+    return reply;
+}
 
 // Xlib's default error handler ends the program; a refused mode change must
 // not. Errors raised while a trap is alive are only noted.
@@ -124,9 +137,9 @@ std::optional<Target> litTarget(Display *display, XRRScreenResources *resources,
 // The primary output, or the first connected one when there is no primary.
 // A primary that shows a picture is used even if it reads as disconnected,
 // as some drivers report for outputs they cannot probe.
-std::optional<Target> findTarget(Display *display, Window root, XRRScreenResources *resources)
+std::optional<Target> findTarget(Display *display, RROutput primary, XRRScreenResources *resources)
 {
-    if (const RROutput primary = XRRGetOutputPrimary(display, root)) {
+    if (primary) {
         if (auto target = litTarget(display, resources, primary, Connection::NotRequired))
             return target;
     }
@@ -186,9 +199,7 @@ Extent screenExtentWith(Display *display, XRRScreenResources *resources, RRCrtc 
 
     Extent needed;
     for (int i = 0; i < resources->ncrtc; ++i) {
-        xcb_generic_error_t *error = nullptr;
-        const CrtcReply info{xcb_randr_get_crtc_info_reply(connection, asked[i], &error)};
-        std::free(error);
+        const auto info = answer(connection, asked[i], &xcb_randr_get_crtc_info_reply);
         if (!info || info->mode == 0)
             continue;
         const bool isChanged = resources->crtcs[i] == changed;
@@ -200,13 +211,21 @@ Extent screenExtentWith(Display *display, XRRScreenResources *resources, RRCrtc 
     return needed;
 }
 
-Extent rootExtent(Display *display, Window root)
+// The screen's resources, and with them its primary output: asked for
+// first on Xlib's XCB connection, it is answered in the resources' round trip.
+struct Screen {
+    Resources resources;
+    RROutput primary = 0;
+};
+
+Screen readScreen(Display *display, Window root)
 {
-    Window returnedRoot = 0;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display, root, &returnedRoot, &x, &y, &width, &height, &border, &depth);
-    return {static_cast<int>(width), static_cast<int>(height)};
+    xcb_connection_t *connection = XGetXCBConnection(display);
+    const auto primaryAsked = xcb_randr_get_output_primary(connection, root);
+    Screen screen{Resources{XRRGetScreenResourcesCurrent(display, root)}};
+    if (const auto primary = answer(connection, primaryAsked, &xcb_randr_get_output_primary_reply))
+        screen.primary = primary->output;
+    return screen;
 }
 
 } // namespace
@@ -248,14 +267,13 @@ std::optional<ScreenSize> XrandrDisplayMode::currentSize()
 
 std::optional<VideoMode> XrandrDisplayMode::currentMode()
 {
-    const Window root = DefaultRootWindow(display_);
-    Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
-    if (!resources)
+    const Screen screen = readScreen(display_, DefaultRootWindow(display_));
+    if (!screen.resources)
         return std::nullopt;
-    const auto target = findTarget(display_, root, resources.get());
+    const auto target = findTarget(display_, screen.primary, screen.resources.get());
     if (!target)
         return std::nullopt;
-    const XRRModeInfo *mode = findModeInfo(*resources, target->crtcInfo->mode);
+    const XRRModeInfo *mode = findModeInfo(*screen.resources, target->crtcInfo->mode);
     return VideoMode{{static_cast<uint16_t>(target->crtcInfo->width),
                       static_cast<uint16_t>(target->crtcInfo->height)},
                      mode ? milliHertz(*mode) : 0};
@@ -274,10 +292,17 @@ bool XrandrDisplayMode::setMode(VideoMode mode)
 bool XrandrDisplayMode::switchTo(VideoMode wanted, Rate rate)
 {
     const Window root = DefaultRootWindow(display_);
-    Resources resources{XRRGetScreenResourcesCurrent(display_, root)};
-    if (!resources)
+    // Asked for before the screen, so that they come back in its round trip.
+    xcb_connection_t *connection = XGetXCBConnection(display_);
+    const auto geometryAsked = xcb_get_geometry(connection, root);
+    const auto rangeAsked = xcb_randr_get_screen_size_range(connection, root);
+    const Screen screen = readScreen(display_, root);
+    const auto geometry = answer(connection, geometryAsked, &xcb_get_geometry_reply);
+    const auto range = answer(connection, rangeAsked, &xcb_randr_get_screen_size_range_reply);
+    XRRScreenResources *resources = screen.resources.get();
+    if (!resources || !geometry || !range)
         return false;
-    const auto target = findTarget(display_, root, resources.get());
+    const auto target = findTarget(display_, screen.primary, resources);
     if (!target)
         return false;
     const XRRModeInfo *mode = findMode(*resources, *target, wanted, rate);
@@ -287,14 +312,12 @@ bool XrandrDisplayMode::switchTo(VideoMode wanted, Rate rate)
         return true;
 
     const Extent modeExtent = extentOf(*mode, target->crtcInfo->rotation);
-    const Extent before = rootExtent(display_, root);
-    const Extent after = screenExtentWith(display_, resources.get(), target->crtc, modeExtent);
+    const Extent before{geometry->width, geometry->height};
+    const Extent after = screenExtentWith(display_, resources, target->crtc, modeExtent);
     // While the CRTC changes, the screen must hold both its old and new extent.
     const Extent during{std::max(before.width, after.width), std::max(before.height, after.height)};
-    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    if (!XRRGetScreenSizeRange(display_, root, &minWidth, &minHeight, &maxWidth, &maxHeight)
-        || after.width < minWidth || after.height < minHeight
-        || during.width > maxWidth || during.height > maxHeight)
+    if (after.width < range->min_width || after.height < range->min_height || during.width > range->max_width
+        || during.height > range->max_height)
         return false;
 
     const auto resizeScreen = [&](Extent extent) {
@@ -310,7 +333,7 @@ bool XrandrDisplayMode::switchTo(VideoMode wanted, Rate rate)
         resizeScreen(during);
     std::vector<RROutput> outputs(target->crtcInfo->outputs,
                                   target->crtcInfo->outputs + target->crtcInfo->noutput);
-    const Status status = XRRSetCrtcConfig(display_, resources.get(), target->crtc, CurrentTime,
+    const Status status = XRRSetCrtcConfig(display_, resources, target->crtc, CurrentTime,
                                            target->crtcInfo->x, target->crtcInfo->y, mode->id,
                                            target->crtcInfo->rotation, outputs.data(),
                                            static_cast<int>(outputs.size()));

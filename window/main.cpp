@@ -72,15 +72,17 @@ int main(int argc, char *argv[])
     platform::modeKeeper::start();
     platform::preferX11Platform();
     platform::settleEnvironment();
-    // Meanwhile Qt connects to the display: the font configuration is read,
-    // and the single-lab check asks the X server on a connection of its own.
-    const platform::FontConfigWarmUp fonts;
+    // Meanwhile Qt connects to the display, one thread does the single-lab
+    // check, on an X connection of its own, then reads the font configuration.
     std::optional<platform::OneLab> oneLab;
-    platform::SideTask lockCheck([&oneLab] { oneLab.emplace(); });
+    platform::SideTask beside([&oneLab] {
+        oneLab.emplace();
+        platform::warmUpFontConfig();
+    });
     QApplication app(argc, argv);
 
     // A second start on this display shows the running lab instead.
-    lockCheck.wait();
+    beside.wait();
     if (oneLab->anotherRuns()) {
         oneLab->raiseRunningWindow();
         return 0;
