@@ -46,12 +46,13 @@ XcbReply<Reply> answer(xcb_connection_t *connection, Cookie asked,
 }
 
 // Xlib's default error handler ends the program; a refused mode change must
-// not. Errors raised while a trap is alive are only noted.
+// not. Errors raised while a trap is alive are only noted. Set it once an
+// answer has been read: the server answers in order, so every error of an
+// earlier request has then reached the handler of its time.
 class XErrorTrap {
 public:
     explicit XErrorTrap(Display *display) : display_(display)
     {
-        XSync(display_, False);
         caught_ = false;
         previous_ = XSetErrorHandler(&note);
     }
@@ -326,7 +327,7 @@ bool XrandrDisplayMode::switchTo(VideoMode wanted, Rate rate)
                          static_cast<int>(std::lround(extent.height * mmPerPixelY_)));
     };
 
-    XErrorTrap trap(display_);
+    XErrorTrap trap(display_); // after the CRTCs' answers
     XGrabServer(display_);
     const bool grows = during.width != before.width || during.height != before.height;
     if (grows)

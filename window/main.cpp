@@ -40,6 +40,22 @@ int showClassView(int argc, char *argv[], const LabOptions &options, const LabSe
     return app.exec();
 }
 
+// The settings of this run: the files', what is wrong with them, and what
+// of the command line's is refused.
+struct SettingsRead {
+    LabSettings settings;
+    QStringList problems;
+    QString refused;
+};
+
+SettingsRead readSettings(const LabOptions &options)
+{
+    SettingsRead read;
+    read.settings = readLabSettings(SettingsFiles::standard(), read.problems);
+    read.refused = applyCommandLine(read.settings, options.teacherChoices);
+    return read;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,21 +64,22 @@ int main(int argc, char *argv[])
     platform::keepStartEnvironment();
     const LabOptions options = readCommandLine(argc, argv);
     // Read here once and handed to the window, the command line's choices over the files'.
-    LabSettings settings;
-    {
-        // What is wrong with them is said in the lab's language, which needs
-        // an application to hold it; a core one needs no display.
+    SettingsRead read = readSettings(options);
+    if (!read.problems.isEmpty() || !read.refused.isEmpty()) {
+        // What is wrong is said in the lab's language, which needs an
+        // application to hold it (a core one needs no display): read again
+        // in it. Only then, as starting one costs the start time.
         QCoreApplication console(argc, argv);
         const LabTexts texts = installLanguage(options.language);
-        QStringList settingsProblems;
-        settings = readLabSettings(SettingsFiles::standard(), settingsProblems);
-        for (const QString &problem : settingsProblems)
+        read = readSettings(options);
+        for (const QString &problem : read.problems)
             std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
-        if (const QString refused = applyCommandLine(settings, options.teacherChoices); !refused.isEmpty()) {
-            std::fprintf(stderr, "%s\n", refused.toUtf8().constData());
+        if (!read.refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", read.refused.toUtf8().constData());
             return 2;
         }
     }
+    const LabSettings &settings = read.settings;
     if (!platform::graphicalSessionAvailable())
         return platform::reportNoGraphicalSession();
     if (!options.classFolder.isEmpty())
